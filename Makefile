@@ -1,0 +1,30 @@
+# The two entry points: `make play` and `make test`. Both install what is missing first.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+ifdef CI
+CMAKE_FLAGS += -DPLIMBO_WERROR=ON
+endif
+
+.PHONY: deps configure build play test bench clean
+
+deps:
+	bash scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	bash scripts/play $(BUILD_DIR)
+
+test: build
+	cd $(BUILD_DIR) && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	bash scripts/bench $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)
