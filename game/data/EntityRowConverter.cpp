@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include <charconv>
+#include "engine/platform/Numbers.h"
 #include "game/data/SqlText.h"
 
 namespace {
@@ -114,11 +114,7 @@ bool EntityRowConverter::ReadCell(const DbValue& cell, std::string& out, std::st
 
 std::string EntityRowConverter::Text(int32_t value) { return std::to_string(value); }
 std::string EntityRowConverter::Text(int64_t value) { return std::to_string(value); }
-std::string EntityRowConverter::Text(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-  return std::string(buffer, result.ptr);
-}
+std::string EntityRowConverter::Text(float value) { return engine::Numbers::FormatFloat(value); }
 std::string EntityRowConverter::Text(bool value) { return value ? "True" : "False"; }
 std::string EntityRowConverter::Text(const std::string& value) { return value; }
 std::string EntityRowConverter::Text(SkinType value) { return std::to_string(static_cast<int32_t>(value)); }

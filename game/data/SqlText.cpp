@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <charconv>
+#include "engine/platform/Numbers.h"
+
 
 namespace {
 
@@ -61,12 +62,6 @@ bool IsBareWord(std::string_view word) {
   return !word.empty() && IsIdentifierStart(word[0]) && std::all_of(word.begin(), word.end(), IsIdentifierPart);
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 bool SqlText::IsPlainIdentifier(std::string_view name) {
@@ -89,20 +84,6 @@ bool SqlText::IsSafeColumnAttribute(std::string_view attribute) {
   return true;
 }
 
-std::optional<int64_t> SqlText::ParseInteger(std::string_view text) {
-  text = Trim(text);
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int64_t> SqlText::ParseInteger(std::string_view text) { return engine::Numbers::ParseInt64(text); }
 
-std::optional<double> SqlText::ParseReal(std::string_view text) {
-  text = Trim(text);
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<double> SqlText::ParseReal(std::string_view text) { return engine::Numbers::ParseDouble(text); }

@@ -9,8 +9,8 @@ namespace {
 
 class AbstructDAOTest : public ::testing::Test {
  protected:
-  TempFolder folder_;
-  std::shared_ptr<EncryptedDatabase> database_ = OpenTestDatabase(folder_.File("tmp.png"));
+  TempDir folder_;
+  std::shared_ptr<EncryptedDatabase> database_ = OpenTestDatabase(FileIn(folder_, "tmp.png"));
   BaseDAO dao_{database_};
 
   AbstructDAOTest() { dao_.SetTableName("sample"); }

@@ -14,8 +14,8 @@
 namespace {
 
 // Runs Debian's sqlcipher shell on `file` with `script` on its input; returns what it printed.
-std::string RunSqlCipherShell(const std::string& file, const std::string& script, const TempFolder& folder) {
-  const std::string scriptPath = folder.File("script.sql");
+std::string RunSqlCipherShell(const std::string& file, const std::string& script, const TempDir& folder) {
+  const std::string scriptPath = FileIn(folder, "script.sql");
   WriteWholeFile(scriptPath, script);
   const std::string command = "sqlcipher '" + file + "' < '" + scriptPath + "' 2>&1";
   std::string output;
@@ -38,8 +38,8 @@ void CreatePlayerTables(const std::shared_ptr<EncryptedDatabase>& database) {
 }  // namespace
 
 TEST(EncryptedDatabase, FileIsEncryptedAndOpensInTheSqlCipherShellOnlyWithTheKey) {
-  TempFolder folder;
-  const std::string file = folder.File("tmp.png");
+  TempDir folder;
+  const std::string file = FileIn(folder, "tmp.png");
   CreatePlayerTables(OpenTestDatabase(file));
 
   const std::string bytes = ReadWholeFile(file);
@@ -65,15 +65,15 @@ TEST(EncryptedDatabase, FileIsEncryptedAndOpensInTheSqlCipherShellOnlyWithTheKey
 
 // A file that does not open with the key is reported and left exactly as it was.
 TEST(EncryptedDatabase, UnreadableFilesAreReportedAndNeverWritten) {
-  TempFolder folder;
-  const std::string encrypted = folder.File("other-key.png");
+  TempDir folder;
+  const std::string encrypted = FileIn(folder, "other-key.png");
   CreatePlayerTables(OpenTestDatabase(encrypted, ConnectionPolicy::KeepOpen, "another key"));
   std::string randomBytes(8192, '\0');
   std::mt19937 generator(7);
   for (auto& c : randomBytes) c = static_cast<char>(generator());
-  const std::string garbage = folder.File("garbage.png");
+  const std::string garbage = FileIn(folder, "garbage.png");
   WriteWholeFile(garbage, randomBytes);
-  const std::string truncated = folder.File("truncated.png");
+  const std::string truncated = FileIn(folder, "truncated.png");
   WriteWholeFile(truncated, ReadWholeFile(encrypted).substr(0, 1500));
 
   for (const std::string& file : {encrypted, garbage, truncated}) {
@@ -93,16 +93,16 @@ TEST(EncryptedDatabase, UnreadableFilesAreReportedAndNeverWritten) {
 }
 
 TEST(EncryptedDatabase, AnEmptyKeyIsRefusedRatherThanWritingAPlainFile) {
-  TempFolder folder;
-  auto database = OpenTestDatabase(folder.File("tmp.png"), ConnectionPolicy::KeepOpen, "");
+  TempDir folder;
+  auto database = OpenTestDatabase(FileIn(folder, "tmp.png"), ConnectionPolicy::KeepOpen, "");
   EXPECT_NE(database->Acquire(), SQLITE_OK);
-  EXPECT_FALSE(std::filesystem::exists(folder.File("tmp.png")));
+  EXPECT_FALSE(std::filesystem::exists(FileIn(folder, "tmp.png")));
 }
 
 TEST(EncryptedDatabase, KeepOpenPaysTheKeyOnceAndPerOperationOncePerOperation) {
-  TempFolder folder;
+  TempDir folder;
   for (const auto policy : {ConnectionPolicy::KeepOpen, ConnectionPolicy::OpenPerOperation}) {
-    auto database = OpenTestDatabase(folder.File("tmp.png"), policy);
+    auto database = OpenTestDatabase(FileIn(folder, "tmp.png"), policy);
     BaseDAO reader(database);
     reader.SetTableName("sqlite_master");
     for (int i = 0; i < 3; ++i) reader.GetAllData();

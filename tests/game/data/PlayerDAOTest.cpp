@@ -11,8 +11,8 @@ namespace {
 
 class PlayerDAOTest : public ::testing::Test {
  protected:
-  TempFolder folder_;
-  std::shared_ptr<EncryptedDatabase> database_ = OpenTestDatabase(folder_.File("tmp.png"));
+  TempDir folder_;
+  std::shared_ptr<EncryptedDatabase> database_ = OpenTestDatabase(FileIn(folder_, "tmp.png"));
   ZorvDataManagerModel model_;
   LogCapture log_;
 

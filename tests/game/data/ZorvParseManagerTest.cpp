@@ -24,8 +24,8 @@ constexpr const char* kParameterMaster = R"({"gameMaster": {
 
 class ZorvParseManagerTest : public ::testing::Test {
  protected:
-  TempFolder folder_;
-  std::shared_ptr<EncryptedDatabase> database_ = OpenTestDatabase(folder_.File("tmp.png"));
+  TempDir folder_;
+  std::shared_ptr<EncryptedDatabase> database_ = OpenTestDatabase(FileIn(folder_, "tmp.png"));
   BaseDAO reader_{database_};
   ZorvParseManager parser_;
   LogCapture log_;
