@@ -46,7 +46,7 @@ CharacterBodyRig::Angles CharacterBodyRig::PoseAngles(std::string_view state, fl
     a.torsoPitch = 12;
     a.lift = 0.06f * std::abs(swing);
   } else if (state == "Swim") {
-    a.bodyPitch = 80, a.lift = 0.35f;
+    a.bodyPitch = 80, a.lift = -0.35f;
     a.leftArmPitch = 360 * loop + 90, a.rightArmPitch = 360 * loop + 270;
     a.leftArmRoll = a.rightArmRoll = 10;
     a.leftLegPitch = 15 * Wave(loop * 4), a.rightLegPitch = -15 * Wave(loop * 4);
@@ -76,7 +76,7 @@ CharacterBodyRig::Angles CharacterBodyRig::PoseAngles(std::string_view state, fl
   } else if (state == "FallDown") {
     const float fall = std::min(1.0f, Once(t) / 0.3f);
     a.bodyPitch = -90 * fall;
-    a.lift = 0.25f * fall;
+    a.lift = -0.6f * fall;  // down onto its back
     a.leftArmRoll = a.rightArmRoll = 8 + 60 * fall;
     a.leftLegPitch = 15 * fall, a.rightLegPitch = 5 * fall;
   } else if (state == "Dance") {
@@ -114,7 +114,6 @@ void CharacterBodyRig::ApplyOverlay(Angles& angles, const engine::BodyPose& pose
   const float punch = std::sin(glm::pi<float>() * Once(pose.overlayNormalizedTime));
   angles.rightArmPitch += (90.0f - angles.rightArmPitch) * weight * punch;
   angles.rightArmRoll += (0.0f - angles.rightArmRoll) * weight * punch;
-  angles.torsoPitch += 10.0f * weight * punch;
 }
 
 std::vector<BodyPart> CharacterBodyRig::Build(float slimWeight, const engine::BodyPose& pose) {

@@ -20,13 +20,13 @@ struct BodyPart {
   BodyPartRole role;
 };
 
-// Builds the procedural character: a rounded torso, a head, arms and legs, about 1.8 units
+// Builds the procedural character: a rounded torso, a head, arms and legs, about 2 units
 // tall. Blend shape 0 makes the body slim at 100 and full and muscular towards 0; the pose
 // follows the animator's state ("Idle", "Run", "Swim", "Tricycle", "PushWall", "FallDown", ...)
 // at its normalised time. Unknown states stand idle.
 class CharacterBodyRig {
  public:
-  static constexpr float Height = 1.8f;
+  static constexpr float Height = 2.0f;
 
   static std::vector<BodyPart> Build(float slimWeight, const engine::BodyPose& pose);
 

@@ -116,15 +116,25 @@ MeshData MeshFactory::Cylinder(int slices) {
   return mesh;
 }
 
-MeshData MeshFactory::Plane() {
+MeshData MeshFactory::Plane(int cells) {
+  // Split into cells so that lighting and fog, worked out per vertex, follow the surface.
   MeshData mesh;
   const glm::vec3 up{0, 1, 0};
-  const auto a = mesh.AddVertex({-5, 0, -5}, up);
-  const auto b = mesh.AddVertex({5, 0, -5}, up);
-  const auto c = mesh.AddVertex({5, 0, 5}, up);
-  const auto d = mesh.AddVertex({-5, 0, 5}, up);
-  mesh.AddTriangle(a, d, c);
-  mesh.AddTriangle(a, c, b);
+  for (int z = 0; z <= cells; ++z) {
+    for (int x = 0; x <= cells; ++x) {
+      mesh.AddVertex({-5.0f + 10.0f * static_cast<float>(x) / static_cast<float>(cells), 0.0f,
+                      -5.0f + 10.0f * static_cast<float>(z) / static_cast<float>(cells)},
+                     up);
+    }
+  }
+  const auto row = static_cast<std::uint32_t>(cells + 1);
+  for (int z = 0; z < cells; ++z) {
+    for (int x = 0; x < cells; ++x) {
+      const auto a = static_cast<std::uint32_t>(z) * row + static_cast<std::uint32_t>(x);
+      mesh.AddTriangle(a, a + row, a + row + 1);
+      mesh.AddTriangle(a, a + row + 1, a + 1);
+    }
+  }
   return mesh;
 }
 

@@ -14,7 +14,7 @@ class MeshFactory {
   static MeshData Sphere(int slices = 24, int stacks = 16);
   static MeshData Capsule(int slices = 20, int capStacks = 8);
   static MeshData Cylinder(int slices = 24);
-  static MeshData Plane();
+  static MeshData Plane(int cells = 10);
 
  private:
   // A sphere of `radius` whose upper and lower halves are pulled apart by `halfGap` along Y:

@@ -10,6 +10,8 @@
 namespace render {
 namespace {
 
+// Lighting is worked out per vertex: with a software rasteriser the fragment stage is where the
+// time goes, and the primitives are smooth or flat enough that it does not show.
 constexpr const char* VertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,22 +24,6 @@ layout(location = 7) in vec3 aNormalMatrix1;
 layout(location = 8) in vec3 aNormalMatrix2;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* FragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
 uniform vec3 uTowardsLight;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
@@ -45,21 +31,28 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 toCamera = normalize(uCameraPosition - vWorld);
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
+  vec3 toCamera = normalize(uCameraPosition - world.xyz);
   float diffuse = max(dot(n, uTowardsLight), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   float specular = pow(max(dot(n, normalize(uTowardsLight + toCamera)), 0.0), 32.0) * 0.2;
-  vec3 color = vColor.rgb * (ambient + diffuse * uLightColor) + specular * uLightColor;
+  vec3 color = aColor.rgb * (ambient + diffuse * uLightColor) + specular * uLightColor;
   if (uFogRange.y > uFogRange.x) {
-    float fog = clamp((distance(uCameraPosition, vWorld) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    float fog = clamp((distance(uCameraPosition, world.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
     color = mix(color, uFogColor, fog);
   }
-  fragColor = vec4(color, vColor.a);
+  vColor = vec4(color, aColor.a);
+  gl_Position = uViewProjection * world;
 }
+)";
+
+constexpr const char* FragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 constexpr engine::MeshKind Shapes[] = {engine::MeshKind::Box, engine::MeshKind::Sphere,

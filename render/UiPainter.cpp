@@ -119,18 +119,24 @@ std::vector<UiPainter::Vertex> UiPainter::FillGeometry(const engine::UiPaintImag
     AddQuad(out, {0.0f, y0}, {1.0f, y0 + amount}, {0.0f, y0}, {1.0f, y0 + amount});
     return out;
   }
-  // Radial: a fan around the centre from the top (Start) or bottom (End).
+  // Radial: a fan around the centre from the top (Start) or bottom (End). Its outline runs along
+  // the box's edges, so the fan needs a point only where the sweep ends and at each corner it passes.
   const float begin = fromStart ? 0.0f : glm::pi<float>();
-  const float sweep = glm::two_pi<float>() * amount * (image.fillClockwise ? 1.0f : -1.0f);
-  const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) / glm::radians(7.5f))));
+  const float direction = image.fillClockwise ? 1.0f : -1.0f;
+  const float sweep = glm::two_pi<float>() * amount;
+  std::vector<float> angles{0.0f};
+  for (float corner = glm::quarter_pi<float>(); corner < glm::two_pi<float>(); corner += glm::half_pi<float>()) {
+    // Corners lie at 45, 135, 225 and 315 degrees from the top; seen from the bottom they are the same.
+    if (corner < sweep) angles.push_back(corner);
+  }
+  angles.push_back(sweep);
   const glm::vec2 centre(0.5f);
-  glm::vec2 previous = BoxEdgePoint(begin);
-  for (int i = 1; i <= steps; ++i) {
-    const glm::vec2 next = BoxEdgePoint(begin + sweep * static_cast<float>(i) / static_cast<float>(steps));
+  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    const glm::vec2 from = BoxEdgePoint(begin + direction * angles[i]);
+    const glm::vec2 to = BoxEdgePoint(begin + direction * angles[i + 1]);
     out.push_back({centre, centre});
-    out.push_back({previous, previous});
-    out.push_back({next, next});
-    previous = next;
+    out.push_back({from, from});
+    out.push_back({to, to});
   }
   return out;
 }

@@ -93,4 +93,86 @@ TEST_F(RendererTest, SceneAndUiShowInTheFrame) {
   std::string error;
   EXPECT_TRUE(frame.WritePng(PLIMBO_BINARY_DIR "/renderer_scene.png", error)) << error;
 }
+
+int CountDark(const render::PixelImage& frame, glm::ivec2 min, glm::ivec2 max) {
+  int dark = 0;
+  for (int y = min.y; y < max.y; ++y)
+    for (int x = min.x; x < max.x; ++x) dark += frame.Get(x, y).r < 0.4f ? 1 : 0;
+  return dark;
+}
+
+TEST_F(RendererTest, TextNotRegisteredAtStartUpShowsFromTheNextFrame) {
+  engine::FontGlyphs::Reset();
+  engine::UiPaintList ui;
+  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {1, 1, 1, 1}, 0});
+  ui.Add(Label("奖励关卡 力量 继续", {0, 400}, {540, 500}));
+  const render::PixelImage first = Draw({}, ui);
+  const int rebuilds = renderer_->ui().fontRebuilds();
+  const render::PixelImage second = Draw({}, ui);
+  EXPECT_EQ(renderer_->ui().fontRebuilds(), rebuilds + 1);
+  // The first frame shows fallback boxes at best; the second the real, denser glyphs.
+  EXPECT_GT(CountDark(second, {0, 400}, {540, 500}), 600);
+  EXPECT_NE(first.bytes(), second.bytes());
+  Draw({}, ui);
+  EXPECT_EQ(renderer_->ui().fontRebuilds(), rebuilds + 1) << "no rebuild once every character is in";
+}
+
+TEST_F(RendererTest, SpritesFillsTurnedBoxesAndRenderTexturesReachTheScreen) {
+  const auto coin = engine::Sprite::Named("Icon/Coin");
+  const auto background = engine::Sprite::Named("Sprites/Bg/Bg01");
+  engine::RenderTexture modelView(256, 256, 24);
+
+  render::SceneFrame scene;
+  render::ScenePass dialogCamera;  // a dialog's camera showing a red ball on blue
+  dialogCamera.target = &modelView;
+  dialogCamera.camera = LookAt({0, 0, -3}, {0, 0, 0}, 1.0f);
+  dialogCamera.camera.clearColor = {0, 0, 1, 1};
+  dialogCamera.instances.push_back({MeshKind::Sphere, glm::scale(glm::mat4(1), glm::vec3(2)), {1, 0, 0, 1}});
+  scene.passes.push_back(dialogCamera);
+  render::ScenePass screen;
+  screen.camera.clearColor = {0, 0, 0, 1};
+  scene.passes.push_back(screen);
+
+  engine::UiPaintList ui;
+  engine::UiPaintImage full;
+  full.box = {{0, 0}, {540, 480}};
+  full.sprite = background.get();
+  ui.Add(full);
+  engine::UiPaintImage icon;
+  icon.box = {{20, 500}, {120, 600}};
+  icon.sprite = coin.get();
+  ui.Add(icon);
+  engine::UiPaintImage bar;  // a gauge half full, from the left
+  bar.box = {{140, 500}, {540, 600}};
+  bar.color = {0, 1, 0, 1};
+  bar.filled = true;
+  bar.fillAmount = 0.5f;
+  ui.Add(bar);
+  engine::UiPaintRect turned;
+  turned.box = {{100, 650}, {200, 750}, 45, {150, 700}};
+  turned.color = {1, 1, 1, 1};
+  ui.Add(turned);
+  engine::UiPaintTexture model;
+  model.box = {{300, 650}, {500, 850}};
+  model.texture = &modelView;
+  ui.Add(model);
+
+  const render::PixelImage frame = Draw(scene, ui);
+  EXPECT_GT(frame.CountDiffering(0, 0, 540, 480), 50000) << "the background picture";
+  EXPECT_GT(frame.Get(70, 550).r, 0.8f) << "coin gold";
+  EXPECT_LT(frame.Get(22, 502).r, 0.05f) << "the coin's clear corner shows the black screen";
+  EXPECT_GT(frame.Get(240, 550).g, 0.9f);
+  EXPECT_LT(frame.Get(440, 550).g, 0.05f) << "the unfilled half of the gauge";
+  EXPECT_GT(frame.Get(150, 655).r, 0.9f) << "a diamond: its top corner turned onto the middle";
+  EXPECT_LT(frame.Get(103, 653).r, 0.05f) << "and the box's own corner is empty";
+  EXPECT_GT(frame.Get(400, 750).r, 0.5f) << "the ball in the middle of the render texture";
+  EXPECT_GT(frame.Get(305, 655).b, 0.9f) << "the dialog camera's clear colour around it";
+  EXPECT_EQ(renderer_->renderTargets().size(), 1u);
+
+  modelView.Release();
+  const render::PixelImage released = Draw(scene, ui);
+  EXPECT_LT(released.Get(400, 750).r, 0.05f) << "a released texture shows nothing";
+  EXPECT_EQ(renderer_->renderTargets().size(), 0u) << "and its framebuffer is freed";
+}
+
 }  // namespace
