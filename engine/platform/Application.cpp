@@ -1,0 +1,203 @@
+#include "engine/platform/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/platform/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+constexpr const char* kGameFolderName = "plimbo-yard";
+
+struct ApplicationState {
+  std::mutex mutex;
+  std::filesystem::path dataPathOverride;
+  std::filesystem::path persistentPathOverride;
+  std::filesystem::path preparedPersistentPath;
+  int targetFrameRate = -1;
+  std::atomic<bool> quitRequested{false};
+  bool headless = true;
+  std::string lastOpenedURL;
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+};
+
+ApplicationState& State() {
+  static ApplicationState state;
+  return state;
+}
+
+std::filesystem::path EnvironmentPath(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+std::filesystem::path DefaultPersistentPath() {
+  // Only an absolute XDG_DATA_HOME counts; a relative one is invalid by the XDG rules.
+  const std::filesystem::path xdg = EnvironmentPath("XDG_DATA_HOME");
+  if (xdg.is_absolute()) return xdg / kGameFolderName;
+  const std::filesystem::path home = EnvironmentPath("HOME");
+  if (!home.empty()) return home / ".local" / "share" / kGameFolderName;
+  return std::filesystem::temp_directory_path() / kGameFolderName;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+bool IsBrowserAddress(std::string_view url) {
+  std::string_view rest;
+  if (StartsWithIgnoringCase(url, "https://")) {
+    rest = url.substr(8);
+  } else if (StartsWithIgnoringCase(url, "http://")) {
+    rest = url.substr(7);
+  } else {
+    return false;
+  }
+  if (rest.empty() || rest.front() == '/') return false;
+  for (const char c : url) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  return true;
+}
+
+// The address is one argument of xdg-open, never shell text, so nothing in it is interpreted.
+void LaunchBrowser(const std::string& url) {
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    Log::Error("OpenURL: xdg-open could not be started");
+    return;
+  }
+  std::thread([pid] {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }).detach();
+}
+
+}  // namespace
+
+std::filesystem::path Application::dataPath() {
+  auto& state = State();
+  {
+    std::lock_guard lock(state.mutex);
+    if (!state.dataPathOverride.empty()) return state.dataPathOverride;
+  }
+  const std::filesystem::path fromEnvironment = EnvironmentPath("PLIMBO_ASSETS_DIR");
+  if (!fromEnvironment.empty()) return fromEnvironment;
+  return std::filesystem::path(PLIMBO_ASSETS_DIR);
+}
+
+void Application::SetDataPath(std::filesystem::path path) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.dataPathOverride = std::move(path);
+}
+
+std::filesystem::path Application::streamingAssetsPath() { return dataPath(); }
+
+std::filesystem::path Application::persistentDataPath() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  const std::filesystem::path path =
+      state.persistentPathOverride.empty() ? DefaultPersistentPath() : state.persistentPathOverride;
+  if (state.preparedPersistentPath != path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) {
+      Log::Error("Cannot create the data folder " + path.string() + ": " + ec.message());
+    } else {
+      state.preparedPersistentPath = path;
+    }
+  }
+  return path;
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.persistentPathOverride = std::move(path);
+}
+
+int Application::targetFrameRate() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
+}
+
+void Application::Quit() { State().quitRequested = true; }
+bool Application::IsQuitRequested() { return State().quitRequested; }
+void Application::ResetQuitRequest() { State().quitRequested = false; }
+
+bool Application::OpenURL(std::string_view url) {
+  if (!IsBrowserAddress(url)) {
+    Log::Warning("OpenURL: not an http(s) address, ignored");
+    return false;
+  }
+  bool headless = true;
+  {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.lastOpenedURL = std::string(url);
+    headless = state.headless;
+  }
+  if (headless) {
+    Log::Info("OpenURL (headless): " + std::string(url));
+    return true;
+  }
+  LaunchBrowser(std::string(url));
+  return true;
+}
+
+std::string Application::lastOpenedURL() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.lastOpenedURL;
+}
+
+void Application::SetHeadless(bool headless) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.headless = headless;
+}
+
+bool Application::isHeadless() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.headless;
+}
+
+RuntimePlatform Application::platform() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.platform;
+}
+
+void Application::SetPlatform(RuntimePlatform platform) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.platform = platform;
+}
+
+}  // namespace engine

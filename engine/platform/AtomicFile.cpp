@@ -1,0 +1,80 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+std::filesystem::path TemporaryPathNextTo(const std::filesystem::path& path) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temporary = path;
+  temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  return temporary;
+}
+
+std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return ErrnoText("write failed");
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return std::nullopt;
+}
+
+// Makes the rename itself survive a crash; a folder that cannot be synced is not an error.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::optional<std::string> WriteSyncAndClose(int fd, std::string_view bytes) {
+  auto error = WriteAll(fd, bytes);
+  if (!error && ::fsync(fd) != 0) error = ErrnoText("fsync failed");
+  if (::close(fd) != 0 && !error) error = ErrnoText("close failed");
+  return error;
+}
+
+}  // namespace
+
+std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path temporary = TemporaryPathNextTo(path);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return ErrnoText("cannot create " + temporary.string());
+  if (auto error = WriteSyncAndClose(fd, bytes)) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    auto error = ErrnoText("cannot replace " + path.string());
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolder(path.parent_path());
+  return std::nullopt;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace engine

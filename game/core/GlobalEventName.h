@@ -1,0 +1,12 @@
+#pragma once
+
+// The texts the race publishes on the message channel; the in-game flow filters by them.
+struct GlobalEventName {
+  static constexpr const char* GameOver = "GameOver";
+  static constexpr const char* Clear = "Clear";
+  static constexpr const char* NPCClear = "NPCClear";
+  static constexpr const char* Key = "Key";
+  static constexpr const char* Finish = "Finish";
+  static constexpr const char* ChallengeStart = "ChallengeStart";
+  static constexpr const char* ChallengeEnd = "ChallengeEnd";
+};

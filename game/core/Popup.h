@@ -1,0 +1,14 @@
+#pragma once
+
+// The dialogs the popup manager can create.
+enum class Popup {
+  Common = 0,
+  NormalSkinPopup = 1,
+  SpecialSkinPopup = 2,
+  SelectBoxPopup = 3,
+  ItemPopup = 4,
+  ConfirmationOfTermsPopup = 5,
+  ConfigPopup = 6,
+  GDPRConfigPopup = 7,
+  SkinGaugePopup = 8,
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "game/core/ZorvAppVersion.h"
+#include "game/util/EnumNames.h"
+
+// Stateless helpers shared by the whole game.
+class ZorvUtil {
+ public:
+  // Version gate: a master row is offered only once the app reaches its Android version.
+  template <class Entity>
+  static bool IsUnlock(const Entity& entity) {
+    return IsUnlockTargetAppVer(entity.VersionAndroid, ZorvAppVersion::GetAppVersion());
+  }
+  template <class Entity>
+  static std::string GetTargetVersion(const Entity& entity) {
+    return entity.VersionAndroid;
+  }
+  static bool IsUnlockTargetAppVer(std::string_view Target, std::string_view AppVer);
+  // Missing pieces leave their output untouched; a piece that is not a number throws
+  // std::invalid_argument.
+  static void ParseVer(std::string_view BaseStr, int& Major, int& Minor, int& Patch);
+
+  // The all-zero colour when the code does not parse.
+  static glm::vec4 GetColorFromCode(std::string_view ColorCode);
+  static std::string SetColor(std::string_view Source, std::string_view Color);
+  static std::string GetRGBHexFromColor(const glm::vec4& c);
+  static std::uint8_t ToByte(float f);
+  static std::string ConvertSecondToTimeString(int second);
+
+  // The start of the next game day (04:00) as a second count of the game clock.
+  static std::int64_t GetNextDate();
+  // The address with the game clock's "t=" stamp appended to its query.
+  static std::string GetTimeStampUrl(std::string_view Url);
+  static std::string GetUrlEncodedText(std::string_view text);
+
+  // Throws std::invalid_argument on a piece that is not a number.
+  static std::vector<int> CommaToArray(std::string_view CommaStr);
+  static std::vector<std::string> CommaToArrayStr(std::string_view CommaStr);
+  // "2021-3-5 4:00:00" becomes "2021/3/5 4:00".
+  static std::string GetArrangeTermStr(std::string_view TermStr);
+
+  static bool IsContainNum(int Num, const std::vector<int>& Array);
+  static bool IsContainStr(std::string_view Str, const std::vector<std::string>& Array);
+  static bool IsContainNumbers(const std::vector<int>& A, const std::vector<int>& B);
+  template <class T>
+  static bool IsContainEnum(std::string_view Name) {
+    const auto& names = EnumNames<T>::Values;
+    return std::find(names.begin(), names.end(), Name) != names.end();
+  }
+  // Every element in order, later duplicates dropped.
+  template <class T>
+  static std::vector<T> GetUnionList(const std::vector<std::vector<T>>& ArrayList) {
+    std::vector<T> result;
+    for (const auto& array : ArrayList) {
+      for (const auto& item : array) {
+        if (std::find(result.begin(), result.end(), item) == result.end()) result.push_back(item);
+      }
+    }
+    return result;
+  }
+
+  // A copy that shares nothing with the original; an empty pointer stays empty.
+  template <class T>
+  static T CloneDeep(const T& target) {
+    return target;
+  }
+  template <class T>
+  static std::shared_ptr<T> CloneDeep(const std::shared_ptr<T>& target) {
+    return target ? std::make_shared<T>(*target) : nullptr;
+  }
+
+  template <class Callback, class... Args>
+  static void SafeCall(const Callback& callback, Args&&... args) {
+    if (callback) callback(std::forward<Args>(args)...);
+  }
+  static bool SafeEquals(float Self, float Obj, float Threshold);
+
+  // Logs "Tag : Nms" with the whole milliseconds the callback took.
+  static void ShowStopwatch(std::string_view Tag, const std::function<void()>& CB);
+
+  static std::string CreateUuid();
+  static std::string GenerateUUIDv4();
+  // `Length` characters from an alphabet without i, j, l, o, I, O, 0 and 1; from engine Random.
+  static std::string GenerateUserID(int Length);
+};
