@@ -1,5 +1,7 @@
 #include "engine/core/MainThread.h"
 
+#include "engine/core/ExceptionReport.h"
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -30,7 +32,8 @@ void MainThread::RunPending() {
     std::lock_guard lock(QueueMutex());
     batch.swap(Queue());
   }
-  for (auto& work : batch) work();
+  // One failing piece of work must not drop the others posted with it.
+  for (auto& work : batch) ExceptionReport::Guard("work posted to the main thread", work);
 }
 
 bool MainThread::HasPending() {

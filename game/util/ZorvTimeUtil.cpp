@@ -5,6 +5,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/platform/SaveFile.h"
 #include "game/core/GlobalWord.h"
 #include "game/services/DebugService.h"
 #include "game/util/ZorvUtil.h"
@@ -72,6 +73,11 @@ void ZorvTimeUtil::InitDiffTimeFromServer(double ServerTime) {
 }
 
 void ZorvTimeUtil::SetDiffTimeFromServer(std::int64_t Diff) { DiffTimeFromServer = Diff; }
+
+void ZorvTimeUtil::AddDiffTimeFromServer(std::int64_t Diff) {
+  DiffTimeFromServer += Diff;
+  engine::SaveFile::SetInt64(engine::SaveFile::kDefaultFileName, "DebugTimeDiff", DiffTimeFromServer);
+}
 
 std::int64_t ZorvTimeUtil::GetNow() {
   const std::int64_t base = GetUnixTime(DeviceLocalNow()) + DiffTimeFromServer;

@@ -28,6 +28,8 @@ class ZorvTimeUtil {
 
   static void InitDiffTimeFromServer(double ServerTime);
   static void SetDiffTimeFromServer(std::int64_t Diff);
+  // Also records the total in the save file under "DebugTimeDiff" for the debug menu.
+  static void AddDiffTimeFromServer(std::int64_t Diff);
 
   static std::int64_t GetNow();
   static std::int64_t GetNowDay();

@@ -1,8 +1,6 @@
 #include "game/util/ZorvUtil.h"
 
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -11,30 +9,27 @@
 #include <openssl/rand.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
+#include "engine/platform/Random.h"
 #include "game/util/HtmlColor.h"
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvTimeUtil.h"
 
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// A decimal integer as the classic culture reads one: surrounding spaces and a sign allowed.
+// A decimal integer as the classic culture reads one; anything else is a format error.
 int ParseInt32(std::string_view text) {
-  std::string_view digits = Trimmed(text);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+  const auto value = engine::Numbers::ParseInt(text);
+  if (!value) {
     throw std::invalid_argument("Input string was not in a correct format: '" + std::string(text) + "'");
   }
-  return value;
+  return *value;
+}
+
+// The characters a URI data string keeps as they are (ASCII only, whatever the locale).
+bool IsUnreserved(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == '.' || c == '~';
 }
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
@@ -150,7 +145,7 @@ std::string ZorvUtil::GetUrlEncodedText(std::string_view text) {
   std::string out;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+    if (IsUnreserved(c)) {
       out.push_back(c);
     } else {
       out.push_back('%');
@@ -214,4 +209,15 @@ std::string ZorvUtil::CreateUuid() {
 std::string ZorvUtil::GenerateUUIDv4() {
   const auto bytes = RandomUuidBytes();
   return Hex(bytes.data(), bytes.size());
+}
+
+std::string ZorvUtil::GenerateUserID(int Length) {
+  // Letters and digits that cannot be mistaken for one another when read aloud or copied.
+  static constexpr std::string_view kAlphabet =
+      "abcdefghkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::string id;
+  for (int i = 0; i < Length; ++i) {
+    id.push_back(kAlphabet[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kAlphabet.size())))]);
+  }
+  return id;
 }

@@ -91,4 +91,6 @@ class ZorvUtil {
 
   static std::string CreateUuid();
   static std::string GenerateUUIDv4();
+  // `Length` characters from an alphabet without i, j, l, o, I, O, 0 and 1; from engine Random.
+  static std::string GenerateUserID(int Length);
 };

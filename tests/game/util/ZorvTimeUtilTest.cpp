@@ -1,7 +1,10 @@
 #include "game/util/ZorvTimeUtil.h"
 
+#include "engine/platform/Application.h"
+#include "engine/platform/SaveFile.h"
 #include "game/services/DebugService.h"
 #include "game/util/ZorvUtil.h"
+#include "tests/support/TempDir.h"
 
 #include <stdexcept>
 
@@ -10,16 +13,24 @@
 namespace {
 
 // Puts the device clock at a fixed wall-clock reading and forgets any server difference.
+// The debug switches live in a save file of its own temporary data folder.
 class ZorvTimeUtilTest : public ::testing::Test {
  protected:
-  void SetUp() override { ZorvTimeUtil::DiffTimeFromServer = 0; }
+  void SetUp() override {
+    engine::Application::SetPersistentDataPath(dataDir_.path());
+    ZorvTimeUtil::DiffTimeFromServer = 0;
+  }
   void TearDown() override {
     ZorvTimeUtil::SetDeviceClock({});
     ZorvTimeUtil::DiffTimeFromServer = 0;
+    engine::Application::SetPersistentDataPath({});
   }
   static void SetDeviceTime(const DateTime& now) {
     ZorvTimeUtil::SetDeviceClock([now] { return now; });
   }
+
+ private:
+  TempDir dataDir_;
 };
 
 }  // namespace
@@ -102,8 +113,12 @@ TEST_F(ZorvTimeUtilTest, NowIsTheDeviceClockPlusServerAndManualDifferences) {
   EXPECT_EQ(ZorvTimeUtil::GetNow(), deviceSeconds + 100) << "the offset counts only while switched on";
   DebugService::SetManualDateTime(true);
   EXPECT_EQ(ZorvTimeUtil::GetNow(), deviceSeconds + 100 + 86400);
-  DebugService::SetManualDateTime(false);
-  DebugService::SetManualDiffTime(0);
+  EXPECT_TRUE(engine::SaveFile::Load(engine::Application::persistentDataPath() / "SaveFile.json"))
+      << "the switches are kept in the save file";
+
+  ZorvTimeUtil::AddDiffTimeFromServer(-40);
+  EXPECT_EQ(ZorvTimeUtil::DiffTimeFromServer, 60);
+  EXPECT_EQ(engine::SaveFile::GetInt64("SaveFile.json", "DebugTimeDiff", 0), 60);
 }
 
 TEST_F(ZorvTimeUtilTest, GameDayChangesAtFourInTheMorning) {

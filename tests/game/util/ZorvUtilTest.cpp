@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Random.h"
 #include "game/util/LinqExt.h"
 #include "tests/support/LogCapture.h"
 
@@ -135,4 +136,34 @@ TEST(LinqExtTest, ChunksKeepOrderAndPutTheRemainderLast) {
   EXPECT_TRUE(LinqExt::Chunks(std::vector<int>{}, 6).empty());
   EXPECT_EQ(LinqExt::Chunks(std::vector<int>{1, 2}, 2).size(), 1u);
   EXPECT_THROW(LinqExt::Chunks(thirteen, 0), std::invalid_argument);
+}
+
+TEST(ZorvUtilTest, UserIdsUseOnlyTheUnambiguousAlphabet) {
+  engine::Random::InitState(7);
+  const std::string alphabet = "abcdefghkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  ASSERT_EQ(alphabet.size(), 54u);
+  for (int length : {0, 1, 8, 32}) {
+    EXPECT_EQ(ZorvUtil::GenerateUserID(length).size(), static_cast<std::size_t>(length));
+  }
+  std::set<char> seen;
+  for (int i = 0; i < 400; ++i) {
+    for (char c : ZorvUtil::GenerateUserID(8)) seen.insert(c);
+  }
+  EXPECT_EQ(seen, std::set<char>(alphabet.begin(), alphabet.end())) << "every letter drawn, no other";
+  engine::Random::InitState(99);
+  const std::string first = ZorvUtil::GenerateUserID(12);
+  engine::Random::InitState(99);
+  EXPECT_EQ(ZorvUtil::GenerateUserID(12), first) << "repeatable with a seed";
+}
+
+TEST(LinqExtTest, RandomAtDrawsEveryElementAndNothingFromAnEmptySequence) {
+  engine::Random::InitState(3);
+  const std::vector<int> values = {10, 20, 30};
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(LinqExt::RandomAt(values));
+  EXPECT_EQ(seen, (std::set<int>{10, 20, 30}));
+
+  EXPECT_EQ(LinqExt::RandomAt(std::vector<std::shared_ptr<int>>{}), nullptr);
+  EXPECT_FALSE(LinqExt::RandomAtOrNone(std::vector<int>{}).has_value());
+  EXPECT_EQ(LinqExt::RandomAtOrNone(std::vector<int>{0}), std::optional<int>(0));
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Position, rotation and scale of a GameObject, relative to its parent, and the hierarchy.
+// Axes: +Z is forward, +Y up, +X right. Every object has exactly one Transform (its first
+// component); children are kept in order.
+//
+//   transform()->SetPosition({0, 0, 10});
+//   transform()->LookAt(target->position());
+//   child->transform()->SetParent(transform(), /*worldPositionStays=*/false);
+//   Transform* hand = transform()->Find("Body/Arm/Hand");
+class Transform final : public Component {
+ public:
+  Transform();
+
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& rotation);
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& position);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& rotation);
+  glm::vec3 lossyScale() const;
+  // Euler angles in degrees, applied Z, then X, then Y (the game's convention).
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+  void SetEulerAngles(const glm::vec3& degrees);
+  static glm::quat EulerToRotation(const glm::vec3& degrees);
+
+  glm::vec3 forward() const;
+  glm::vec3 right() const;
+  glm::vec3 up() const;
+  // Turns forward towards the point; up is kept as close to worldUp as possible.
+  void LookAt(const glm::vec3& point, const glm::vec3& worldUp = {0, 1, 0});
+  void Translate(const glm::vec3& worldOffset) { SetPosition(position() + worldOffset); }
+  void Rotate(const glm::vec3& axis, float degrees);  // around a local axis
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
+  glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
+  glm::vec3 InverseTransformDirection(const glm::vec3& worldDirection) const;
+
+  // Hierarchy. A null parent makes the object a root of its scene.
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  size_t childCount() const;
+  Transform* GetChild(size_t index) const;
+  // A child by name, or a path of names below this one ("Body/Arm"); inactive ones included.
+  Transform* Find(std::string_view childPath) const;
+  bool IsChildOf(const Transform* ancestor) const;
+  size_t GetSiblingIndex() const;
+  void SetSiblingIndex(size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+
+ private:
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,305 @@
+#include "game/data/AbstructDAO.h"
+
+#include <utility>
+
+#include "game/data/SqlCipher.h"
+#include "game/data/SqlStatement.h"
+#include "game/data/SqlText.h"
+
+namespace {
+
+constexpr std::string_view kIntegerPrimaryKey = "INTEGER PRIMARY KEY NOT NULL";
+constexpr std::string_view kIntegerNotNull = "INTEGER NOT NULL";
+constexpr std::string_view kTextNotNull = "TEXT NOT NULL";
+constexpr std::string_view kRealNotNull = "REAL NOT NULL";
+
+const std::string& At(const std::vector<std::string>& list, size_t index) {
+  static const std::string empty;
+  return index < list.size() ? list[index] : empty;
+}
+
+// Binds one cell by its column's attribute text; false when the value does not fit the column.
+bool BindCell(SqlStatement& statement, int parameter, const std::string& attribute, const std::string& text) {
+  if (attribute == kIntegerPrimaryKey || attribute == kIntegerNotNull) {
+    const std::string& mapped = text == "False" ? "0" : text == "True" ? "1" : text;
+    const auto value = SqlText::ParseInteger(mapped);
+    return value && statement.BindInt64(parameter, *value) == SQLITE_OK;
+  }
+  if (attribute == kTextNotNull) return statement.BindText(parameter, text) == SQLITE_OK;
+  if (attribute == kRealNotNull) {
+    const auto value = SqlText::ParseReal(text);
+    return value && statement.BindDouble(parameter, *value) == SQLITE_OK;
+  }
+  return true;  // any other attribute text binds nothing: the column receives NULL
+}
+
+}  // namespace
+
+std::string AbstructDAO::Define::DatabasePath(const std::string& persistentDataPath) {
+  if (persistentDataPath.empty() || persistentDataPath.back() == '/') return persistentDataPath + std::string(DB_NAME);
+  return persistentDataPath + "/" + std::string(DB_NAME);
+}
+
+AbstructDAO::AbstructDAO(std::shared_ptr<EncryptedDatabase> database) : database_(std::move(database)) {}
+
+int AbstructDAO::SQLiteOpen(bool /*isHashCheck*/) { return database_->Acquire(); }
+
+void AbstructDAO::SQLiteClose(bool /*isHashCheck*/) { database_->Release(); }
+
+int AbstructDAO::Prepare(std::string_view query, SqlStatement& statement) {
+  const int code = statement.Prepare(database_->Handle(), query);
+  if (code != SQLITE_OK) {
+    statement.Finalize();
+    database_->NoteFailure(code);
+  }
+  return code;
+}
+
+int AbstructDAO::Exec(std::string_view sql) {
+  const std::string text(sql);
+  const int code = sqlite3_exec(database_->Handle(), text.c_str(), nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) database_->NoteFailure(code);
+  return code;
+}
+
+int AbstructDAO::TransactionStart() { return Exec("BEGIN;"); }
+
+int AbstructDAO::TransactionCommit() {
+  const int code = Exec("COMMIT;");
+  if (code != SQLITE_OK) TransactionRollBack();
+  return code;
+}
+
+int AbstructDAO::TransactionRollBack() {
+  if (database_->Handle() == nullptr || sqlite3_get_autocommit(database_->Handle()) != 0) return SQLITE_OK;
+  return Exec("ROLLBACK;");
+}
+
+ExistTableState AbstructDAO::IsExistTable() {
+  SqlStatement statement;
+  const std::string query =
+      "SELECT count(*) FROM sqlite_master WHERE type='table' AND name= '" + tableName_ + "';";
+  if (Prepare(query, statement) != SQLITE_OK) return ExistTableState::ERROR;
+  const int step = statement.Step();
+  if (!IsStepSuccess(step)) {
+    database_->NoteFailure(step);
+    return ExistTableState::ERROR;
+  }
+  return statement.ColumnInt(0) > 0 ? ExistTableState::EXIST_TABLE : ExistTableState::NOT_EXIST_TABLE;
+}
+
+std::string AbstructDAO::CreateTableSentence(const std::vector<std::string>& columnAttributeList,
+                                             const std::vector<std::string>& columnNameList) const {
+  std::string sql = "CREATE TABLE " + tableName_ + " ( " + columnNameList[0] + " " + At(columnAttributeList, 0);
+  for (size_t i = 1; i < columnNameList.size(); ++i) {
+    const std::string& attribute = At(columnAttributeList, i);
+    if (columnNameList[i].empty() && attribute.empty()) continue;
+    sql += ", " + columnNameList[i] + " " + attribute;
+  }
+  sql += ");";
+  return sql;
+}
+
+std::string AbstructDAO::ReplaceSentence(const std::vector<std::string>& columnNameList, size_t columnCount) const {
+  std::string names;
+  std::string placeholders;
+  for (size_t i = 0; i < columnCount; ++i) {
+    if (i > 0) {
+      names += ",";
+      placeholders += ",";
+    }
+    names += At(columnNameList, i);
+    placeholders += "?";
+  }
+  return "REPLACE INTO " + tableName_ + " (" + names + ") VALUES (" + placeholders + ");";
+}
+
+int AbstructDAO::CreateTable(const std::vector<std::string>& columnAttributeList,
+                             const std::vector<std::string>& columnNameList) {
+  const int openCode = SQLiteOpen();
+  if (openCode != SQLITE_OK) return openCode;
+  int result = SQLITE_OK;
+  switch (IsExistTable()) {
+    case ExistTableState::EXIST_TABLE:
+      IsLackingForColumns(columnAttributeList, columnNameList);
+      break;
+    case ExistTableState::ERROR:
+      result = SQLITE_ERROR;
+      break;
+    case ExistTableState::NOT_EXIST_TABLE: {
+      if (columnNameList.empty() || columnAttributeList.empty()) break;
+      SqlStatement statement;
+      if (Prepare(CreateTableSentence(columnAttributeList, columnNameList), statement) != SQLITE_OK ||
+          !IsStepSuccess(statement.Step())) {
+        result = SQLITE_ERROR;
+      }
+      break;
+    }
+  }
+  SQLiteClose();
+  return result;
+}
+
+bool AbstructDAO::IsLackingForColumns(const std::vector<std::string>& columnAttributeList,
+                                      const std::vector<std::string>& columnNameList) {
+  if (columnNameList.empty()) return false;
+  size_t existing = 0;
+  {
+    SqlStatement probe;
+    if (Prepare("SELECT * FROM " + tableName_ + " WHERE " + columnNameList[0] + " = 1", probe) == SQLITE_OK) {
+      existing = static_cast<size_t>(probe.ColumnCount());
+    }
+  }
+  if (existing == columnNameList.size()) return false;
+  if (existing > columnNameList.size()) return true;
+  for (size_t i = existing; i < columnNameList.size(); ++i) {
+    const std::string sql =
+        "ALTER TABLE " + tableName_ + " ADD COLUMN " + columnNameList[i] + " " + At(columnAttributeList, i);
+    if (Exec(sql) != SQLITE_OK) return false;
+  }
+  return true;
+}
+
+int AbstructDAO::ParameterBinding(SqlStatement& statement, const std::vector<std::string>& columnAttributeList,
+                                  const std::vector<std::vector<std::string>>& fieldDataList) {
+  const size_t rows = fieldDataList.empty() ? 0 : fieldDataList[0].size();
+  for (const auto& column : fieldDataList) {
+    if (column.size() != rows) return SQLITE_ERROR;
+  }
+  for (size_t r = 0; r < rows; ++r) {
+    for (size_t c = 0; c < fieldDataList.size(); ++c) {
+      if (!BindCell(statement, static_cast<int>(c + 1), At(columnAttributeList, c), fieldDataList[c][r])) {
+        return SQLITE_ERROR;
+      }
+    }
+    const int step = statement.Step();
+    if (!IsStepSuccess(step)) {
+      database_->NoteFailure(step);
+      return SQLITE_ERROR;
+    }
+    if (statement.Reset() != SQLITE_OK || statement.ClearBindings() != SQLITE_OK) return SQLITE_ERROR;
+  }
+  return SQLITE_OK;
+}
+
+int AbstructDAO::InsertRows(const std::vector<std::string>& columnAttributeList,
+                            const std::vector<std::string>& columnNameList,
+                            const std::vector<std::vector<std::string>>& fieldDataList) {
+  SqlStatement statement;
+  if (Prepare(ReplaceSentence(columnNameList, fieldDataList.size()), statement) != SQLITE_OK) return SQLITE_ERROR;
+  return ParameterBinding(statement, columnAttributeList, fieldDataList);
+}
+
+int AbstructDAO::InsertData(const std::vector<std::string>& columnAttributeList,
+                            const std::vector<std::string>& columnNameList,
+                            const std::vector<std::vector<std::string>>& fieldDataList, bool /*shouldClean*/) {
+  if (SQLiteOpen() != SQLITE_OK) return SQLITE_ERROR;
+  int result = SQLITE_ERROR;
+  if (TransactionStart() == SQLITE_OK) {
+    if (InsertRows(columnAttributeList, columnNameList, fieldDataList) == SQLITE_OK && TransactionCommit() == SQLITE_OK) {
+      result = SQLITE_OK;
+    } else {
+      TransactionRollBack();
+    }
+  }
+  SQLiteClose();
+  return result;
+}
+
+int AbstructDAO::RunSentence(const std::string& sql, const std::vector<std::string>& values) {
+  lastChanges_ = 0;
+  if (SQLiteOpen() != SQLITE_OK) return SQLITE_ERROR;
+  int result = SQLITE_ERROR;
+  if (TransactionStart() == SQLITE_OK) {
+    SqlStatement statement;
+    bool ready = Prepare(sql, statement) == SQLITE_OK;
+    for (size_t i = 0; ready && i < values.size(); ++i) {
+      ready = statement.BindText(static_cast<int>(i + 1), values[i]) == SQLITE_OK;
+    }
+    if (ready) {
+      const int step = statement.Step();
+      if (IsStepSuccess(step)) {
+        lastChanges_ = sqlite3_changes(database_->Handle());
+        statement.Finalize();
+        if (TransactionCommit() == SQLITE_OK) result = SQLITE_OK;
+      } else {
+        database_->NoteFailure(step);
+      }
+    }
+    if (result != SQLITE_OK) {
+      lastChanges_ = 0;
+      TransactionRollBack();
+    }
+  }
+  SQLiteClose();
+  return result;
+}
+
+int AbstructDAO::InsertDataBySentence(const std::string& attributesText, const std::string& valuesText) {
+  return RunSentence("INSERT INTO " + tableName_ + " ( " + attributesText + " ) VALUES ( " + valuesText + " );", {});
+}
+
+int AbstructDAO::UpdateBySentence(const std::string& set, const std::string& where,
+                                  const std::vector<std::string>& values) {
+  const std::string sql = where.empty() ? "UPDATE " + tableName_ + " SET " + set + ";"
+                                        : "UPDATE " + tableName_ + " SET " + set + " WHERE " + where + ";";
+  return RunSentence(sql, values);
+}
+
+int AbstructDAO::CountAllData() {
+  if (SQLiteOpen() != SQLITE_OK) return 0;
+  int count = 0;
+  {
+    SqlStatement statement;
+    if (Prepare("SELECT COUNT(id) from " + tableName_ + ";", statement) == SQLITE_OK) {
+      const int step = statement.Step();
+      if (IsStepSuccess(step)) {
+        count = statement.ColumnInt(0);
+      } else {
+        database_->NoteFailure(step);
+      }
+    }
+  }
+  SQLiteClose();
+  return count;
+}
+
+int AbstructDAO::DropInTransaction() {
+  switch (IsExistTable()) {
+    case ExistTableState::NOT_EXIST_TABLE:
+      return SQLITE_OK;
+    case ExistTableState::ERROR:
+      return SQLITE_ERROR;
+    case ExistTableState::EXIST_TABLE:
+      break;
+  }
+  SqlStatement statement;
+  if (Prepare("DROP TABLE " + tableName_ + ";", statement) != SQLITE_OK) return SQLITE_ERROR;
+  return IsStepSuccess(statement.Step()) ? SQLITE_OK : SQLITE_ERROR;
+}
+
+int AbstructDAO::RebuildTable(const std::vector<std::string>& columnAttributeList,
+                              const std::vector<std::string>& columnNameList,
+                              const std::vector<std::vector<std::string>>& fieldDataList) {
+  if (columnNameList.empty()) return SQLITE_ERROR;
+  if (SQLiteOpen() != SQLITE_OK) return SQLITE_ERROR;
+  int result = SQLITE_ERROR;
+  if (TransactionStart() == SQLITE_OK) {
+    bool ok = DropInTransaction() == SQLITE_OK;
+    if (ok) {
+      SqlStatement create;
+      ok = Prepare(CreateTableSentence(columnAttributeList, columnNameList), create) == SQLITE_OK &&
+           IsStepSuccess(create.Step());
+    }
+    if (ok && !fieldDataList.empty() && !fieldDataList[0].empty()) {
+      ok = InsertRows(columnAttributeList, columnNameList, fieldDataList) == SQLITE_OK;
+    }
+    if (ok && TransactionCommit() == SQLITE_OK) {
+      result = SQLITE_OK;
+    } else {
+      TransactionRollBack();
+    }
+  }
+  SQLiteClose();
+  return result;
+}

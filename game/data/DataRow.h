@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// One cell of a query result, by the stored type: NULL, INTEGER (read as 32 bits), REAL, TEXT
+// or BLOB.
+using DbValue = std::variant<std::monostate, int32_t, double, std::string, std::vector<uint8_t>>;
+
+// One row of a query result: the value stored under each column name.
+class DataRow {
+ public:
+  DataRow(std::shared_ptr<const std::vector<std::string>> columns, std::vector<DbValue> values);
+
+  // The cell under `column`; a NULL value both for a NULL cell and for a column the row lacks.
+  const DbValue& operator[](std::string_view column) const;
+  bool HasColumn(std::string_view column) const;
+  const std::vector<DbValue>& Values() const { return values_; }
+
+ private:
+  std::shared_ptr<const std::vector<std::string>> columns_;
+  std::vector<DbValue> values_;
+};

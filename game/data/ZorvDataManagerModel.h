@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/DataRow.h"
+#include "game/data/DownloadTypes.h"
+#include "game/data/Entities.h"
+#include "game/data/EntityCollectionObserver.h"
+#include "game/data/EntityObserver.h"
+#include "game/data/EntityRowConverter.h"
+#include "game/data/TypeName.h"
+#include "game/util/ZorvDebug.h"
+
+class PlayerDAO;
+
+// The in-memory game data: every cached master list, the cached player records, which master
+// texts are ready, and the writes of the player data back to the database.
+class ZorvDataManagerModel {
+ public:
+  int32_t ReadyFlag = 0;
+  EntityObserver<::PlayerEntity> PlayerEntity;
+  EntityObserver<::PlayerAnalyticsEntity> PlayerAnalyticsEntity;
+  EntityCollectionObserver<PlayerSkinEntity> PlayerSkinList;
+  EntityCollectionObserver<PlayerClearStageEntity> PlayerClearStageList;
+  ::VersionEntity VersionEntity;
+
+  std::vector<ReleasedResourceEntity> ReleasedResourceList;
+  std::vector<ParameterEntity> ParameterList;
+  std::vector<WordEntity> WordList;
+  std::vector<SdkIdsEntity> SdkIdsList;
+  std::vector<PushEntity> PushList;
+  std::vector<SkinEntity> SkinList;
+  std::vector<BoxCoinEntity> BoxCoinList;
+  std::vector<StageEntity> StageList;
+  std::vector<StageContentEntity> StageContentList;
+  std::vector<GimmickEntity> GimmickList;
+  std::vector<FieldEntity> FieldList;
+  std::vector<StageOrderEntity> StageOrderList;
+  std::vector<BgEntity> BgList;
+  std::vector<NPCEntity> NPCList;
+  std::vector<ChallengeEntity> ChallengeList;
+  std::vector<GoalEntity> GoalList;
+  std::vector<RouletteEntity> RouletteList;
+  std::vector<NPCNameEntity> NpcNameList;
+  std::vector<GDPRPartnerLinkEntity> GDPRPartnerLinkList;
+  std::vector<CountryEntity> CountryList;
+
+  void InitReady() { ReadyFlag = 0; }
+  bool IsReady(DownloadTypes type) const {
+    const auto bits = static_cast<int32_t>(type);
+    return (ReadyFlag & bits) == bits;
+  }
+  void SetReady(DownloadTypes type) { ReadyFlag |= static_cast<int32_t>(type); }
+  void SetAllReady() { ReadyFlag = 0xFFFF; }
+
+  // The master download address of `type`, stamped with the current time.
+  std::string GetDownloadURL(DownloadTypes type);
+  // The address format ({0} the master environment, {1} the lower-case type); the configured
+  // master address unless set.
+  void SetMasterUrlFormat(std::string format) { masterUrlFormat_ = std::move(format); }
+
+  // One row as a new T, or nothing (with the error logged) when the row does not convert.
+  template <typename T>
+  std::optional<T> ConvertToEntity(const DataRow& row) const {
+    if constexpr (IsRegisteredEntity<T>) {
+      std::string error;
+      auto entity = EntityRowConverter::Read<T>(row, error);
+      if (!entity) LogConversionError(T::EntityName, error);
+      return entity;
+    } else {
+      ZorvDebug::LogError("ConvertToEntity<T>関数内に：" + TypeName<T>() + "は登録されていません。");
+      return std::nullopt;
+    }
+  }
+
+  // The writers of the four player tables; saves do nothing (with an error) until they are set.
+  void SetPlayerDAOs(PlayerDAO* player, PlayerDAO* analytics, PlayerDAO* skin, PlayerDAO* stage);
+
+  // Each returns 0 when its table was written or had nothing to write, 1 on a failure.
+  int SavePlayerData();
+  int SavePlayerEntity();
+  int SavePlayerAnalytics();
+  int SavePlayerSkinData();
+  int SavePlayerStageData();
+  int ClearPlayerData();
+
+ private:
+  static void LogConversionError(const char* typeName, const std::string& error);
+  bool HasWriters() const;
+
+  std::optional<std::string> masterUrlFormat_;
+  PlayerDAO* playerDAO_ = nullptr;
+  PlayerDAO* playerAnalyticsDAO_ = nullptr;
+  PlayerDAO* playerSkinDAO_ = nullptr;
+  PlayerDAO* playerStageDAO_ = nullptr;
+};

@@ -1,0 +1,169 @@
+#include "game/data/ZorvParseManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+#include "game/data/BaseDAO.h"
+#include "game/data/SqlText.h"
+#include "game/util/ZorvDebug.h"
+
+namespace {
+
+const ZorvParseManager::Node& TableElement(const std::string& table, const ZorvParseManager::Node& master,
+                                           size_t index, const char* what) {
+  const auto& array = master.at(table);
+  if (!array.is_array() || array.size() <= index) throw std::runtime_error(std::string("it has no ") + what);
+  const auto& element = array[index];
+  if (!element.is_object()) throw std::runtime_error(std::string("its ") + what + " is not an object");
+  return element;
+}
+
+std::vector<std::string> StringMembers(const ZorvParseManager::Node& element, const char* what) {
+  std::vector<std::string> values;
+  for (const auto& [key, value] : element.items()) {
+    if (!value.is_string()) throw std::runtime_error(std::string(what) + " \"" + key + "\" is not a text");
+    values.push_back(value.get<std::string>());
+  }
+  return values;
+}
+
+bool IsPlayerTable(std::string name) {
+  static constexpr std::array<std::string_view, 4> kPlayerTables = {"player_info", "player_analytics",
+                                                                   "player_skin", "player_clear_stage"};
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::find(kPlayerTables.begin(), kPlayerTables.end(), name) != kPlayerTables.end();
+}
+
+void CheckSqlSafety(const std::string& table, const std::vector<std::string>& names,
+                    const std::vector<std::string>& attributes) {
+  if (!SqlText::IsPlainIdentifier(table)) throw std::runtime_error("the table name is not a plain identifier");
+  if (IsPlayerTable(table)) throw std::runtime_error("a master may not replace a player table");
+  if (names.empty()) throw std::runtime_error("it has no columns");
+  if (attributes.size() != names.size()) throw std::runtime_error("its column and attribute counts differ");
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (!SqlText::IsPlainIdentifier(names[i])) {
+      throw std::runtime_error("column " + std::to_string(i) + " is not a plain identifier");
+    }
+    if (!SqlText::IsSafeColumnAttribute(attributes[i])) {
+      throw std::runtime_error("the attribute of column " + names[i] + " is not a plain SQLite type");
+    }
+  }
+}
+
+void LogRejected(const std::string& table, const std::string& reason) {
+  ZorvDebug::LogError("[DB Error] master table " + table + " was not imported (" + reason +
+                      "); it keeps its previous rows");
+}
+
+}  // namespace
+
+std::string ZorvParseManager::CellText(const Node& cell) {
+  if (cell.is_string()) return cell.get<std::string>();
+  if (cell.is_boolean()) return cell.get<bool>() ? "True" : "False";
+  if (cell.is_number_unsigned()) return std::to_string(cell.get<uint64_t>());
+  if (cell.is_number_integer()) return std::to_string(cell.get<int64_t>());
+  if (cell.is_number_float()) {
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, cell.get<double>());
+    std::string text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
+  }
+  throw std::runtime_error(std::string("a cell is ") + (cell.is_null() ? "null" : cell.is_object() ? "an object" : "an array"));
+}
+
+std::vector<std::string> ZorvParseManager::CreateColumnNameList(const std::string& masterTableName,
+                                                                const Node& jsonNodeMaster) {
+  return StringMembers(TableElement(masterTableName, jsonNodeMaster, 0, "column names"), "column name");
+}
+
+std::vector<std::string> ZorvParseManager::CreateColumnAttributeList(const std::string& masterTableName,
+                                                                     const Node& jsonNodeMaster) {
+  return StringMembers(TableElement(masterTableName, jsonNodeMaster, 1, "column attributes"), "attribute");
+}
+
+std::vector<std::vector<std::string>> ZorvParseManager::CreateFieldDataList(const std::string& masterTableName,
+                                                                            const Node& jsonNodeMaster) {
+  const size_t columns = TableElement(masterTableName, jsonNodeMaster, 0, "column names").size();
+  std::vector<std::vector<std::string>> fields(columns);
+  const auto& array = jsonNodeMaster.at(masterTableName);
+  for (size_t row = 2; row < array.size(); ++row) {
+    const auto& element = array[row];
+    if (!element.is_object()) throw std::runtime_error("row " + std::to_string(row - 1) + " is not an object");
+    if (element.size() != columns) {
+      throw std::runtime_error("row " + std::to_string(row - 1) + " has " + std::to_string(element.size()) +
+                               " cells for " + std::to_string(columns) + " columns");
+    }
+    size_t k = 0;
+    for (const auto& [key, cell] : element.items()) {
+      try {
+        fields[k++].push_back(CellText(cell));
+      } catch (const std::runtime_error& e) {
+        throw std::runtime_error("row " + std::to_string(row - 1) + ", \"" + key + "\": " + e.what());
+      }
+    }
+  }
+  return fields;
+}
+
+int ZorvParseManager::UpdateTableData(BaseDAO& dao, const std::vector<std::string>& masterColumnAttributeList,
+                                      const std::vector<std::string>& masterColumnNameList,
+                                      const std::vector<std::vector<std::string>>& masterFieldDataList) {
+  return dao.RebuildTable(masterColumnAttributeList, masterColumnNameList, masterFieldDataList);
+}
+
+BaseDAO* ZorvParseManager::Reader(const std::string& tableName) {
+  if (reader_ != nullptr) reader_->SetTableName(tableName);
+  return reader_;
+}
+
+void ZorvParseManager::ImportTable(const std::string& tableName, const Node& gameMaster) {
+  const auto& array = gameMaster.at(tableName);
+  if (array.is_array() && array.empty()) return;  // an empty array leaves the table as it is
+  std::vector<std::string> names;
+  std::vector<std::string> attributes;
+  std::vector<std::vector<std::string>> fields;
+  try {
+    if (!array.is_array()) throw std::runtime_error("it is not an array");
+    names = CreateColumnNameList(tableName, gameMaster);
+    attributes = CreateColumnAttributeList(tableName, gameMaster);
+    CheckSqlSafety(tableName, names, attributes);
+    fields = CreateFieldDataList(tableName, gameMaster);
+  } catch (const std::exception& e) {
+    LogRejected(tableName, e.what());
+    return;
+  }
+  BaseDAO* dao = Reader(tableName);
+  if (dao == nullptr) {
+    LogRejected(tableName, "the database is not open");
+    return;
+  }
+  if (UpdateTableData(*dao, attributes, names, fields) != 0) {
+    LogRejected(tableName, "its rows do not fit its columns, or the database refused them");
+  }
+}
+
+bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& receivedDataText,
+                                      const OnCompleteRequest& onComplete) {
+  const std::string what = DownloadTypeName(type) + " master";
+  const Node root = Node::parse(receivedDataText, nullptr, false);
+  if (root.is_discarded()) {
+    ZorvDebug::LogError("[DB Error] the " + what + " text is not JSON; nothing was imported");
+    return false;
+  }
+  if (!root.is_object() || !root.contains("gameMaster") || !root["gameMaster"].is_object()) {
+    ZorvDebug::LogError("[DB Error] the " + what + " text has no \"gameMaster\" object; nothing was imported");
+    return false;
+  }
+  const Node& gameMaster = root["gameMaster"];
+  for (const auto& [tableName, table] : gameMaster.items()) {
+    (void)table;
+    ImportTable(tableName, gameMaster);
+  }
+  if (onComplete) onComplete(type);
+  return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/data/DownloadTypes.h"
+
+class BaseDAO;
+
+// Turns master texts into database tables, and reads the time server's answer.
+//
+// A master text is {"gameMaster": {table: [names, attributes, row, row, ...]}}: every table it
+// names is replaced as a whole. A table is replaced in one transaction, so a table whose text
+// or rows are bad keeps what it held before, and the import goes on with the next table.
+// Because downloaded texts reach SQL, table and column names must be plain identifiers and
+// attributes plain SQLite type words and constraints, and no master may name a player table.
+class ZorvParseManager {
+ public:
+  using OnCompleteRequest = std::function<void(DownloadTypes)>;
+  using Node = nlohmann::ordered_json;
+
+  // The reader the tables are written through; the data manager's shared one unless set.
+  void SetReader(BaseDAO* reader) { reader_ = reader; }
+
+  // Imports a master text, then calls `onComplete(type)`. A text that is not JSON or has no
+  // "gameMaster" object is logged and imports nothing; `onComplete` is then not called.
+  bool StartParseData(DownloadTypes type, const std::string& receivedDataText, const OnCompleteRequest& onComplete);
+
+  // The pieces of one table's array; each throws std::runtime_error when the array is malformed.
+  static std::vector<std::string> CreateColumnNameList(const std::string& masterTableName, const Node& jsonNodeMaster);
+  static std::vector<std::string> CreateColumnAttributeList(const std::string& masterTableName,
+                                                            const Node& jsonNodeMaster);
+  static std::vector<std::vector<std::string>> CreateFieldDataList(const std::string& masterTableName,
+                                                                   const Node& jsonNodeMaster);
+  // Drops, re-creates and fills the reader's table as one transaction; 0 / 1.
+  static int UpdateTableData(BaseDAO& dao, const std::vector<std::string>& masterColumnAttributeList,
+                             const std::vector<std::string>& masterColumnNameList,
+                             const std::vector<std::vector<std::string>>& masterFieldDataList);
+
+  // A cell as the database takes it: strings as they are, integers in decimal, other numbers in
+  // the short round-trip form, true and false as "True" and "False". Throws for null, objects
+  // and arrays.
+  static std::string CellText(const Node& cell);
+
+ private:
+  BaseDAO* Reader(const std::string& tableName);
+  void ImportTable(const std::string& tableName, const Node& gameMaster);
+
+  BaseDAO* reader_ = nullptr;
+};

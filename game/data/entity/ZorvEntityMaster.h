@@ -1,0 +1,4 @@
+#pragma once
+
+// The base of every record the game reads from its database.
+class ZorvEntityMaster {};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The game's player wallet, progress and settings.
+// Owned by the game manager; reached through Service:: at the point of use.
+class PlayerService {
+ public:
+  PlayerService() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The game's local notifications.
+// Owned by the game manager; reached through Service:: at the point of use.
+class PushService {
+ public:
+  PushService() = default;
+};
