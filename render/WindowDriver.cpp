@@ -34,7 +34,12 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
   options_ = options;
   options_.size = glm::max(options_.size, glm::ivec2(16));
   const bool screenshot = !options_.screenshotPath.empty();
-  if (screenshot && !VirtualDisplay::HasDisplay()) {
+  if (!VirtualDisplay::HasDisplay()) {
+    // SDL would open an invisible "offscreen" window here; a player needs a real one.
+    if (!screenshot) {
+      error = "no display: DISPLAY is not set";
+      return false;
+    }
     display_ = VirtualDisplay::Start(error);
     if (!display_) return false;
   }
