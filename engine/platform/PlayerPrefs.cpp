@@ -84,8 +84,9 @@ std::optional<std::string> WriteFile(Store& store) {
     store.fileIsCorrupt = false;
   }
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : store.values) {
-    std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+  for (const auto& entry : store.values) {
+    const auto& key = entry.first;
+    std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
   }
   return AtomicFile::Write(path, root.dump(2) + "\n");
 }

@@ -144,8 +144,9 @@ std::optional<SaveFile> SaveFile::Load(const std::filesystem::path& path, std::s
 
 std::string SaveFile::ToJson() const {
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [tag, value] : entries_) {
-    std::visit([&root, &tag](const auto& v) { root[tag] = v; }, value);
+  for (const auto& entry : entries_) {
+    const auto& tag = entry.first;
+    std::visit([&root, &tag](const auto& v) { root[tag] = v; }, entry.second);
   }
   return root.dump(2) + "\n";
 }

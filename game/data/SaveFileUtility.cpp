@@ -31,6 +31,19 @@ std::string SaveFileUtility::ReadKeyEntry(const std::filesystem::path& keyFile, 
   return *entry;
 }
 
+bool SaveFileUtility::IsUsableKeyFile(std::string_view text, std::string& error) {
+  const auto file = engine::SaveFile::FromJson(text, &error);
+  if (!file) return false;
+  for (const char* tag : {"DBKey", "ServerTimeKey", "ServerTimeIV"}) {
+    const auto entry = file->ReadString(tag);
+    if (!entry || (*entry).empty()) {
+      error = std::string("it has no ") + tag + " text";
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string SaveFileUtility::GetDBKey() { return ReadKeyEntry(KeyFilePath(), "DBKey"); }
 std::string SaveFileUtility::GetServerTimeKey() { return ReadKeyEntry(KeyFilePath(), "ServerTimeKey"); }
 std::string SaveFileUtility::GetServerTimeIV() { return ReadKeyEntry(KeyFilePath(), "ServerTimeIV"); }

@@ -26,4 +26,6 @@ class SaveFileUtility {
   static std::filesystem::path KeyFilePath();
   // Reads one text entry of a key file; empty (and the reason logged) when it is not there.
   static std::string ReadKeyEntry(const std::filesystem::path& keyFile, std::string_view tag);
+  // Whether a key file's text holds all three secrets as non-empty texts; the reason if not.
+  static bool IsUsableKeyFile(std::string_view text, std::string& error);
 };
