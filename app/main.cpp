@@ -1,12 +1,19 @@
-#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
 
-#include "engine/platform/Log.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessDriver.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Plimbo Yard: a one-thumb lane-racing game"};
-  bool headless = false;
-  app.add_flag("--headless", headless, "Run without a window");
-  CLI11_PARSE(app, argc, argv);
-  engine::Log::Info("Plimbo Yard");
-  return 0;
+  AppOptions options;
+  if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
+  try {
+    if (!options.headless) {
+      std::cerr << "plimbo: this build has no window; running headless\n";
+    }
+    return HeadlessDriver(options).Run();
+  } catch (const std::exception& error) {
+    std::cerr << "plimbo: fatal: " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -132,6 +132,7 @@ TEST(Numbers, AGermanLocaleChangesNothing) {
   EXPECT_EQ(Numbers::ParseDouble("1.5"), 1.5);
   EXPECT_EQ(Numbers::ParseDouble("1,5"), std::nullopt);
   std::setlocale(LC_ALL, "C");
+  ::unsetenv("LOCPATH");
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+# The desktop front-end: SDL2 window, OpenGL 3.3 scene renderer, Dear ImGui draw-list UI painter.
+find_package(SDL2 REQUIRED CONFIG)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+set(PLIMBO_CJK_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
+    "The CJK font the UI text is drawn with")
+
+plimbo_module(render DIR render
+  DEPS engine SDL2::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB glm::glm)
+target_compile_definitions(render PUBLIC PLIMBO_CJK_FONT="${PLIMBO_CJK_FONT}")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/MeshKind.h"
+#include "render/MeshData.h"
+
+namespace render {
+
+// Builds the unit primitives of engine::MeshKind (sizes as documented there).
+class MeshFactory {
+ public:
+  static MeshData Build(engine::MeshKind kind);
+
+  static MeshData Box();
+  static MeshData Sphere(int slices = 24, int stacks = 16);
+  static MeshData Capsule(int slices = 20, int capStacks = 8);
+  static MeshData Cylinder(int slices = 24);
+  static MeshData Plane(int cells = 10);
+
+ private:
+  // A sphere of `radius` whose upper and lower halves are pulled apart by `halfGap` along Y:
+  // a sphere for halfGap 0, a capsule otherwise.
+  static MeshData StretchedSphere(float radius, float halfGap, int slices, int stacks);
+  static void AddDisc(MeshData& mesh, float y, float radius, int slices, bool facingUp);
+};
+
+}  // namespace render

@@ -1,0 +1,96 @@
+#include "render/Renderer.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/render/RenderTexture.h"
+
+namespace render {
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+Renderer::Renderer(std::string fontPath) : ui_(std::move(fontPath), renderTargets_) {}
+
+void Renderer::SetOffscreenSize(glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) {
+    offscreen_.reset();
+    return;
+  }
+  if (offscreen_ && offscreen_->width() == size.x && offscreen_->height() == size.y) return;
+  offscreen_ = std::make_unique<FrameBuffer>(size.x, size.y, 24);
+}
+
+glm::ivec2 Renderer::FrameSize(glm::ivec2 screenSize) const {
+  return offscreen_ ? glm::ivec2(offscreen_->width(), offscreen_->height()) : screenSize;
+}
+
+void Renderer::BindScreen() const {
+  if (offscreen_) {
+    offscreen_->Bind();
+  } else {
+    FrameBuffer::BindScreen();
+  }
+}
+
+void Renderer::DrawScene(const SceneFrame& scene, glm::ivec2 frameSize) {
+  drawCalls_ = 0;
+  bool screenCleared = false;
+  for (const ScenePass& pass : scene.passes) {
+    if (pass.target != nullptr) {
+      FrameBuffer* target = renderTargets_.Acquire(*pass.target);
+      if (target == nullptr) continue;
+      target->Bind();
+      scene_.Draw(pass, scene.light, {target->width(), target->height()});
+    } else {
+      BindScreen();
+      scene_.Draw(pass, scene.light, frameSize);
+      screenCleared = screenCleared || pass.camera.clearColorBuffer;
+    }
+    drawCalls_ += scene_.lastDrawCalls();
+  }
+  if (!screenCleared) {
+    // No camera draws the screen: show black rather than last frame's leftovers.
+    BindScreen();
+    glViewport(0, 0, frameSize.x, frameSize.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+}
+
+void Renderer::RenderFrame(const SceneFrame& scene, const engine::UiPaintList& ui, glm::ivec2 screenSize,
+                           float deltaSeconds) {
+  const glm::ivec2 frameSize = FrameSize(screenSize);
+  auto start = std::chrono::steady_clock::now();
+  DrawScene(scene, frameSize);
+  if (measureGpu_) glFinish();
+  timings_.sceneSeconds = SecondsSince(start);
+
+  start = std::chrono::steady_clock::now();
+  BindScreen();
+  ui_.Paint(ui, frameSize, deltaSeconds);
+  if (measureGpu_) glFinish();
+  timings_.uiSeconds = SecondsSince(start);
+  renderTargets_.EndFrame();
+  if (offscreen_) FrameBuffer::BindScreen();
+}
+
+PixelImage Renderer::ReadFrame(glm::ivec2 screenSize) const {
+  const glm::ivec2 size = FrameSize(screenSize);
+  PixelImage image(size.x, size.y);
+  BindScreen();
+  if (!offscreen_) glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
+  if (offscreen_) FrameBuffer::BindScreen();
+  image.FlipRows();
+  auto& bytes = image.bytes();
+  for (size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 255;
+  return image;
+}
+
+}  // namespace render

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/UiPaintList.h"
+#include "render/FrameBuffer.h"
+#include "render/PixelImage.h"
+#include "render/RenderTargetCache.h"
+#include "render/SceneFrame.h"
+#include "render/SceneRenderer.h"
+#include "render/UiRenderer.h"
+
+namespace render {
+
+// Draws whole frames: every camera's scene pass (render textures first), then the UI on top.
+// Needs the window's OpenGL context to be current for its whole life.
+//
+//   render::Renderer renderer;
+//   renderer.RenderFrame(scene, ui, window->DrawableSize(), 1 / 60.0f);
+//   window->Swap();
+class Renderer {
+ public:
+  struct Timings {
+    double sceneSeconds = 0.0;
+    double uiSeconds = 0.0;
+  };
+
+  explicit Renderer(std::string fontPath = PLIMBO_CJK_FONT);
+
+  void RenderFrame(const SceneFrame& scene, const engine::UiPaintList& ui, glm::ivec2 screenSize,
+                   float deltaSeconds);
+  // Draws into an off-screen picture of this size instead of the window (zero size: the window
+  // again). Screenshots of any size come from there.
+  void SetOffscreenSize(glm::ivec2 size);
+  // The last frame as the player sees it (top row first, opaque). Call before swapping.
+  PixelImage ReadFrame(glm::ivec2 screenSize) const;
+
+  // With this on, each part of the frame waits for the GPU, so Timings show the full cost.
+  void SetMeasureGpu(bool on) { measureGpu_ = on; }
+  const Timings& lastTimings() const { return timings_; }
+  size_t lastDrawCalls() const { return drawCalls_; }
+  RenderTargetCache& renderTargets() { return renderTargets_; }
+  const UiRenderer& ui() const { return ui_; }
+
+ private:
+  void BindScreen() const;
+  glm::ivec2 FrameSize(glm::ivec2 screenSize) const;
+  void DrawScene(const SceneFrame& scene, glm::ivec2 frameSize);
+
+  RenderTargetCache renderTargets_;
+  SceneRenderer scene_;
+  UiRenderer ui_;
+  std::unique_ptr<FrameBuffer> offscreen_;
+  bool measureGpu_ = false;
+  Timings timings_;
+  size_t drawCalls_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace render {
+
+struct WindowOptions {
+  std::string title = "Plimbo Yard";
+  glm::ivec2 size{540, 960};  // portrait
+  bool hidden = false;        // screenshots and benchmarks draw without showing a window
+  bool resizable = true;
+};
+
+// The desktop window with its OpenGL 3.3 core context (high-DPI aware: the drawable may have
+// more pixels than the window has points).
+class SdlWindow {
+ public:
+  // Returns null and sets `error` when there is no display or no suitable OpenGL.
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Pixels of the drawable, which the scene and the UI are drawn at.
+  glm::ivec2 DrawableSize() const;
+  glm::ivec2 WindowSize() const;
+  void Swap();
+  // Hands every pending event to `onEvent`; returns false once the window was asked to close.
+  bool PollEvents(const std::function<void(const SDL_Event&)>& onEvent = {});
+  SDL_Window* handle() const { return window_; }
+  std::string glRendererName() const;
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  void* glContext_ = nullptr;
+  bool ownsVideo_ = false;
+};
+
+}  // namespace render

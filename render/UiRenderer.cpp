@@ -1,0 +1,76 @@
+#include "render/UiRenderer.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include <backends/imgui_impl_opengl3.h>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+
+namespace render {
+namespace {
+
+ImTextureID ToTextureId(GLuint texture) {
+  return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(std::string fontPath, RenderTargetCache& renderTargets)
+    : font_(std::move(fontPath)), renderTargets_(renderTargets) {
+  IMGUI_CHECKVERSION();
+  context_ = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  font_.Build();
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    ImGui::DestroyContext(context_);
+    throw std::runtime_error("the UI renderer could not start on this OpenGL context");
+  }
+}
+
+UiRenderer::~UiRenderer() {
+  ImGui::SetCurrentContext(context_);
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext(context_);
+}
+
+void UiRenderer::RebuildFontIfNeeded() {
+  if (!font_.NeedsRebuild()) return;
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  font_.Build();
+  ImGui_ImplOpenGL3_CreateFontsTexture();
+  ++fontRebuilds_;
+}
+
+void UiRenderer::Paint(const engine::UiPaintList& list, glm::ivec2 screenSize, float deltaSeconds) {
+  ImGui::SetCurrentContext(context_);
+  RebuildFontIfNeeded();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+  io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+  io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  UiPainter painter(*ImGui::GetBackgroundDrawList(), *font_.font(), *this);
+  painter.Paint(list);
+  ImGui::Render();
+  glViewport(0, 0, screenSize.x, screenSize.y);
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+ImTextureID UiRenderer::SpritePicture(const engine::Sprite& sprite) {
+  return ToTextureId(sprites_.Picture(sprite.name()));
+}
+
+ImTextureID UiRenderer::SpriteMask(const engine::Sprite& sprite) { return ToTextureId(sprites_.Mask(sprite.name())); }
+
+ImTextureID UiRenderer::RenderTextureImage(const engine::RenderTexture& texture) {
+  FrameBuffer* target = renderTargets_.Find(texture);
+  return target == nullptr ? nullptr : ToTextureId(target->colorTexture());
+}
+
+}  // namespace render
