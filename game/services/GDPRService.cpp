@@ -1,6 +1,7 @@
 #include "game/services/GDPRService.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "engine/platform/Application.h"
