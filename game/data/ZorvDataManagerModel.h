@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "game/data/DataRow.h"
 #include "game/data/DownloadTypes.h"
 #include "game/data/Entities.h"
