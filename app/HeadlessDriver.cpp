@@ -37,10 +37,14 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
 
 HeadlessDriver::HeadlessDriver(AppOptions options) : options_(std::move(options)) {}
 
-int HeadlessDriver::Run() {
+void HeadlessDriver::Prepare() const {
   ConfigurePlatform();
   PrepareDataFolder();
   GameContent::Register();
+}
+
+int HeadlessDriver::Run() {
+  Prepare();
 
   engine::Runtime runtime;
   LoadFirstScene();

@@ -20,10 +20,14 @@ class HeadlessDriver {
   std::int64_t framesRun() const { return framesRun_; }
   const std::string& sceneAtEnd() const { return sceneAtEnd_; }
 
+  // The start of every run, with or without a window: platform settings, the data folder and
+  // the game's content; then, with a runtime alive, the first scene.
+  void Prepare() const;
+  void LoadFirstScene() const;
+
  private:
   void ConfigurePlatform() const;
   void PrepareDataFolder() const;
-  void LoadFirstScene() const;
 
   AppOptions options_;
   std::int64_t framesRun_ = 0;

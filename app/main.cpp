@@ -3,13 +3,16 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessDriver.h"
+#include "app/WindowedGame.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
   try {
     if (!options.headless) {
-      std::cerr << "plimbo: this build has no window; running headless\n";
+      if (const auto exitCode = WindowedGame(options).Run()) return *exitCode;
+      // A screenshot that cannot be drawn is a failure, not a headless run.
+      if (!options.screenshotPath.empty()) return 1;
     }
     return HeadlessDriver(options).Run();
   } catch (const std::exception& error) {
