@@ -6,9 +6,30 @@
 #if PLIMBO_HAS_WINDOW
 
 #include "app/HeadlessDriver.h"
+#include "app/RumbleVibrator.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "game/util/VibratorFactory.h"
+#include "render/GamepadRumble.h"
 #include "render/WindowDriver.h"
+
+namespace {
+
+// While the window runs, the game's vibration is the gamepad's rumble when one is plugged in.
+class RumbleProvider {
+ public:
+  explicit RumbleProvider(std::shared_ptr<render::GamepadRumble> gamepad) {
+    VibratorFactory::SetDeviceProvider([gamepad]() -> std::unique_ptr<IVibrate> {
+      if (!gamepad || !gamepad->hasGamepad()) return nullptr;
+      return std::make_unique<RumbleVibrator>(gamepad);
+    });
+  }
+  ~RumbleProvider() { VibratorFactory::SetDeviceProvider({}); }
+  RumbleProvider(const RumbleProvider&) = delete;
+  RumbleProvider& operator=(const RumbleProvider&) = delete;
+};
+
+}  // namespace
 
 WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
 
@@ -26,6 +47,7 @@ std::optional<int> WindowedGame::Run() {
     std::cerr << "plimbo: no window (" << why << "); running headless\n";
     return std::nullopt;
   }
+  const RumbleProvider rumble(driver.gamepad());
   boot.Prepare();
   engine::Application::SetHeadless(false);
   boot.LoadFirstScene();

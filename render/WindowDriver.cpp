@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Screen.h"
+#include "render/GamepadRumble.h"
 #include "render/Renderer.h"
+#include "render/SdlAudioOutput.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
 
@@ -25,6 +27,8 @@ WindowDriver::WindowDriver(engine::Runtime& runtime) : runtime_(runtime) {}
 
 WindowDriver::~WindowDriver() {
   if (drawHook_ != 0) runtime_.RemoveFrameHook(drawHook_);
+  sound_.reset();
+  gamepad_.reset();
   renderer_.reset();  // GL objects go while the context still exists
   window_.reset();
   display_.reset();
@@ -59,6 +63,9 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
   if (screenshot) renderer_->SetOffscreenSize(options_.size);
   engine::Application::SetHeadless(false);
   engine::Log::Info("window open: " + window_->glRendererName());
+  if (!screenshot) sound_ = std::make_unique<SdlAudioOutput>();
+  gamepad_ = std::make_shared<GamepadRumble>();
+  AddEventListener([gamepad = gamepad_](const SDL_Event& event) { gamepad->HandleEvent(event); });
   drawHook_ = runtime_.AddFrameHook(engine::FramePhase::Draw, [this] { DrawFrame(); });
   return true;
 }
@@ -84,12 +91,22 @@ void WindowDriver::DrawFrame() {
   }
 }
 
+void WindowDriver::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+  eventListeners_.push_back(std::move(listener));
+}
+
+bool WindowDriver::PollEvents() {
+  return window_->PollEvents([this](const SDL_Event& event) {
+    for (const auto& listener : eventListeners_) listener(event);
+  });
+}
+
 int WindowDriver::Run() { return options_.screenshotPath.empty() ? RunUntilClosed() : RunForScreenshot(); }
 
 int WindowDriver::RunForScreenshot() {
   const int frames = std::max(options_.frames, 1);
   for (int i = 0; i < frames; ++i) {
-    window_->PollEvents(eventListener_);
+    PollEvents();
     captureThisFrame_ = i == frames - 1;
     lastFrameSeconds_ = static_cast<float>(ScreenshotFrameSeconds);
     runtime_.Step(ScreenshotFrameSeconds);
@@ -106,7 +123,7 @@ int WindowDriver::RunUntilClosed() {
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
   while (!engine::Application::IsQuitRequested()) {
-    if (!window_->PollEvents(eventListener_)) break;
+    if (!PollEvents()) break;
     const auto now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -19,7 +20,9 @@ class Runtime;
 
 namespace render {
 
+class GamepadRumble;
 class Renderer;
+class SdlAudioOutput;
 class SdlWindow;
 class VirtualDisplay;
 
@@ -51,13 +54,18 @@ class WindowDriver {
   // process exit code (non-zero when the screenshot could not be written).
   int Run();
 
-  // Every window event goes here too (the input layer listens).
-  void SetEventListener(std::function<void(const SDL_Event&)> listener) { eventListener_ = std::move(listener); }
+  // Every window event goes to each listener too (the input layer listens).
+  void AddEventListener(std::function<void(const SDL_Event&)> listener);
   Renderer* renderer() const { return renderer_.get(); }
   SdlWindow* window() const { return window_.get(); }
+  // The gamepad's rumble (shared: the game's vibration keeps it as long as it needs it).
+  const std::shared_ptr<GamepadRumble>& gamepad() const { return gamepad_; }
+  // Null for screenshots, which are drawn silently.
+  SdlAudioOutput* sound() const { return sound_.get(); }
 
  private:
   void DrawFrame();
+  bool PollEvents();
   int RunUntilClosed();
   int RunForScreenshot();
   glm::ivec2 FrameSize() const;
@@ -67,7 +75,9 @@ class WindowDriver {
   std::unique_ptr<VirtualDisplay> display_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<Renderer> renderer_;
-  std::function<void(const SDL_Event&)> eventListener_;
+  std::unique_ptr<SdlAudioOutput> sound_;
+  std::shared_ptr<GamepadRumble> gamepad_;
+  std::vector<std::function<void(const SDL_Event&)>> eventListeners_;
   engine::FrameHookId drawHook_ = 0;
   SceneCollector collector_;
   SceneFrame scene_;

@@ -7,10 +7,10 @@
 
 TEST(ZorvTimerTest, EachCallMeasuresOneLapOfScaledGameTime) {
   engine::Runtime runtime;
-  runtime.Step(0.5);
+  runtime.Step(0.25);
   ZorvTimer timer;
   timer.Start();
-  EXPECT_FLOAT_EQ(timer.CurrentGameTime, 0.5f);
+  EXPECT_FLOAT_EQ(timer.CurrentGameTime, 0.25f);
   runtime.Step(0.25);
   EXPECT_FLOAT_EQ(timer.GetElapsedGameTime(), 0.25f);
   engine::Time::SetTimeScale(0.0f);
