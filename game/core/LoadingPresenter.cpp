@@ -31,7 +31,7 @@ engine::Routine LoadingPresenter::LoadingAppAsync() {
 
 void LoadingPresenter::InitInvoke() {
   GM::I()->LoadMasterDataAsync([] {});
-  if (!GM::I()->IsInitialized) {
+  if (!GM::I()->IsInitialized()) {
     ZorvDebug::LogError("[LoadingPresenter] the game data could not be loaded; the game stays on the loading screen");
     BootProgress::Report("BootFailed");
     return;
