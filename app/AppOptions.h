@@ -11,4 +11,10 @@ struct AppOptions {
   double seconds = 10.0;
   // The time server's address; empty means no server is configured.
   std::string serverTimeUrl;
+  // Window mode: a PNG of the last of `frames` frames is written here instead of showing a window.
+  std::string screenshotPath;
+  int frames = 30;
+  // Window or screenshot size in pixels (portrait by default).
+  int width = 540;
+  int height = 960;
 };

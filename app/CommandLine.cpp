@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
+#include <string>
+
 #include <CLI/CLI.hpp>
 
 void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
@@ -17,6 +20,29 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
                  "Address of the time server that corrects the game clock (http, https or file). "
                  "Default: none, the device clock is used as it is")
       ->envname("PLIMBO_SERVER_TIME_URL");
+  app.add_option("--screenshot", options.screenshotPath,
+                 "Draw the game without showing a window (under a private Xvfb when there is no "
+                 "display) and write the last frame to this PNG file")
+      ->excludes("--headless");
+  app.add_option("--frames", options.frames, "Frames of 1/60 s of game time drawn before the screenshot")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  app.add_option_function<std::string>(
+         "--size",
+         [&options](const std::string& size) {
+           const auto x = size.find('x');
+           options.width = std::stoi(size.substr(0, x));
+           options.height = std::stoi(size.substr(x + 1));
+         },
+         "Window or screenshot size as WIDTHxHEIGHT in pixels (default 540x960)")
+      ->check([](const std::string& size) -> std::string {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
+          return "expected WIDTHxHEIGHT, each from 16 to 8192, such as 540x960";
+        }
+        return {};
+      });
 }
 
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOptions& options) {

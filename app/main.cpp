@@ -1,12 +1,22 @@
-#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
 
-#include "engine/platform/Log.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessDriver.h"
+#include "app/WindowedGame.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Plimbo Yard: a one-thumb lane-racing game"};
-  bool headless = false;
-  app.add_flag("--headless", headless, "Run without a window");
-  CLI11_PARSE(app, argc, argv);
-  engine::Log::Info("Plimbo Yard");
-  return 0;
+  AppOptions options;
+  if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
+  try {
+    if (!options.headless) {
+      if (const auto exitCode = WindowedGame(options).Run()) return *exitCode;
+      // A screenshot that cannot be drawn is a failure, not a headless run.
+      if (!options.screenshotPath.empty()) return 1;
+    }
+    return HeadlessDriver(options).Run();
+  } catch (const std::exception& error) {
+    std::cerr << "plimbo: fatal: " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -12,10 +12,20 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/FontGlyphs.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/VirtualCamera.h"
 #include "render/Renderer.h"
+#include "render/SceneCollector.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
 
@@ -50,32 +60,14 @@ Display& SharedDisplay() {
   return display;
 }
 
-// The game-side work of a frame: every box turns a little and the frame's draw list is built.
-void Simulate(render::SceneFrame& frame, float time) {
-  frame.passes.resize(1);
-  render::ScenePass& pass = frame.passes[0];
-  pass.camera.position = {0, 9, -10};
-  pass.camera.view = glm::lookAtLH(pass.camera.position, glm::vec3(0, 0, 14), glm::vec3(0, 1, 0));
-  pass.camera.projection = glm::perspectiveLH_NO(glm::radians(60.0f), float(ScreenSize.x) / float(ScreenSize.y), 0.3f, 300.0f);
-  pass.camera.fogStart = 40, pass.camera.fogEnd = 90;
-  pass.instances.clear();
-  pass.instances.push_back({engine::MeshKind::Plane, glm::scale(glm::mat4(1), {2, 1, 12}), {0.5f, 0.75f, 0.4f, 1}});
-  for (int i = 0; i < BoxCount; ++i) {
-    const glm::vec3 at{float(i % 10) * 1.6f - 7.2f, 0.5f, float(i / 10) * 1.6f};
-    glm::mat4 model = glm::translate(glm::mat4(1), at);
-    model = glm::rotate(model, time + float(i) * 0.1f, {0, 1, 0});
-    pass.instances.push_back({engine::MeshKind::Box, glm::scale(model, glm::vec3(0.8f)),
-                              {0.3f + 0.7f * float(i % 7) / 7.0f, 0.4f, 0.9f - 0.6f * float(i % 5) / 5.0f, 1}});
-  }
-}
-
-// A full-screen UI: a translucent screen-wide panel under the in-game HUD.
-engine::UiPaintList HudPaint() {
+// A full-screen UI: the in-game HUD from the top bar to the gauge at the bottom, optionally under
+// the translucent screen-wide blocker an open dialog puts behind itself.
+engine::UiPaintList HudPaint(bool dialogBlocker) {
   static const auto coin = engine::Sprite::Named("Icon/Coin");
   static const auto key = engine::Sprite::Named("Icon/Key");
   static const auto thumb = engine::Sprite::Named("Sprites/Skin/Chara01");
   engine::UiPaintList ui;
-  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {0.0f, 0.0f, 0.1f, 0.25f}, 0});
+  if (dialogBlocker) ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {0.0f, 0.0f, 0.1f, 0.25f}, 0});
   ui.Add(engine::UiPaintRect{{{140, 24}, {400, 84}}, {1, 1, 1, 0.85f}, 20});
   engine::UiPaintText stage;
   stage.box = {{140, 24}, {400, 84}};
@@ -117,7 +109,54 @@ engine::UiPaintList HudPaint() {
   return ui;
 }
 
-void RunFrames(benchmark::State& state, bool splitCosts) {
+// A box that turns a little every frame, as a game object would.
+class Spinner : public engine::Component {
+ protected:
+  void Update() override { transform()->Rotate({0, 1, 0}, 90.0f * engine::Time::deltaTime()); }
+};
+
+// The HUD as a canvas would paint it.
+class Hud : public engine::Component, public engine::IUiPaintSource {
+ public:
+  explicit Hud(bool dialogBlocker) : paint(HudPaint(dialogBlocker)) {}
+  void Paint(engine::UiPaintList& list, glm::vec2) const override {
+    for (const auto& command : paint.commands()) list.Add(command);
+  }
+  engine::UiPaintList paint;
+};
+
+// The course: a ground, 500 lit boxes that turn, a sun, the camera rig and the HUD.
+void BuildScene(bool dialogBlocker) {
+  auto ground = std::make_shared<engine::Material>("Ground", engine::Color(0.5f, 0.75f, 0.4f, 1));
+  engine::GameObject* plane = engine::GameObject::Create("Ground");
+  plane->AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane, ground);
+  plane->transform()->SetLocalScale({2, 1, 12});
+  std::vector<std::shared_ptr<engine::Material>> colours;
+  for (int i = 0; i < 7; ++i) {
+    colours.push_back(std::make_shared<engine::Material>("Box", engine::Color(0.3f + 0.1f * float(i), 0.4f, 0.9f - 0.1f * float(i), 1)));
+  }
+  for (int i = 0; i < BoxCount; ++i) {
+    engine::GameObject* box = engine::GameObject::Create("Box");
+    box->AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, colours[static_cast<size_t>(i % 7)]);
+    box->AddComponent<Spinner>();
+    box->transform()->SetPosition({float(i % 10) * 1.6f - 7.2f, 0.5f, float(i / 10) * 1.6f});
+    box->transform()->SetLocalScale(glm::vec3(0.8f));
+  }
+  engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50, -30, 0});
+  engine::GameObject* rig = engine::GameObject::Create("Main Camera");
+  rig->SetTag(engine::Camera::MainCameraTag);
+  rig->AddComponent<engine::Camera>()->farClipPlane = 300;
+  rig->AddComponent<engine::CameraBrain>();
+  auto* follow = engine::GameObject::Create("Follow")->AddComponent<engine::VirtualCamera>();
+  follow->transform()->SetPosition({0, 9, -10});
+  follow->transform()->SetEulerAngles({35, 0, 0});
+  engine::GameObject::Create("Canvas")->AddComponent<Hud>(dialogBlocker);
+  engine::RenderSettings::Current().fog = true;
+  engine::RenderSettings::Current().fogStartDistance = 40;
+  engine::RenderSettings::Current().fogEndDistance = 90;
+}
+
+void RunFrames(benchmark::State& state, bool splitCosts, bool dialogBlocker) {
   Display& display = SharedDisplay();
   if (!display.renderer) {
     state.SkipWithError(("no display: " + display.error).c_str());
@@ -125,40 +164,54 @@ void RunFrames(benchmark::State& state, bool splitCosts) {
   }
   engine::FontGlyphs::AddGlyphText("关卡 12 奖励关卡 力量 继续");
   display.renderer->SetMeasureGpu(splitCosts);
+  engine::Runtime runtime;
+  BuildScene(dialogBlocker);
+  render::SceneCollector collector;
   render::SceneFrame frame;
-  const engine::UiPaintList ui = HudPaint();
-  double simulation = 0, scene = 0, uiCost = 0, swap = 0;
-  float time = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    Simulate(frame, time += 1.0f / 60.0f);
-    const auto simulated = std::chrono::steady_clock::now();
+  engine::UiPaintList ui;
+  double draw = 0, collect = 0, scene = 0, uiCost = 0, swap = 0, step = 0;
+  // The front-end draws in the runtime's Draw phase, as the window driver does.
+  runtime.AddFrameHook(engine::FramePhase::Draw, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    collector.Collect(frame, ui, glm::vec2(ScreenSize));
+    const auto collected = std::chrono::steady_clock::now();
     display.renderer->RenderFrame(frame, ui, display.window->DrawableSize(), 1.0f / 60.0f);
-    const auto drawn = std::chrono::steady_clock::now();
-    display.window->Swap();
-    display.window->PollEvents();
-    const auto swapped = std::chrono::steady_clock::now();
-    simulation += std::chrono::duration<double>(simulated - start).count();
+    collect += std::chrono::duration<double>(collected - start).count();
     scene += display.renderer->lastTimings().sceneSeconds;
     uiCost += display.renderer->lastTimings().uiSeconds;
-    swap += std::chrono::duration<double>(swapped - drawn).count();
+    draw += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    runtime.Step(1.0 / 60.0);
+    const auto stepped = std::chrono::steady_clock::now();
+    display.window->Swap();
+    display.window->PollEvents();
+    step += std::chrono::duration<double>(stepped - start).count();
+    swap += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepped).count();
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   if (splitCosts) {
-    state.counters["simulation_ms"] = simulation / frames * 1000.0;
-    state.counters["scene_ms"] = scene / frames * 1000.0;
+    // Simulation is the whole frame step but its drawing; reading the scene counts as drawing it.
+    state.counters["simulation_ms"] = (step - draw) / frames * 1000.0;
+    state.counters["scene_ms"] = (collect + scene) / frames * 1000.0;
+    state.counters["scene_read_ms"] = collect / frames * 1000.0;
     state.counters["ui_ms"] = uiCost / frames * 1000.0;
     state.counters["swap_ms"] = swap / frames * 1000.0;
   }
 }
 
-void BM_Frame500BoxesFullScreenUi(benchmark::State& state) { RunFrames(state, false); }
-// The same frame with a wait for the GPU after each part, so the parts add up to the frame.
-void BM_FrameCostSplit(benchmark::State& state) { RunFrames(state, true); }
+void BM_Frame500BoxesFullScreenUi(benchmark::State& state) { RunFrames(state, false, false); }
+void BM_Frame500BoxesUiUnderADialogBlocker(benchmark::State& state) { RunFrames(state, false, true); }
+// The same frames with a wait for the GPU after each part, so the parts add up to the frame.
+void BM_FrameCostSplit(benchmark::State& state) { RunFrames(state, true, false); }
+void BM_FrameCostSplitUnderADialogBlocker(benchmark::State& state) { RunFrames(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_Frame500BoxesFullScreenUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Frame500BoxesUiUnderADialogBlocker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FrameCostSplit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FrameCostSplitUnderADialogBlocker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK_MAIN();

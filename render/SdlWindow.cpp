@@ -61,6 +61,8 @@ glm::ivec2 SdlWindow::WindowSize() const {
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
 
+void SdlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, glContext_); }
+
 bool SdlWindow::PollEvents(const std::function<void(const SDL_Event&)>& onEvent) {
   bool open = true;
   SDL_Event event;

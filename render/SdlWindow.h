@@ -32,6 +32,8 @@ class SdlWindow {
   glm::ivec2 DrawableSize() const;
   glm::ivec2 WindowSize() const;
   void Swap();
+  // Makes this window's OpenGL context the current one of the calling thread.
+  void MakeCurrent();
   // Hands every pending event to `onEvent`; returns false once the window was asked to close.
   bool PollEvents(const std::function<void(const SDL_Event&)>& onEvent = {});
   SDL_Window* handle() const { return window_; }

@@ -49,7 +49,7 @@ std::string ReadDisplayNumber(int fd, pid_t pid) {
 
 }  // namespace
 
-bool VirtualDisplay::HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+bool VirtualDisplay::HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER"); }
 
 VirtualDisplay::VirtualDisplay(pid_t pid, std::string name, std::string previous, bool hadPrevious)
     : pid_(pid), name_(std::move(name)), previousDisplay_(std::move(previous)), hadPreviousDisplay_(hadPrevious) {}

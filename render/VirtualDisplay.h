@@ -16,7 +16,8 @@ namespace render {
 class VirtualDisplay {
  public:
   static std::unique_ptr<VirtualDisplay> Start(std::string& error, int width = 1280, int height = 2048);
-  // True when DISPLAY (X11) or WAYLAND_DISPLAY names a display already.
+  // True when DISPLAY (X11) or WAYLAND_DISPLAY names a display already, or SDL_VIDEODRIVER
+  // asks for a video driver by name.
   static bool HasDisplay();
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;

@@ -71,6 +71,10 @@ class Component : public Object {
   // Runs once when the component is destroyed, after OnDestroy. Subscriptions use it (AddTo).
   void AddDestroyAction(std::function<void()> action);
 
+  // "OnTriggerEnter of game::Goal on 'Goal'": where an exception came from, for reports.
+  // Modules that dispatch the events below wrap each call in ExceptionReport::Guard with it.
+  std::string Describe(const char* callback) const;
+
   // Events sent by other engine modules (physics, application). Override what you need.
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
@@ -111,7 +115,6 @@ class Component : public Object {
   void RunDestroyCallbacks();
   void Teardown();
   bool CanRunFrameCallbacks() const;
-  std::string Describe(const char* callback) const;
 
   GameObject* gameObject_ = nullptr;
   Runtime* runtime_ = nullptr;  // set while registered for frame callbacks

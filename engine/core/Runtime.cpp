@@ -71,6 +71,10 @@ RoutineHandle Runtime::StartRoutine(Routine routine) {
 void Runtime::Step(double frameSeconds) { Step(frameSeconds, frameSeconds); }
 
 void Runtime::Step(double frameSeconds, double realSeconds) {
+  if (inFrame_) {
+    Log::Error("Runtime::Step called from inside a frame; ignored");
+    return;
+  }
   CurrentScope scope(this);
   inFrame_ = true;
   MainThread::RunPending();
@@ -227,7 +231,9 @@ void Runtime::RequestSceneLoad(const std::string& name) {
     Log::Error("LoadScene: no scene named '" + name + "' is registered");
     return;
   }
-  if (inFrame_) {
+  // Inside a frame, a scene build or an application event the objects being walked must stay:
+  // the load waits for the end of the (next) frame.
+  if (inFrame_ || buildingScene_ || dispatchDepth_ > 0) {
     pendingScene_ = name;
     return;
   }
@@ -244,6 +250,8 @@ void Runtime::LoadSceneNow(const std::string& name) {
     return;
   }
   const SceneManager::Builder build = *builder;  // the builder may register scenes
+  // Objects made while the old scene is torn down stay dormant and go with it.
+  activeScene_->loaded_ = false;
   DestroyAllIn(*activeScene_);
   activeScene_ = std::make_unique<Scene>(name);
   buildingScene_ = true;
@@ -257,24 +265,25 @@ void Runtime::LoadSceneNow(const std::string& name) {
   ++sceneLoadCount_;
 }
 
-void Runtime::SendApplicationPause(bool paused) {
+template <class Call>
+void Runtime::SendToActiveComponents(const char* callback, Call call) {
   CurrentScope scope(this);
+  ++dispatchDepth_;
   GameObject::ForEachActive([&](GameObject* object) {
     for (size_t i = 0; i < object->components_.size(); ++i) {
       Component* c = object->components_[i].get();
-      ExceptionReport::Guard([&] { return c->Describe("OnApplicationPause"); }, [&] { c->OnApplicationPause(paused); });
+      ExceptionReport::Guard([&] { return c->Describe(callback); }, [&] { call(c); });
     }
   });
+  --dispatchDepth_;
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+  SendToActiveComponents("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Runtime::SendApplicationQuit() {
-  CurrentScope scope(this);
-  GameObject::ForEachActive([&](GameObject* object) {
-    for (size_t i = 0; i < object->components_.size(); ++i) {
-      Component* c = object->components_[i].get();
-      ExceptionReport::Guard([&] { return c->Describe("OnApplicationQuit"); }, [&] { c->OnApplicationQuit(); });
-    }
-  });
+  SendToActiveComponents("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
 }  // namespace engine

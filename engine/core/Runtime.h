@@ -110,6 +110,8 @@ class Runtime {
   void DestroyObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void LoadSceneNow(const std::string& name);
+  template <class Call>
+  void SendToActiveComponents(const char* callback, Call call);
   void DestroyAllIn(Scene& scene);
   void CompactFrameComponents();
   template <class Callback>
@@ -129,6 +131,7 @@ class Runtime {
   int sceneLoadCount_ = 0;
   bool inFrame_ = false;
   bool buildingScene_ = false;
+  int dispatchDepth_ = 0;  // inside SendApplicationPause/Quit
   Runtime* previous_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -56,7 +56,7 @@ void ReadFile(Store& store, const std::filesystem::path& path) {
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error&) {
+  } catch (const nlohmann::json::exception&) {
     root = nlohmann::json();
   }
   if (!root.is_object()) {
@@ -84,8 +84,9 @@ std::optional<std::string> WriteFile(Store& store) {
     store.fileIsCorrupt = false;
   }
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : store.values) {
-    std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+  for (const auto& entry : store.values) {
+    const std::string& key = entry.first;
+    std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
   }
   return AtomicFile::Write(path, root.dump(2) + "\n");
 }

@@ -107,9 +107,12 @@ std::optional<SaveFile> SaveFile::FromJson(std::string_view text, std::string* e
   try {
     root = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    // The parser's own message quotes the text it choked on, which may be a key: report the
+    // The parser's own messages quote the text they choked on, which may be a key: report the
     // position only.
     SetError(error, "not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    return std::nullopt;
+  } catch (const nlohmann::json::exception&) {
+    SetError(error, "holds a number too large to read");
     return std::nullopt;
   }
   if (!root.is_object()) {
@@ -144,8 +147,9 @@ std::optional<SaveFile> SaveFile::Load(const std::filesystem::path& path, std::s
 
 std::string SaveFile::ToJson() const {
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [tag, value] : entries_) {
-    std::visit([&root, &tag](const auto& v) { root[tag] = v; }, value);
+  for (const auto& entry : entries_) {
+    const std::string& tag = entry.first;
+    std::visit([&root, &tag](const auto& v) { root[tag] = v; }, entry.second);
   }
   return root.dump(2) + "\n";
 }

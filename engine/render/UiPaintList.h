@@ -82,7 +82,7 @@ using UiPaintCommand =
 
 class UiPaintList {
  public:
-  void Add(UiPaintCommand command) { commands_.push_back(std::move(command)); }
+  void Add(UiPaintCommand command);
   void Clear() { commands_.clear(); }
   bool empty() const { return commands_.empty(); }
   size_t size() const { return commands_.size(); }

@@ -15,6 +15,9 @@ namespace engine {
 //     co_await engine::Wait::Until([this] { return _ready; });
 //   }
 //
+// Write routines as member functions or as functions taking their inputs by value: a routine
+// made by calling a capturing lambda that is a temporary would outlive the captures.
+//
 // A Routine does nothing until it is started (Component::StartRoutine or Runtime::StartRoutine)
 // or awaited by a running routine. It is move-only and owns its coroutine frame. An exception
 // escaping a nested routine passes to the routine awaiting it; one escaping the outermost routine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "game/data/DownloadTypes.h"
 
 class BaseDAO;
@@ -16,8 +17,10 @@ class BaseDAO;
 // or rows are bad keeps what it held before, and the import goes on with the next table.
 // Because downloaded texts reach SQL, table and column names must be plain identifiers and
 // attributes plain SQLite type words and constraints, and no master may name a player table.
-class ZorvParseManager {
+class ZorvParseManager : public engine::Component {
  public:
+  ZorvParseManager() { SkipFrameCallbacks(); }
+
   using OnCompleteRequest = std::function<void(DownloadTypes)>;
   using Node = nlohmann::ordered_json;
 

@@ -5,4 +5,7 @@
 class PlayerService {
  public:
   PlayerService() = default;
+
+  // Chooses the master-data environment before the masters are imported.
+  void SetMasterEnv();
 };

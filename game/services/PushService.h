@@ -5,4 +5,9 @@
 class PushService {
  public:
   PushService() = default;
+
+  // Cancels the scheduled local notifications.
+  void DeleteLocalPush();
+  // Schedules the local notifications from the push master.
+  void SetLocalPush();
 };

@@ -61,6 +61,7 @@ class RendererTest : public ::testing::Test {
   void SetUp() override {
     REQUIRE_GL_WINDOW();
     window_ = GlTestContext::Get().window();
+    window_->MakeCurrent();
     renderer_ = std::make_unique<render::Renderer>();
     renderer_->SetOffscreenSize(size_);
   }

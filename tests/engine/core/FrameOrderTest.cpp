@@ -59,7 +59,10 @@ TEST_F(FrameOrder, OneFrameRunsEveryStepInOrder) {
   entries.clear();
 
   runtime.AddFrameHook(engine::FramePhase::AfterFixedUpdate, [] { Note("physics"); });
+  runtime.AddFrameHook(engine::FramePhase::EveryFixedUpdate, [] { Note("fixedStreams"); });
   runtime.AddFrameHook(engine::FramePhase::InputUpdate, [] { Note("input"); });
+  runtime.AddFrameHook(engine::FramePhase::EveryUpdate, [] { Note("updateStreams"); });
+  runtime.AddFrameHook(engine::FramePhase::AfterRoutines, [] { Note("timers"); });
   runtime.AddFrameHook(engine::FramePhase::LateUpdate, [] { Note("tweens"); });
   runtime.AddFrameHook(engine::FramePhase::Draw, [] { Note("draw"); });
   runtime.AddFrameHook(engine::FramePhase::EndOfFrame, [] { Note("endOfFrame"); });
@@ -69,18 +72,20 @@ TEST_F(FrameOrder, OneFrameRunsEveryStepInOrder) {
   entries.clear();
 
   runtime.Step(0.02);
-  EXPECT_EQ(entries, (std::vector<std::string>{"physics", "input", "A.Start", "A.Update", "routine.nextFrame",
-                                               "invoke", "A.LateUpdate", "tweens", "draw", "routine.endOfFrame",
-                                               "endOfFrame"}));
+  // FixedUpdate waits for Start, so the first frame's fixed step only runs the hooks.
+  EXPECT_EQ(entries, (std::vector<std::string>{"fixedStreams", "physics", "input", "A.Start", "A.Update",
+                                               "updateStreams", "routine.nextFrame", "invoke", "timers",
+                                               "A.LateUpdate", "tweens", "draw", "routine.endOfFrame", "endOfFrame"}));
   entries.clear();
-  runtime.Step(0.02);
-  EXPECT_EQ(entries, (std::vector<std::string>{"A.FixedUpdate", "physics", "input", "A.Update", "A.LateUpdate",
-                                               "tweens", "draw", "endOfFrame"}));
+  runtime.Step(0.04);
+  EXPECT_EQ(entries, (std::vector<std::string>{"A.FixedUpdate", "fixedStreams", "physics", "A.FixedUpdate",
+                                               "fixedStreams", "physics", "input", "A.Update", "updateStreams",
+                                               "timers", "A.LateUpdate", "tweens", "draw", "endOfFrame"}));
   entries.clear();
   engine::Object::Destroy(object);
   runtime.Step(0.0);
-  EXPECT_EQ(entries, (std::vector<std::string>{"input", "A.Update", "A.LateUpdate", "tweens", "draw", "endOfFrame",
-                                               "A.OnDisable", "A.OnDestroy"}));
+  EXPECT_EQ(entries, (std::vector<std::string>{"input", "A.Update", "updateStreams", "timers", "A.LateUpdate",
+                                               "tweens", "draw", "endOfFrame", "A.OnDisable", "A.OnDestroy"}));
   EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
 }
 

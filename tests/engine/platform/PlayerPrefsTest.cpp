@@ -72,6 +72,13 @@ TEST_F(PlayerPrefsTest, ACorruptFileReadsAsEmptyAndIsKeptAsideOnTheNextSave) {
   EXPECT_EQ(PlayerPrefs::GetInt("other"), 2);
 }
 
+TEST_F(PlayerPrefsTest, ANumberTooLargeToReadIsACorruptFileNotACrash) {
+  std::ofstream(PlayerPrefs::filePath()) << "{\"a\": 1E7303}";
+  LogCapture log;
+  EXPECT_EQ(PlayerPrefs::GetInt("a", 3), 3);
+  EXPECT_TRUE(log.Contains("corrupt"));
+}
+
 TEST_F(PlayerPrefsTest, MovingTheDataFolderSavesPendingChangesToTheOldFile) {
   PlayerPrefs::SetInt("a", 1);
   TempDir other;

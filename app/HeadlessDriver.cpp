@@ -1,0 +1,81 @@
+#include "app/HeadlessDriver.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "content/GameContent.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Numbers.h"
+#include "game/core/GlobalSceneName.h"
+#include "game/core/URL.h"
+
+namespace {
+
+// Fails now, with the folder's name, rather than at the first save deep inside the game.
+void RequireWritableFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    throw std::runtime_error("cannot create the data folder '" + folder.string() + "': " +
+                             (error ? error.message() : "a file of that name is in the way"));
+  }
+  const std::filesystem::path probe = folder / ".plimbo-write-check";
+  const bool writable = static_cast<bool>(std::ofstream(probe));
+  std::filesystem::remove(probe, error);
+  if (!writable) throw std::runtime_error("the data folder '" + folder.string() + "' is not writable");
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(AppOptions options) : options_(std::move(options)) {}
+
+void HeadlessDriver::Prepare() const {
+  ConfigurePlatform();
+  PrepareDataFolder();
+  GameContent::Register();
+}
+
+int HeadlessDriver::Run() {
+  Prepare();
+
+  engine::Runtime runtime;
+  LoadFirstScene();
+  const auto frames = static_cast<std::int64_t>(std::llround(options_.seconds / kFrameSeconds));
+  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested(); ++framesRun_) {
+    runtime.Step(kFrameSeconds);
+  }
+  sceneAtEnd_ = engine::SceneManager::GetActiveScene().name();
+  engine::Log::Info("Headless run finished: " + engine::Numbers::Format(framesRun_) + " frames, " +
+                    engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +
+                    " s of game time, scene " + sceneAtEnd_);
+  return 0;
+}
+
+void HeadlessDriver::ConfigurePlatform() const {
+  engine::Application::SetHeadless(true);
+  engine::Application::ResetQuitRequest();
+  URL::SERVER_TIME_URL = options_.serverTimeUrl;
+}
+
+void HeadlessDriver::PrepareDataFolder() const {
+  if (!options_.dataDir.empty()) {
+    RequireWritableFolder(options_.dataDir);
+    engine::Application::SetPersistentDataPath(std::filesystem::absolute(options_.dataDir));
+  }
+  RequireWritableFolder(engine::Application::persistentDataPath());
+}
+
+void HeadlessDriver::LoadFirstScene() const {
+  if (!engine::SceneManager::HasScene(GlobalSceneName::Loading)) {
+    throw std::runtime_error(std::string("the scene '") + GlobalSceneName::Loading + "' is not registered");
+  }
+  engine::SceneManager::LoadScene(GlobalSceneName::Loading);
+}

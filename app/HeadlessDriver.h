@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/AppOptions.h"
+
+// Runs the game without a window: the Loading scene first, then one Step of 1/60 s of game time
+// per frame, as fast as the machine computes them, until the asked game time has passed or the
+// game asks to quit.
+class HeadlessDriver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  explicit HeadlessDriver(AppOptions options);
+
+  // The process exit code: 0 after a complete run. Throws std::runtime_error on a fatal error.
+  int Run();
+
+  std::int64_t framesRun() const { return framesRun_; }
+  const std::string& sceneAtEnd() const { return sceneAtEnd_; }
+
+  // The start of every run, with or without a window: platform settings, the data folder and
+  // the game's content; then, with a runtime alive, the first scene.
+  void Prepare() const;
+  void LoadFirstScene() const;
+
+ private:
+  void ConfigurePlatform() const;
+  void PrepareDataFolder() const;
+
+  AppOptions options_;
+  std::int64_t framesRun_ = 0;
+  std::string sceneAtEnd_;
+};

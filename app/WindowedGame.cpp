@@ -1,0 +1,66 @@
+#include "app/WindowedGame.h"
+
+#include <iostream>
+#include <utility>
+
+#if PLIMBO_HAS_WINDOW
+
+#include "app/HeadlessDriver.h"
+#include "app/RumbleVibrator.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "game/util/VibratorFactory.h"
+#include "render/GamepadRumble.h"
+#include "render/WindowDriver.h"
+
+namespace {
+
+// While the window runs, the game's vibration is the gamepad's rumble when one is plugged in.
+class RumbleProvider {
+ public:
+  explicit RumbleProvider(std::shared_ptr<render::GamepadRumble> gamepad) {
+    VibratorFactory::SetDeviceProvider([gamepad]() -> std::unique_ptr<IVibrate> {
+      if (!gamepad || !gamepad->hasGamepad()) return nullptr;
+      return std::make_unique<RumbleVibrator>(gamepad);
+    });
+  }
+  ~RumbleProvider() { VibratorFactory::SetDeviceProvider({}); }
+  RumbleProvider(const RumbleProvider&) = delete;
+  RumbleProvider& operator=(const RumbleProvider&) = delete;
+};
+
+}  // namespace
+
+WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
+
+std::optional<int> WindowedGame::Run() {
+  const HeadlessDriver boot(options_);
+  render::WindowRunOptions window;
+  window.size = {options_.width, options_.height};
+  window.screenshotPath = options_.screenshotPath;
+  window.frames = options_.frames;
+
+  engine::Runtime runtime;
+  render::WindowDriver driver(runtime);
+  std::string why;
+  if (!driver.Open(window, why)) {
+    std::cerr << "plimbo: no window (" << why << "); running headless\n";
+    return std::nullopt;
+  }
+  const RumbleProvider rumble(driver.gamepad());
+  boot.Prepare();
+  engine::Application::SetHeadless(false);
+  boot.LoadFirstScene();
+  return driver.Run();
+}
+
+#else
+
+WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
+
+std::optional<int> WindowedGame::Run() {
+  std::cerr << "plimbo: this build has no window; running headless\n";
+  return std::nullopt;
+}
+
+#endif

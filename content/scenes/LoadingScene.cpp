@@ -1,0 +1,5 @@
+#include "content/scenes/LoadingScene.h"
+
+#include "engine/core/GameObject.h"
+
+void LoadingScene::Build(engine::Scene&) {}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+
+// The sun: a directional light shining along its object's forward axis. The scene is lit by the
+// first live one; without any, a soft light from above and behind the camera is used.
+class Light : public Behaviour {
+ public:
+  Light() { SkipFrameCallbacks(); }
+
+  Color color{1.0f, 0.96f, 0.88f, 1.0f};
+  float intensity = 1.0f;
+};
+
+}  // namespace engine

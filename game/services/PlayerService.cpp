@@ -1,0 +1,3 @@
+#include "game/services/PlayerService.h"
+
+void PlayerService::SetMasterEnv() {}

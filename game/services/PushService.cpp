@@ -1,0 +1,4 @@
+#include "game/services/PushService.h"
+
+void PushService::DeleteLocalPush() {}
+void PushService::SetLocalPush() {}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/ParticleEffect.h"
+#include "render/SceneFrame.h"
+
+namespace render {
+
+// The particles of an effect at its current time, as primitives: smoke puffs that swell and
+// fade, confetti that flies up, tumbles and falls, a marker bobbing over its object, sparkles
+// that rise and twinkle. The same effect at the same time always gives the same particles.
+class EffectParticles {
+ public:
+  static void Append(const engine::ParticleEffect& effect, const glm::mat4& world, std::vector<DrawInstance>& out);
+
+ private:
+  static float Random(std::uint32_t seed, int particle, int salt);
+};
+
+}  // namespace render

@@ -1,0 +1,140 @@
+#include "render/WindowDriver.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Screen.h"
+#include "render/GamepadRumble.h"
+#include "render/Renderer.h"
+#include "render/SdlAudioOutput.h"
+#include "render/SdlWindow.h"
+#include "render/VirtualDisplay.h"
+
+namespace render {
+namespace {
+
+constexpr double ScreenshotFrameSeconds = 1.0 / 60.0;
+constexpr int DefaultFrameRate = 60;
+
+}  // namespace
+
+WindowDriver::WindowDriver(engine::Runtime& runtime) : runtime_(runtime) {}
+
+WindowDriver::~WindowDriver() {
+  if (drawHook_ != 0) runtime_.RemoveFrameHook(drawHook_);
+  sound_.reset();
+  gamepad_.reset();
+  renderer_.reset();  // GL objects go while the context still exists
+  window_.reset();
+  display_.reset();
+}
+
+bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
+  options_ = options;
+  options_.size = glm::max(options_.size, glm::ivec2(16));
+  const bool screenshot = !options_.screenshotPath.empty();
+  if (!VirtualDisplay::HasDisplay()) {
+    // SDL would open an invisible "offscreen" window here; a player needs a real one.
+    if (!screenshot) {
+      error = "no display: DISPLAY is not set";
+      return false;
+    }
+    display_ = VirtualDisplay::Start(error);
+    if (!display_) return false;
+  }
+  WindowOptions windowOptions;
+  windowOptions.size = options_.size;
+  windowOptions.hidden = screenshot;
+  window_ = SdlWindow::Open(windowOptions, error);
+  if (!window_) return false;
+  try {
+    renderer_ = std::make_unique<Renderer>();
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    window_.reset();
+    return false;
+  }
+  // A screenshot has exactly the asked size, whatever the desktop does to the window.
+  if (screenshot) renderer_->SetOffscreenSize(options_.size);
+  engine::Application::SetHeadless(false);
+  engine::Log::Info("window open: " + window_->glRendererName());
+  if (!screenshot) sound_ = std::make_unique<SdlAudioOutput>();
+  gamepad_ = std::make_shared<GamepadRumble>();
+  AddEventListener([gamepad = gamepad_](const SDL_Event& event) { gamepad->HandleEvent(event); });
+  drawHook_ = runtime_.AddFrameHook(engine::FramePhase::Draw, [this] { DrawFrame(); });
+  return true;
+}
+
+glm::ivec2 WindowDriver::FrameSize() const {
+  return options_.screenshotPath.empty() ? window_->DrawableSize() : options_.size;
+}
+
+void WindowDriver::DrawFrame() {
+  const glm::ivec2 size = FrameSize();
+  engine::Screen::SetSize(size.x, size.y);
+  // Moves made after the brain's LateUpdate (tweens) show in this very frame.
+  if (engine::Camera* main = engine::Camera::main()) {
+    if (auto* brain = main->GetComponent<engine::CameraBrain>(); brain != nullptr && brain->enabled()) {
+      brain->UpdateCamera(0.0f);
+    }
+  }
+  collector_.Collect(scene_, ui_, glm::vec2(size));
+  renderer_->RenderFrame(scene_, ui_, size, lastFrameSeconds_);
+  if (captureThisFrame_) {
+    captured_ = renderer_->ReadFrame(size).WritePng(options_.screenshotPath, captureError_);
+    captureThisFrame_ = false;
+  }
+}
+
+void WindowDriver::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+  eventListeners_.push_back(std::move(listener));
+}
+
+bool WindowDriver::PollEvents() {
+  return window_->PollEvents([this](const SDL_Event& event) {
+    for (const auto& listener : eventListeners_) listener(event);
+  });
+}
+
+int WindowDriver::Run() { return options_.screenshotPath.empty() ? RunUntilClosed() : RunForScreenshot(); }
+
+int WindowDriver::RunForScreenshot() {
+  const int frames = std::max(options_.frames, 1);
+  for (int i = 0; i < frames; ++i) {
+    PollEvents();
+    captureThisFrame_ = i == frames - 1;
+    lastFrameSeconds_ = static_cast<float>(ScreenshotFrameSeconds);
+    runtime_.Step(ScreenshotFrameSeconds);
+  }
+  if (!captured_) {
+    engine::Log::Error("screenshot not written: " + (captureError_.empty() ? std::string("nothing was drawn") : captureError_));
+    return 1;
+  }
+  engine::Log::Info("screenshot written to " + options_.screenshotPath);
+  return 0;
+}
+
+int WindowDriver::RunUntilClosed() {
+  using Clock = std::chrono::steady_clock;
+  auto previous = Clock::now();
+  while (!engine::Application::IsQuitRequested()) {
+    if (!PollEvents()) break;
+    const auto now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - previous).count();
+    previous = now;
+    lastFrameSeconds_ = static_cast<float>(elapsed);
+    runtime_.Step(elapsed, elapsed);
+    window_->Swap();
+    const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : DefaultFrameRate;
+    const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    std::this_thread::sleep_until(frameEnd);
+  }
+  return 0;
+}
+
+}  // namespace render

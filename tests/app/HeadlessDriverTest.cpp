@@ -1,0 +1,86 @@
+#include "app/HeadlessDriver.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Application.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class HeadlessDriverTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::Application::SetPersistentDataPath({}); }
+
+  LogCapture log;
+  TempDir dir;
+};
+
+struct ProcessResult {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+ProcessResult RunPlimbo(const std::string& arguments) {
+  const std::string command = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo " + arguments + " 2>&1";
+  ProcessResult result;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) throw std::runtime_error("cannot start " + command);
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) result.output += buffer.data();
+  const int status = pclose(pipe.release());
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+}  // namespace
+
+TEST_F(HeadlessDriverTest, RunsSixtyFramesPerSecondOfGameTimeInTheGivenDataFolder) {
+  AppOptions options;
+  options.headless = true;
+  options.dataDir = (dir / "player").string();
+  options.seconds = 1.5;
+  HeadlessDriver driver(options);
+  EXPECT_EQ(driver.Run(), 0);
+  EXPECT_EQ(driver.framesRun(), 90);
+  EXPECT_EQ(driver.sceneAtEnd(), "Loading");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "player"));
+  EXPECT_EQ(engine::Application::persistentDataPath(), dir / "player");
+}
+
+TEST_F(HeadlessDriverTest, ADataFolderThatCannotExistIsFatal) {
+  std::ofstream(dir / "taken") << "a file, not a folder";
+  AppOptions options;
+  options.dataDir = (dir / "taken").string();
+  try {
+    HeadlessDriver(options).Run();
+    FAIL() << "expected a fatal error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("taken"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(HeadlessDriverTest, TheExecutableExitsZeroAfterARunAndNonZeroWithOneLineOnAFatalError) {
+  const ProcessResult run = RunPlimbo("--headless --seconds 0.5 --data-dir " + (dir / "run").string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Headless run finished: 30 frames"), std::string::npos) << run.output;
+
+  std::ofstream(dir / "file") << "x";
+  const ProcessResult fatal = RunPlimbo("--headless --data-dir " + (dir / "file").string());
+  EXPECT_NE(fatal.exitCode, 0);
+  EXPECT_NE(fatal.output.find("plimbo: fatal: cannot create the data folder"), std::string::npos) << fatal.output;
+
+  const ProcessResult help = RunPlimbo("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--server-time-url"), std::string::npos);
+}

@@ -1,0 +1,96 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+
+#include "DataTestSupport.h"
+#include "engine/platform/Log.h"
+#include "game/data/PlayerDAO.h"
+#include "game/data/ZorvDataManagerModel.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+constexpr int kClearRecords = 40;
+
+// Saves the player record and the clear list in a loop, each save stamped with one number k in
+// several fields, until it is killed.
+[[noreturn]] void SaveForever(const std::string& path, int firstStamp) {
+  engine::Log::SetConsoleEnabled(false);
+  auto database = OpenTestDatabase(path);
+  PlayerDAO player(database), stages(database);
+  player.InitPlayerDAO<PlayerEntity>();
+  stages.InitPlayerDAO<PlayerClearStageEntity>();
+  for (int k = firstStamp;; ++k) {
+    PlayerEntity record;
+    record.Coin = k;
+    record.Key = k;
+    record.GameStartedAt = k;
+    record.PlayerName = "name-" + std::to_string(k);
+    player.UpdateDataByEntity(1, record);
+    std::vector<PlayerClearStageEntity> clears(kClearRecords);
+    for (int i = 0; i < kClearRecords; ++i) {
+      clears[i].Id = i + 1;
+      clears[i].OrderId = i + 1;
+      clears[i].ItemCount = k;
+    }
+    stages.UpdateDataByEntityList(clears, false);
+  }
+}
+
+}  // namespace
+
+// The process is killed at random moments while it saves: every time, the database still opens
+// and holds exactly one fully written save.
+TEST(PlayerSaveCrash, KilledWhileSavingTheDatabaseHoldsAWholeSave) {
+  TempDir folder;
+  const std::string path = FileIn(folder, "tmp.png");
+  LogCapture quiet;
+  {
+    auto database = OpenTestDatabase(path);
+    PlayerDAO player(database);
+    ASSERT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);
+  }
+  std::mt19937 random(12345);
+  int lastStamp = 0;
+  int progressed = 0;
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForever(path, (round + 1) * 100000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60 + random() % 90));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    auto database = OpenTestDatabase(path);
+    ASSERT_EQ(database->Acquire(), 0) << "round " << round << ": " << database->LastError();
+    BaseDAO reader(database);
+    reader.SetTableName("player_info");
+    const DataTable rows = reader.GetAllData();
+    ASSERT_EQ(rows.RowCount(), 1u) << "round " << round;
+    ZorvDataManagerModel model;
+    const auto record = model.ConvertToEntity<PlayerEntity>(rows[0]);
+    ASSERT_TRUE(record) << "round " << round;
+    EXPECT_EQ(record->Key, record->Coin) << "round " << round;
+    EXPECT_EQ(record->GameStartedAt, record->Coin) << "round " << round;
+    EXPECT_EQ(record->PlayerName, record->Coin == 0 ? "Player" : "name-" + std::to_string(record->Coin));
+
+    reader.SetTableName("player_clear_stage");
+    const DataTable clears = reader.GetAllData();
+    if (!clears.Empty()) {
+      EXPECT_EQ(clears.RowCount(), static_cast<size_t>(kClearRecords)) << "round " << round;
+      for (const auto& row : clears.Rows()) {
+        EXPECT_EQ(std::get<int32_t>(row["item_count"]), std::get<int32_t>(clears[0]["item_count"]))
+            << "round " << round << ": a clear list from two saves";
+      }
+    }
+    if (record->Coin != lastStamp) ++progressed;
+    lastStamp = record->Coin;
+  }
+  EXPECT_GT(progressed, 10) << "the saving process was killed before it could save";
+}
