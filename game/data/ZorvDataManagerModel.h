@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Component.h"
 #include "game/data/DataRow.h"
 #include "game/data/DownloadTypes.h"
 #include "game/data/Entities.h"
@@ -18,9 +19,12 @@
 class PlayerDAO;
 
 // The in-memory game data: every cached master list, the cached player records, which master
-// texts are ready, and the writes of the player data back to the database.
-class ZorvDataManagerModel {
+// texts are ready, and the writes of the player data back to the database. It lives on the
+// data manager's object.
+class ZorvDataManagerModel : public engine::Component {
  public:
+  ZorvDataManagerModel() { SkipFrameCallbacks(); }
+
   int32_t ReadyFlag = 0;
   EntityObserver<::PlayerEntity> PlayerEntity;
   EntityObserver<::PlayerAnalyticsEntity> PlayerAnalyticsEntity;

@@ -5,9 +5,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/routine/Wait.h"
+#include "engine/tween/ValueTweens.h"
 #include "game/core/ResourcesData.h"
 
 namespace {
@@ -90,47 +89,42 @@ void ZorvAudioManager::SetBgmVolume(float Volume) {
 }
 
 void ZorvAudioManager::FadeInBGM(const std::string& path, float time, bool isLoop, ZorvResource::LoadType loadType) {
-  if (BgmFadeProcess.IsRunning()) {
+  if (BgmFadeProcess.IsActive()) {
     if (auto* source = BgmSource()) source->SetClip(nullptr);
     KillFade();
   }
   PlayBGM(path, isLoop, loadType);
   if (auto* source = BgmSource()) source->SetVolume(0.0f);
-  BgmFadeProcess = StartRoutine(FadeBgmVolume(0.0f, BgmVolume, time, nullptr));
+  BgmFadeProcess = FadeBgmVolume(BgmVolume, time);
 }
 
 void ZorvAudioManager::FadeOutBGM(float time) {
   // Kept as the running fade, so a fade-in that follows replaces it instead of being stopped by
   // it when it ends.
   KillFade();
-  const float from = BgmSource() ? BgmSource()->volume() : 0.0f;
-  BgmFadeProcess = StartRoutine(FadeBgmVolume(from, 0.0f, time, [this] { StopBGM(); }));
+  BgmFadeProcess = FadeBgmVolume(0.0f, time).OnComplete([this] { StopBGM(); });
 }
 
 void ZorvAudioManager::CrossFadeBGM(const std::string& path, float outTime, float inTime, bool isLoop,
                                     ZorvResource::LoadType loadType) {
   KillFade();
-  const float from = BgmSource() ? BgmSource()->volume() : 0.0f;
-  BgmFadeProcess = StartRoutine(FadeBgmVolume(from, 0.0f, outTime, [this, path, inTime, isLoop, loadType] {
+  BgmFadeProcess = FadeBgmVolume(0.0f, outTime).OnComplete([this, path, inTime, isLoop, loadType] {
     StopBGM();
     BgmFadeProcess = {};
     FadeInBGM(path, inTime, isLoop, loadType);
-  }));
+  });
 }
 
 void ZorvAudioManager::KillFade() {
-  StopRoutine(BgmFadeProcess);
+  if (BgmFadeProcess.IsActive()) BgmFadeProcess.Kill(false);
   BgmFadeProcess = {};
 }
 
-engine::Routine ZorvAudioManager::FadeBgmVolume(float from, float to, float seconds, std::function<void()> onComplete) {
-  float elapsed = 0.0f;
-  while (elapsed < seconds) {
-    if (auto* source = BgmSource()) source->SetVolume(from + (to - from) * (elapsed / seconds));
-    co_await engine::Wait::NextFrame();
-    elapsed += engine::Time::deltaTime();
-  }
-  if (auto* source = BgmSource()) source->SetVolume(to);
-  BgmFadeProcess = {};
-  if (onComplete) onComplete();
+engine::tween::Tween ZorvAudioManager::FadeBgmVolume(float to, float seconds) {
+  engine::Ref<engine::AudioSource> source = bgmSource_;
+  return engine::tween::To([source] { return source ? source->volume() : 0.0f; },
+                           [source](float volume) {
+                             if (source) source->SetVolume(volume);
+                           },
+                           to, seconds, this);
 }

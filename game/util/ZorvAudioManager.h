@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
+#include "engine/tween/Tween.h"
 #include "game/core/ZorvResource.h"
 #include "game/core/ZorvSingletonComponent.h"
 
@@ -27,7 +25,7 @@ class ZorvAudioManager : public ZorvSingletonComponent<ZorvAudioManager> {
   float SeVolume = 1.0f;
   float BgmVolume = 1.0f;
   // The music fade that runs, if any.
-  engine::RoutineHandle BgmFadeProcess;
+  engine::tween::Tween BgmFadeProcess;
 
   // Plays "SE/<seName>" as a one-shot over the effects that already sound.
   void PlaySE(const std::string& seName, bool isLoop);
@@ -57,7 +55,7 @@ class ZorvAudioManager : public ZorvSingletonComponent<ZorvAudioManager> {
  private:
   engine::AudioSource* FindOrCreateSource(const char* childName);
   void KillFade();
-  engine::Routine FadeBgmVolume(float from, float to, float seconds, std::function<void()> onComplete);
+  engine::tween::Tween FadeBgmVolume(float to, float seconds);
 
   engine::Ref<engine::AudioSource> seSource_;
   engine::Ref<engine::AudioSource> bgmSource_;

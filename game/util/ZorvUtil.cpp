@@ -6,8 +6,10 @@
 #include <regex>
 #include <stdexcept>
 
+#include <glm/geometric.hpp>
 #include <openssl/rand.h>
 
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Random.h"
@@ -190,6 +192,32 @@ bool ZorvUtil::IsContainNumbers(const std::vector<int>& A, const std::vector<int
 
 bool ZorvUtil::SafeEquals(float Self, float Obj, float Threshold) {
   return std::fabs(Self - Obj) <= Threshold;
+}
+
+engine::Transform* ZorvUtil::GetNearObject(const engine::Transform* TargetParent,
+                                           const engine::Transform* SelfObject, bool IsTargetContainSelf) {
+  std::vector<engine::Transform*> children;
+  for (std::size_t i = 0; TargetParent != nullptr && i < TargetParent->childCount(); ++i) {
+    children.push_back(TargetParent->GetChild(i));
+  }
+  return GetNearObject(children, SelfObject, IsTargetContainSelf);
+}
+
+engine::Transform* ZorvUtil::GetNearObject(const std::vector<engine::Transform*>& Targets,
+                                           const engine::Transform* SelfObject, bool IsTargetContainSelf) {
+  engine::Transform* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  const glm::vec3 origin = SelfObject->position();
+  for (engine::Transform* target : Targets) {
+    if (target == nullptr || (target == SelfObject && !IsTargetContainSelf)) continue;
+    const glm::vec3 offset = target->position() - origin;
+    const float distance = glm::dot(offset, offset);
+    if (nearest == nullptr || distance < nearestDistance) {
+      nearest = target;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 void ZorvUtil::ShowStopwatch(std::string_view Tag, const std::function<void()>& CB) {

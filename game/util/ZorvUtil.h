@@ -11,6 +11,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/GameObject.h"
 #include "game/core/ZorvAppVersion.h"
 #include "game/util/EnumNames.h"
 
@@ -85,6 +86,19 @@ class ZorvUtil {
     if (callback) callback(std::forward<Args>(args)...);
   }
   static bool SafeEquals(float Self, float Obj, float Threshold);
+
+  // The child of TargetParent nearest to SelfObject (the first of equally near ones), or null.
+  // SelfObject itself counts only when IsTargetContainSelf.
+  static engine::Transform* GetNearObject(const engine::Transform* TargetParent, const engine::Transform* SelfObject,
+                                          bool IsTargetContainSelf);
+  static engine::Transform* GetNearObject(const std::vector<engine::Transform*>& Targets,
+                                          const engine::Transform* SelfObject, bool IsTargetContainSelf);
+  // The object's component of type T, added first when it has none.
+  template <class T>
+  static T* GetComponentAlways(engine::GameObject* sceneObject) {
+    if (T* found = sceneObject->GetComponent<T>()) return found;
+    return sceneObject->AddComponent<T>();
+  }
 
   // Logs "Tag : Nms" with the whole milliseconds the callback took.
   static void ShowStopwatch(std::string_view Tag, const std::function<void()>& CB);

@@ -92,12 +92,12 @@ TEST_F(ZorvAudioManagerTest, FadesRaiseAndLowerTheMusic) {
   manager->SetBgmVolume(0.8f);
   manager->FadeInBGM("bgm", 1.0f, true, kBuiltIn);
   EXPECT_EQ(manager->BgmSource()->volume(), 0.0f);
-  EXPECT_TRUE(manager->BgmFadeProcess.IsRunning());
+  EXPECT_TRUE(manager->BgmFadeProcess.IsActive());
   StepSeconds(0.5);
-  EXPECT_NEAR(manager->BgmSource()->volume(), 0.4f, 0.05f);
+  EXPECT_NEAR(manager->BgmSource()->volume(), 0.6f, 0.05f) << "eased out: three quarters of the way at half time";
   StepSeconds(0.6);
   EXPECT_FLOAT_EQ(manager->BgmSource()->volume(), 0.8f);
-  EXPECT_FALSE(manager->BgmFadeProcess.IsRunning());
+  EXPECT_FALSE(manager->BgmFadeProcess.IsActive());
 
   manager->FadeOutBGM(0.5f);
   StepSeconds(0.6);

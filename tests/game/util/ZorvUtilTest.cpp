@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
 #include "game/util/LinqExt.h"
 #include "tests/support/LogCapture.h"
@@ -20,6 +22,8 @@ struct UnlockRow {
 };
 
 enum class Weather { Sunny, Rainy };
+
+class Marker : public engine::Component {};
 
 }  // namespace
 
@@ -166,4 +170,25 @@ TEST(LinqExtTest, RandomAtDrawsEveryElementAndNothingFromAnEmptySequence) {
   EXPECT_EQ(LinqExt::RandomAt(std::vector<std::shared_ptr<int>>{}), nullptr);
   EXPECT_FALSE(LinqExt::RandomAtOrNone(std::vector<int>{}).has_value());
   EXPECT_EQ(LinqExt::RandomAtOrNone(std::vector<int>{0}), std::optional<int>(0));
+}
+
+TEST(ZorvUtilTest, NearestChildSkipsItselfUnlessAskedAndKeepsTheFirstOfATie) {
+  engine::Runtime runtime;
+  auto* parent = engine::GameObject::Create("Lanes");
+  auto place = [parent](const char* name, glm::vec3 at) {
+    auto* child = parent->AddChild(name);
+    child->transform()->SetPosition(at);
+    return child->transform();
+  };
+  auto* self = place("Self", {0, 0, 0});
+  auto* left = place("Left", {-2, 0, 0});
+  place("Right", {2, 0, 0});
+  place("Far", {0, 0, 9});
+  EXPECT_EQ(ZorvUtil::GetNearObject(parent->transform(), self, false), left);
+  EXPECT_EQ(ZorvUtil::GetNearObject(parent->transform(), self, true), self);
+  EXPECT_EQ(ZorvUtil::GetNearObject(std::vector<engine::Transform*>{self}, self, false), nullptr);
+
+  auto* marker = ZorvUtil::GetComponentAlways<Marker>(parent);
+  EXPECT_EQ(ZorvUtil::GetComponentAlways<Marker>(parent), marker);
+  EXPECT_EQ(parent->GetComponents<Marker>().size(), 1u);
 }

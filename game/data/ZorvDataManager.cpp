@@ -1,0 +1,273 @@
+#include "game/data/ZorvDataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SaveFile.h"
+#include "engine/platform/TextAsset.h"
+#include "engine/routine/Wait.h"
+#include "game/core/GlobalParameter.h"
+#include "game/core/ZorvAndroidPath.h"
+#include "game/core/ZorvGameManager.h"
+#include "game/core/ZorvResource.h"
+#include "game/data/SaveFileUtility.h"
+
+namespace {
+
+constexpr const char* kPackagedKeyFile = "!/assets/Data/Data.bytes";
+
+bool ReadIntegerMember(const nlohmann::json& record, const char* name, int32_t& out) {
+  const auto member = record.find(name);
+  if (member == record.end()) return true;
+  if (!member->is_number_integer()) return false;
+  const auto value = member->get<int64_t>();
+  if (value < INT32_MIN || value > INT32_MAX) return false;
+  out = static_cast<int32_t>(value);
+  return true;
+}
+
+std::optional<StageContentEntity> ReadStageContent(const nlohmann::json& record) {
+  StageContentEntity entity;
+  if (!record.is_object() || !ReadIntegerMember(record, "Id", entity.Id) ||
+      !ReadIntegerMember(record, "StageId", entity.StageId) || !ReadIntegerMember(record, "FieldId", entity.FieldId) ||
+      !ReadIntegerMember(record, "GimmickId", entity.GimmickId)) {
+    return std::nullopt;
+  }
+  const auto flag = record.find("IsShowKey");
+  if (flag != record.end()) {
+    if (!flag->is_boolean()) return std::nullopt;
+    entity.IsShowKey = flag->get<bool>();
+  }
+  return entity;
+}
+
+}  // namespace
+
+ZorvDataManager::ZorvDataManager() : MasterDownloadTimeoutSeconds(GlobalParameter::TimeOutSeconds) {}
+
+void ZorvDataManager::Awake() {
+  ZorvSingletonComponent<ZorvDataManager>::Awake();
+  if (IsDontDestroy && instance.get() != this) return;
+  DataPath = engine::Application::dataPath().string();
+  PersistentDataPath = ZorvAndroidPath::GetInternalFilePath();
+  if (PersistentDataPath.empty()) PersistentDataPath = engine::Application::persistentDataPath().string();
+  model_ = GetComponent<::ZorvDataManagerModel>();
+  if (model_ == nullptr) model_ = gameObject()->AddComponent<::ZorvDataManagerModel>();
+  parser_ = GetComponent<::ZorvParseManager>();
+  if (parser_ == nullptr) parser_ = gameObject()->AddComponent<::ZorvParseManager>();
+}
+
+engine::Routine ZorvDataManager::CopyDataFile() {
+  const std::string address = "jar:file://" + DataPath + kPackagedKeyFile;
+  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(address);
+  request->Send();
+  // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await twice.
+  auto untilDone = engine::Wait::Until([request] { return request->isDone(); });
+  co_await untilDone;
+  dataFileCopyFinished_ = true;
+  if (request->result() != engine::WebRequest::Result::Success) {
+    ZorvDebug::LogError(request->error());
+    co_return;
+  }
+  std::string error;
+  if (!SaveFileUtility::IsUsableKeyFile(request->text(), error)) {
+    ZorvDebug::LogError("the packaged key file is not usable (" + error + "); the earlier copy is kept");
+    co_return;
+  }
+  const auto target = std::filesystem::path(PersistentDataPath) / std::string(SaveFileUtility::KeyFileName);
+  if (const auto failure = engine::AtomicFile::Write(target, request->text())) {
+    ZorvDebug::LogError("the key file cannot be written to " + target.string() + ": " + *failure);
+    co_return;
+  }
+  dataFileCopied_ = true;
+}
+
+bool ZorvDataManager::InitPlayerDAO() {
+  const std::string path = AbstructDAO::Define::DatabasePath(PersistentDataPath);
+  if (!database_ || database_->Path() != path || database_->Policy() != DatabasePolicy) {
+    const auto keyFile = std::filesystem::path(PersistentDataPath) / std::string(SaveFileUtility::KeyFileName);
+    database_ = std::make_shared<EncryptedDatabase>(
+        path, [keyFile] { return SaveFileUtility::ReadKeyEntry(keyFile, "DBKey"); }, DatabasePolicy);
+    baseDAO_ = std::make_unique<BaseDAO>(database_);
+  }
+  parser_->SetReader(baseDAO_.get());
+  playerDAO_ = std::make_unique<::PlayerDAO>(database_);
+  playerAnalyticsDAO_ = std::make_unique<::PlayerDAO>(database_);
+  playerSkinDAO_ = std::make_unique<::PlayerDAO>(database_);
+  playerStageDAO_ = std::make_unique<::PlayerDAO>(database_);
+  model_->SetPlayerDAOs(playerDAO_.get(), playerAnalyticsDAO_.get(), playerSkinDAO_.get(), playerStageDAO_.get());
+
+  int result = playerDAO_->InitPlayerDAO<::PlayerEntity>();
+  if (result == 0) result = playerAnalyticsDAO_->InitPlayerDAO<::PlayerAnalyticsEntity>();
+  if (result == 0) result = playerSkinDAO_->InitPlayerDAO<PlayerSkinEntity>();
+  if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
+  if (result != 0) {
+    LogUnopenedDatabase();
+    return false;
+  }
+  GetEntityData<::PlayerEntity>("1", model_->PlayerEntity, ::PlayerEntity::TableName);
+  return true;
+}
+
+void ZorvDataManager::LogUnopenedDatabase() const {
+  const std::string reason = database_->LastError().empty() ? "a player table cannot be set up" : database_->LastError();
+  ZorvDebug::LogError("[DB Error] the game database " + database_->Path() + " cannot be used: " + reason +
+                      ". The file is left as it is.");
+}
+
+BaseDAO* ZorvDataManager::GetBaseDAO(const std::string& tableName) {
+  if (!baseDAO_) return nullptr;
+  baseDAO_->SetTableName(tableName);
+  return baseDAO_.get();
+}
+
+void ZorvDataManager::ImportShippedMaster(DownloadTypes type, const std::string& path) {
+  const auto text = ZorvResource::LoadTextAsset(path, ZorvResource::LoadType::BuildIn);
+  if (!text) return;
+  parser_->StartParseData(type, text->text, [this](DownloadTypes done) { OnParseEnd(done); });
+}
+
+void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/) {
+  model_->InitReady();
+  ImportShippedMaster(DownloadTypes::Version, "Master/version");
+  ImportShippedMaster(DownloadTypes::Game, "Master/game");
+  OnCompleteLoadMasterData();
+}
+
+void ZorvDataManager::OnCompleteLoadMasterData() {
+  // With a game manager, it builds the caches and its services; then start-up is complete.
+  if (auto* gameManager = engine::Object::FindObjectOfType<ZorvGameManager>()) {
+    gameManager->CasheData();
+    gameManager->SetIsInitialized(true);
+    return;
+  }
+  if (cachesBuilt_) {
+    cachesBuilt_();
+    return;
+  }
+  CachePlayerData();
+  CacheMasterData();
+}
+
+void ZorvDataManager::OnParseEnd(DownloadTypes type) {
+  ZorvDebug::Log("OnParseEnd[" + DownloadTypeName(type) + "]");
+  if (type == DownloadTypes::Version) {
+    CacheVersionData();
+    return;
+  }
+  model_->SetReady(type);
+  if (type != DownloadTypes::Game) {
+    ZorvDebug::Log("存在しないダウンロードタイプがパースされた");
+    return;
+  }
+  ZorvDebug::Log("Gameデータをダウンロードした");
+  model_->PlayerEntity.Value().GameVersion = model_->VersionEntity.GameVersion;
+}
+
+void ZorvDataManager::CacheVersionData() {
+  GetEntityData<::VersionEntity>("1", model_->VersionEntity, ::VersionEntity::TableName);
+  model_->ReleasedResourceList = GetEntityList<ReleasedResourceEntity>(ReleasedResourceEntity::TableName);
+}
+
+void ZorvDataManager::CachePlayerData() {
+  GetEntityData<::PlayerAnalyticsEntity>("1", model_->PlayerAnalyticsEntity, ::PlayerAnalyticsEntity::TableName);
+  model_->PlayerSkinList = GetPlayerEntityCollectionObserver<PlayerSkinEntity>(PlayerSkinEntity::TableName);
+  model_->PlayerClearStageList =
+      GetPlayerEntityCollectionObserver<PlayerClearStageEntity>(PlayerClearStageEntity::TableName);
+}
+
+void ZorvDataManager::CacheMasterData() {
+  auto& m = *model_;
+  m.ParameterList = GetEntityList<ParameterEntity>(ParameterEntity::TableName);
+  m.WordList = GetEntityList<WordEntity>(WordEntity::TableName);
+  m.SdkIdsList = GetEntityList<SdkIdsEntity>(SdkIdsEntity::TableName);
+  m.PushList = GetEntityList<PushEntity>(PushEntity::TableName);
+  m.SkinList = GetEntityList<SkinEntity>(SkinEntity::TableName);
+  m.BoxCoinList = GetEntityList<BoxCoinEntity>(BoxCoinEntity::TableName);
+  m.StageList = GetEntityList<StageEntity>(StageEntity::TableName);
+  m.StageContentList = CreateStageContentList();
+  m.GimmickList = GetEntityList<GimmickEntity>(GimmickEntity::TableName);
+  m.FieldList = GetEntityList<FieldEntity>(FieldEntity::TableName);
+  m.StageOrderList = GetEntityList<StageOrderEntity>(StageOrderEntity::TableName);
+  m.BgList = GetEntityList<BgEntity>(BgEntity::TableName);
+  m.NPCList = GetEntityList<NPCEntity>(NPCEntity::TableName);
+  m.ChallengeList = GetEntityList<ChallengeEntity>(ChallengeEntity::TableName);
+  m.GoalList = GetEntityList<GoalEntity>(GoalEntity::TableName);
+  m.RouletteList = GetEntityList<RouletteEntity>(RouletteEntity::TableName);
+  m.NpcNameList = GetEntityList<NPCNameEntity>(NPCNameEntity::TableName);
+  m.GDPRPartnerLinkList = GetEntityList<GDPRPartnerLinkEntity>(GDPRPartnerLinkEntity::TableName);
+  m.CountryList = GetEntityList<CountryEntity>(CountryEntity::TableName);
+}
+
+std::vector<StageContentEntity> ZorvDataManager::CreateStageContentList() {
+  std::vector<StageContentEntity> list;
+  const auto asset = engine::Resources::Load<engine::TextAsset>("JsonData");
+  if (!asset) {
+    ZorvDebug::LogError("ロードに失敗しました: JsonDataがありません");
+    return list;
+  }
+  const auto root = nlohmann::json::parse(asset->text, nullptr, false);
+  const auto datas = root.is_object() ? root.find("StageDatas") : root.end();
+  if (root.is_discarded() || !root.is_object() || datas == root.end() || !datas->is_array()) {
+    ZorvDebug::LogError("[DB Error] JsonData has no \"StageDatas\" list; no stage has sections");
+    return list;
+  }
+  for (const auto& record : *datas) {
+    auto entity = ReadStageContent(record);
+    if (!entity) {
+      ZorvDebug::LogError("[DB Error] JsonData record " + std::to_string(list.size() + 1) +
+                          " is malformed; the stage sections after it are not read");
+      break;
+    }
+    list.push_back(*entity);
+  }
+  return list;
+}
+
+engine::Routine ZorvDataManager::GetMasterDataAsync(DownloadTypes type, Action failedCB) {
+  auto request = engine::WebRequest::Get(model_->GetDownloadURL(type));
+  request->SetTimeout(MasterDownloadTimeoutSeconds);
+  request->Send();
+  // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await twice.
+  auto untilDone = engine::Wait::Until([request] { return request->isDone(); });
+  co_await untilDone;
+  const auto result = request->result();
+  if (result == engine::WebRequest::Result::ConnectionError ||
+      result == engine::WebRequest::Result::DataProcessingError) {
+    if (failedCB) failedCB();
+    MasterDownLoadErrorHandring({request->isTimedOut() ? MasterDownloadError::Kind::Timeout
+                                                       : MasterDownloadError::Kind::WebRequest,
+                                 request->error()});
+    co_return;
+  }
+  auto importing = OnSuccessMasterDataDownload(type, request, failedCB);
+  co_await importing;
+}
+
+engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,
+                                                             std::shared_ptr<engine::WebRequest> request,
+                                                             Action failedCB) {
+  const std::string name = DownloadTypeName(type);
+  if (request->responseCode() != 200) {
+    if (failedCB) failedCB();
+    MasterDownLoadErrorHandring({MasterDownloadError::Kind::Other,
+                                 "responseCode=" + std::to_string(request->responseCode())});
+  } else if (request->text().empty()) {
+    if (failedCB) failedCB();
+    MasterDownLoadErrorHandring({MasterDownloadError::Kind::Other,
+                                 name + " Master Download Failed [receivedData.text is empty]"});
+  } else if (!parser_->StartParseData(type, request->text(), [this](DownloadTypes done) { OnParseEnd(done); })) {
+    // A body that is not a master text imports nothing; the tables keep what they hold.
+    if (failedCB) failedCB();
+  }
+  co_return;
+}
+
+void ZorvDataManager::MasterDownLoadErrorHandring(const MasterDownloadError& exception) {
+  const char* prefix = exception.kind == MasterDownloadError::Kind::Timeout      ? "マスタDL失敗：タイムアウト["
+                       : exception.kind == MasterDownloadError::Kind::WebRequest ? "マスタDL失敗：通信失敗["
+                                                                                 : "マスタDL失敗：[";
+  ZorvDebug::LogError(prefix + exception.message + "]");
+}

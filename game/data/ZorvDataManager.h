@@ -1,0 +1,160 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/WebRequest.h"
+#include "engine/routine/Routine.h"
+#include "game/core/ZorvSingletonComponent.h"
+#include "game/data/BaseDAO.h"
+#include "game/data/DownloadTypes.h"
+#include "game/data/EncryptedDatabase.h"
+#include "game/data/MasterDownloadError.h"
+#include "game/data/PlayerDAO.h"
+#include "game/data/ZorvDataManagerModel.h"
+#include "game/data/ZorvParseManager.h"
+
+// Everything between the device's storage and the in-memory caches: the data folders, the key
+// file copied out of the package, the encrypted database and its table writers, the import of
+// the shipped master texts, the reads of every table into the model, and master downloads.
+class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
+ public:
+  using Action = std::function<void()>;
+
+  std::string DataPath;
+  std::string PersistentDataPath;
+  // How the database connection lives; set before InitPlayerDAO. One connection for the
+  // process unless a test or a benchmark asks for the per-operation road.
+  ConnectionPolicy DatabasePolicy = ConnectionPolicy::KeepOpen;
+  // Seconds a master download may take.
+  int MasterDownloadTimeoutSeconds;
+
+  ZorvDataManager();
+
+  ::ZorvDataManagerModel* ZorvDataManagerModel() const { return model_; }
+  ::ZorvParseManager* ZorvParseManager() const { return parser_; }
+  ::PlayerDAO* PlayerDAO() const { return playerDAO_.get(); }
+  ::PlayerDAO* PlayerAnalyticsDAO() const { return playerAnalyticsDAO_.get(); }
+  ::PlayerDAO* PlayerSkinDAO() const { return playerSkinDAO_.get(); }
+  ::PlayerDAO* PlayerStageDAO() const { return playerStageDAO_.get(); }
+  // The open database; null before InitPlayerDAO.
+  EncryptedDatabase* Database() const { return database_.get(); }
+
+  // Copies the key file out of the package into the data folder (a waiting routine).
+  engine::Routine CopyDataFile();
+  bool IsDataFileCopied() const { return dataFileCopied_; }
+  // The copy has ended, copied or not.
+  bool IsDataFileCopyFinished() const { return dataFileCopyFinished_; }
+  // Opens the database, creates or migrates the player tables and reads the player record.
+  // False (with an error naming the file) when the database cannot be opened; the file is then
+  // left exactly as it is.
+  bool InitPlayerDAO();
+  // Imports both shipped masters and builds the caches.
+  void LoadMasterData(const Action& failedCB);
+  void OnParseEnd(DownloadTypes type);
+  void OnCompleteLoadMasterData();
+  void CacheVersionData();
+  void CachePlayerData();
+  void CacheMasterData();
+  std::vector<StageContentEntity> CreateStageContentList();
+
+  // The shared reader, pointed at `tableName`. A read must end before the next call.
+  BaseDAO* GetBaseDAO(const std::string& tableName);
+  // Row `id` of a table; a missing or unreadable row is logged and gives the record's defaults.
+  template <typename T>
+  void GetEntityData(const std::string& id, T& entity, const std::string& tableName);
+  template <typename T>
+  void GetEntityData(const std::string& id, EntityObserver<T>& entity, const std::string& tableName);
+  // A whole master table, up to its first row that does not convert.
+  template <typename T>
+  std::vector<T> GetEntityList(const std::string& tableName);
+  template <typename T>
+  EntityCollectionObserver<T> GetPlayerEntityCollectionObserver(const std::string& tableName);
+
+  // Downloads one master text and imports it (a waiting routine).
+  engine::Routine GetMasterDataAsync(DownloadTypes type, Action failedCB);
+  engine::Routine OnSuccessMasterDataDownload(DownloadTypes type, std::shared_ptr<engine::WebRequest> request,
+                                              Action failedCB);
+  void MasterDownLoadErrorHandring(const MasterDownloadError& exception);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ImportShippedMaster(DownloadTypes type, const std::string& path);
+  template <typename T>
+  std::vector<T> ConvertRows(const DataTable& table, const std::string& tableName);
+  void LogUnopenedDatabase() const;
+
+  ::ZorvDataManagerModel* model_ = nullptr;
+  ::ZorvParseManager* parser_ = nullptr;
+  std::shared_ptr<EncryptedDatabase> database_;
+  std::unique_ptr<BaseDAO> baseDAO_;
+  std::unique_ptr<::PlayerDAO> playerDAO_;
+  std::unique_ptr<::PlayerDAO> playerAnalyticsDAO_;
+  std::unique_ptr<::PlayerDAO> playerSkinDAO_;
+  std::unique_ptr<::PlayerDAO> playerStageDAO_;
+  bool dataFileCopied_ = false;
+  bool dataFileCopyFinished_ = false;
+  std::function<void()> cachesBuilt_;
+};
+
+template <typename T>
+std::vector<T> ZorvDataManager::ConvertRows(const DataTable& table, const std::string& tableName) {
+  std::vector<T> entities;
+  entities.reserve(table.RowCount());
+  for (const auto& row : table.Rows()) {
+    auto entity = model_->ConvertToEntity<T>(row);
+    if (!entity) {
+      ZorvDebug::LogError("[DB Error] 初期化に失敗しました。" + tableName + "のデータを確認してください");
+      break;
+    }
+    entities.push_back(std::move(*entity));
+  }
+  return entities;
+}
+
+template <typename T>
+void ZorvDataManager::GetEntityData(const std::string& id, T& entity, const std::string& tableName) {
+  BaseDAO* reader = GetBaseDAO(tableName);
+  const DataTable table = reader != nullptr ? reader->GetDataById(id) : DataTable{};
+  std::optional<T> read;
+  if (table.Empty()) {
+    ZorvDebug::LogError("[DB Error] " + tableName + " has no row " + id + "; its defaults are used");
+  } else {
+    read = model_->ConvertToEntity<T>(table[0]);
+  }
+  entity = read ? std::move(*read) : T{};
+}
+
+template <typename T>
+void ZorvDataManager::GetEntityData(const std::string& id, EntityObserver<T>& entity, const std::string& tableName) {
+  T value;
+  GetEntityData(id, value, tableName);
+  entity.SetValue(std::move(value));
+}
+
+template <typename T>
+std::vector<T> ZorvDataManager::GetEntityList(const std::string& tableName) {
+  BaseDAO* reader = GetBaseDAO(tableName);
+  if (reader == nullptr) return {};
+  return ConvertRows<T>(reader->GetAllData(), tableName);
+}
+
+template <typename T>
+EntityCollectionObserver<T> ZorvDataManager::GetPlayerEntityCollectionObserver(const std::string& tableName) {
+  EntityCollectionObserver<T> observer;
+  BaseDAO* reader = GetBaseDAO(tableName);
+  std::vector<T> live;
+  if (reader != nullptr) {
+    for (auto& entity : ConvertRows<T>(reader->GetAllData(), tableName)) {
+      observer.SetCurrentMaxIndex(std::max(observer.CurrentMaxIndex(), entity.Index()));
+      if (!entity.LogicallyDeleted()) live.push_back(std::move(entity));
+    }
+  }
+  ZorvDebug::DBLog(tableName + ": EntityList.Count=" + std::to_string(live.size()));
+  observer.SetCache(live);
+  return observer;
+}

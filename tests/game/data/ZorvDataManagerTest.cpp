@@ -1,0 +1,259 @@
+#include "game/data/ZorvDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "DataTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Resources.h"
+#include "game/core/URL.h"
+#include "support/LogCapture.h"
+#include "support/TestHttpServer.h"
+
+namespace {
+
+const std::filesystem::path kPackage = PLIMBO_SOURCE_DIR "/assets";
+
+engine::Routine Download(ZorvDataManager* manager, DownloadTypes type, bool* failed, bool* finished) {
+  auto download = manager->GetMasterDataAsync(type, [failed] { *failed = true; });
+  co_await download;
+  *finished = true;
+}
+
+// One process start of the data layer over a persistent-data folder: a runtime with the data
+// manager's object.
+class DataStart {
+ public:
+  explicit DataStart(const TempDir& data) {
+    engine::Application::SetPersistentDataPath(data.path());
+    engine::Resources::Clear();
+    auto* object = engine::GameObject::Create("ZorvDataManager");
+    manager_ = object->AddComponent<ZorvDataManager>();
+  }
+  ~DataStart() { engine::Application::SetPersistentDataPath({}); }
+
+  ZorvDataManager& Manager() { return *manager_; }
+  ZorvDataManagerModel& Model() { return *manager_->ZorvDataManagerModel(); }
+
+  // Steps frames until `done` holds (web requests complete between frames).
+  template <typename Predicate>
+  bool StepUntil(Predicate done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      runtime_.Step(1.0 / 60.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  // The start-up road of the data layer: key file, player tables, masters, caches.
+  bool Boot() {
+    manager_->StartRoutine(manager_->CopyDataFile());
+    StepUntil([this] { return manager_->IsDataFileCopyFinished(); }, std::chrono::seconds(5));
+    if (!manager_->InitPlayerDAO()) return false;
+    manager_->LoadMasterData({});
+    return true;
+  }
+
+ private:
+  engine::Runtime runtime_;
+  ZorvDataManager* manager_ = nullptr;
+};
+
+class ZorvDataManagerTest : public ::testing::Test {
+ protected:
+  TempDir data_;
+  LogCapture log_;
+
+  std::string DataFile(const std::string& name) const { return FileIn(data_, name); }
+};
+
+}  // namespace
+
+TEST_F(ZorvDataManagerTest, FirstStartCreatesTablesImportsBothMastersAndReadsEveryCache) {
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  EXPECT_EQ(ReadWholeFile(DataFile("Data.bytes")),
+            ReadWholeFile((engine::Application::dataPath() / "Data/Data.bytes").string()));
+  auto& model = start.Model();
+  EXPECT_EQ(model.PlayerEntity.Value().PlayerName, "Player");
+  EXPECT_EQ(model.PlayerSkinList.Count(), 1u);
+  EXPECT_EQ(model.VersionEntity.Id, 1);
+  EXPECT_GT(model.VersionEntity.GameVersion, 0);
+  EXPECT_EQ(model.PlayerEntity.Value().GameVersion, model.VersionEntity.GameVersion);
+  EXPECT_TRUE(model.IsReady(DownloadTypes::Game));
+  EXPECT_FALSE(model.IsReady(DownloadTypes::Version));
+  for (const size_t count : {model.ParameterList.size(), model.WordList.size(), model.SkinList.size(),
+                             model.StageList.size(), model.StageContentList.size(), model.StageOrderList.size(),
+                             model.GimmickList.size(), model.FieldList.size(), model.NPCList.size(),
+                             model.RouletteList.size(), model.NpcNameList.size(), model.CountryList.size(),
+                             model.BoxCoinList.size(), model.ReleasedResourceList.size()}) {
+    EXPECT_GT(count, 0u);
+  }
+  EXPECT_EQ(log_.Count("[DB Error]"), 0);
+  EXPECT_EQ(log_.CountLevel(engine::LogLevel::Error), 0) << log_.Entries().back().message;
+}
+
+TEST_F(ZorvDataManagerTest, SecondStartKeepsProgressAndRefreshesTheKeyFile) {
+  {
+    DataStart start(data_);
+    ASSERT_TRUE(start.Boot());
+    start.Model().PlayerEntity.Value().Coin = 777;
+    ASSERT_EQ(start.Model().SavePlayerEntity(), 0);
+  }
+  // A copy left by an older build, same keys in another layout.
+  const std::string packaged = ReadWholeFile((engine::Application::dataPath() / "Data/Data.bytes").string());
+  WriteWholeFile(DataFile("Data.bytes"), " " + packaged);
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  EXPECT_EQ(ReadWholeFile(DataFile("Data.bytes")), packaged);
+  EXPECT_EQ(start.Model().PlayerEntity.Value().Coin, 777);
+  EXPECT_EQ(start.Model().PlayerSkinList.Count(), 1u);
+}
+
+TEST_F(ZorvDataManagerTest, ADatabaseThatDoesNotOpenIsNamedAndLeftAlone) {
+  std::string garbage(4096, 'x');
+  WriteWholeFile(DataFile("tmp.png"), garbage);
+  DataStart start(data_);
+  EXPECT_FALSE(start.Boot());
+  EXPECT_TRUE(log_.Contains("[DB Error] the game database " + DataFile("tmp.png") + " cannot be used"));
+  EXPECT_EQ(ReadWholeFile(DataFile("tmp.png")), garbage);
+}
+
+TEST_F(ZorvDataManagerTest, WithoutAUsableKeyFileNoDatabaseIsWritten) {
+  struct Case {
+    const char* name;
+    std::string keyFile;  // in the package; empty: none
+    const char* logged;
+  };
+  for (const Case& c : {Case{"missing", "", "Data.bytes"},
+                        Case{"not a key file", "garbage{", "the packaged key file is not usable"},
+                        Case{"no database key", R"({"ServerTimeKey": "00", "ServerTimeIV": "00"})",
+                             "the packaged key file is not usable (it has no DBKey text)"}}) {
+    SCOPED_TRACE(c.name);
+    TempDir data;
+    TempDir package;
+    std::filesystem::copy(kPackage / "BuildIn", package / "BuildIn", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(package / "Data");
+    if (!c.keyFile.empty()) WriteWholeFile((package / "Data/Data.bytes").string(), c.keyFile);
+    engine::Application::SetDataPath(package.path());
+    log_.Clear();
+    {
+      DataStart start(data);
+      EXPECT_FALSE(start.Boot());
+    }
+    engine::Application::SetDataPath({});
+    EXPECT_TRUE(log_.Contains(c.logged));
+    EXPECT_TRUE(log_.Contains("no database key is available"));
+    EXPECT_FALSE(std::filesystem::exists(data / "tmp.png"));
+  }
+}
+
+TEST_F(ZorvDataManagerTest, TableReadsStopAtTheFirstBadRowAndCountPlayerRows) {
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  auto& manager = start.Manager();
+  BaseDAO* reader = manager.GetBaseDAO("skin");
+  std::vector<std::vector<std::string>> columns(8);
+  for (int id = 1; id <= 10; ++id) {
+    const std::vector<std::string> row = {std::to_string(id), "Skin", "1", "1", "1", id == 4 ? "" : "100", "", ""};
+    for (size_t c = 0; c < row.size(); ++c) columns[c].push_back(row[c]);
+  }
+  // The coin column takes no binding, so row 4 (and every other) gets NULL there; fill the rest.
+  ASSERT_EQ(reader->RebuildTable({"INTEGER PRIMARY KEY NOT NULL", "TEXT NOT NULL", "INTEGER NOT NULL",
+                                  "INTEGER NOT NULL", "INTEGER NOT NULL", "INTEGER", "TEXT NOT NULL", "TEXT NOT NULL"},
+                                 {"id", "name", "skin_type", "sort_order", "release_order", "coin", "version_ios",
+                                  "version_android"},
+                                 columns),
+            0);
+  ASSERT_TRUE(manager.GetBaseDAO("skin")->ExecuteQuery("UPDATE skin SET coin = 100 WHERE id <> 4;").Empty());
+  log_.Clear();
+  const auto skins = manager.GetEntityList<SkinEntity>("skin");
+  EXPECT_EQ(skins.size(), 3u);
+  EXPECT_EQ(log_.Count("[DB Error] 初期化に失敗しました。skinのデータを確認してください"), 1);
+  EXPECT_EQ(log_.Count("ConvertToEntity<T>関数実行中に例外が発生しました：SkinEntity"), 1);
+
+  PlayerSkinEntity skin;
+  auto& owned = start.Model().PlayerSkinList;
+  for (int i = 0; i < 2; ++i) {
+    skin.Id = owned.CreateIndex();
+    owned.Add(skin);
+  }
+  ASSERT_EQ(start.Model().SavePlayerSkinData(), 0);
+  log_.Clear();
+  const auto observer = manager.GetPlayerEntityCollectionObserver<PlayerSkinEntity>("player_skin");
+  EXPECT_TRUE(log_.Contains("player_skin: EntityList.Count=3"));
+  EXPECT_EQ(observer.CreateIndex(), 4);
+  EXPECT_FALSE(observer.AccessedAfterSave());
+}
+
+TEST_F(ZorvDataManagerTest, MissingSingleRowsGiveDefaults) {
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  auto& manager = start.Manager();
+  manager.GetBaseDAO("version_info")->ExecuteQuery("DELETE FROM version_info;");
+  manager.GetBaseDAO("player_info")->ExecuteQuery("DELETE FROM player_info;");
+  log_.Clear();
+  manager.CacheVersionData();
+  ASSERT_TRUE(manager.InitPlayerDAO());
+  EXPECT_EQ(start.Model().VersionEntity.GameVersion, 0);
+  EXPECT_EQ(start.Model().PlayerEntity.Value().CurrentStageNum, 1);
+  EXPECT_TRUE(log_.Contains("[DB Error] version_info has no row 1"));
+}
+
+TEST_F(ZorvDataManagerTest, MasterDownloads) {
+  TestHttpServer server;
+  const std::string master =
+      R"({"gameMaster": {"npc_name": [{"id": "id", "name": "name"},
+          {"id": "INTEGER PRIMARY KEY NOT NULL", "name": "TEXT NOT NULL"}, {"id": 1, "name": "Downloaded"}]}})";
+  server.SetRoute("/prd/game", {200, master});
+  server.SetRoute("/prd/version", {200, ""});
+  server.SetRoute("/slow/game", {200, master, std::chrono::milliseconds(3000)});
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  auto& manager = start.Manager();
+  manager.MasterDownloadTimeoutSeconds = 1;
+  start.Model().SetMasterUrlFormat(server.url("/{0}/{1}"));
+
+  struct Case {
+    const char* name;
+    std::string env;
+    DownloadTypes type;
+    bool fails;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"imported", "prd", DownloadTypes::Game, false, "Gameデータをダウンロードした"},
+      {"404", "test", DownloadTypes::Game, true, "マスタDL失敗：[responseCode=404]"},
+      {"empty body", "prd", DownloadTypes::Version, true,
+       "マスタDL失敗：[Version Master Download Failed [receivedData.text is empty]]"},
+      {"time-out", "slow", DownloadTypes::Game, true, "マスタDL失敗：タイムアウト["},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    start.Model().PlayerEntity.Value().MasterEnv = c.env;
+    bool failed = false;
+    bool finished = false;
+    manager.StartRoutine(Download(&manager, c.type, &failed, &finished));
+    ASSERT_TRUE(start.StepUntil([&finished] { return finished; }));
+    EXPECT_EQ(failed, c.fails);
+    EXPECT_TRUE(log_.Contains(c.logged)) << log_.Entries().back().message;
+  }
+  const auto names = manager.GetEntityList<NPCNameEntity>("npc_name");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].Name, "Downloaded");
+}
+
+TEST_F(ZorvDataManagerTest, DownloadAddressWithoutAServerIsOnlyTheTimeStamp) {
+  DataStart start(data_);
+  ASSERT_TRUE(URL::MASTER_URL.empty());
+  const std::string url = start.Model().GetDownloadURL(DownloadTypes::Game);
+  ASSERT_EQ(url.rfind("?t=", 0), 0u) << url;
+  EXPECT_GT(std::stoll(url.substr(3)), 1600000000);
+}
