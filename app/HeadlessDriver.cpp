@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
 
 namespace {
@@ -42,6 +43,7 @@ HeadlessDriver::HeadlessDriver(AppOptions options) : options_(std::move(options)
 void HeadlessDriver::Prepare() const {
   ConfigurePlatform();
   PrepareDataFolder();
+  DesktopPlatform::Install(options_.sdk);
   GameContent::Register();
 }
 

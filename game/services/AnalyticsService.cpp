@@ -14,25 +14,27 @@ std::string NameOf(Enum value) {
 }  // namespace
 
 void AnalyticsService::SendGameState(int32_t orderId, GameState state) {
-  AnalyticsSdk::Get().SendDesignEvent(std::string(PlayCount) + ":" + NameOf(state), orderId);
+  AnalyticsSdk::Current().NewDesignEvent(std::string(PlayCount) + ":" + NameOf(state),
+                                         {{"orderId", std::to_string(orderId)}});
 }
 
 void AnalyticsService::SendRewardType(RewardType type) {
-  AnalyticsSdk::Get().SendDesignEvent(std::string(Reward) + ":" + NameOf(type), std::nullopt);
+  AnalyticsSdk::Current().NewDesignEvent(std::string(Reward) + ":" + NameOf(type));
 }
 
 void AnalyticsService::SendShowAdsCount(int32_t order, int32_t AdsCount) {
-  AnalyticsSdk::Get().SendDesignEvent(std::string(Ads) + ":ShowCount:" + std::to_string(order), AdsCount);
+  AnalyticsSdk::Current().NewDesignEvent(std::string(Ads) + ":ShowCount",
+                                         {{"order", std::to_string(order)}, {"adsCount", std::to_string(AdsCount)}});
 }
 
 void AnalyticsService::SendShowAds(AdsType type) {
-  AnalyticsSdk::Get().SendDesignEvent(std::string(Ads) + ":" + NameOf(type), std::nullopt);
+  AnalyticsSdk::Current().NewDesignEvent(std::string(Ads) + ":" + NameOf(type));
 }
 
-void AnalyticsService::SendEvent(const std::string& name) { AnalyticsSdk::Get().SendDesignEvent(name, std::nullopt); }
+void AnalyticsService::SendEvent(const std::string& name) { AnalyticsSdk::Current().NewDesignEvent(name); }
 
 void AnalyticsService::SendEvent(const std::string& name, const std::string& paramName, const std::string& paramVal) {
-  AnalyticsSdk::Get().SendDesignEvent(name + ":" + paramName + ":" + paramVal, std::nullopt);
+  AnalyticsSdk::Current().NewDesignEvent(name, {{paramName, paramVal}});
 }
 
 std::optional<std::string> AnalyticsService::GetRemoteConfigValue(const std::string& /*key*/,

@@ -19,16 +19,16 @@ class AnalyticsService {
   static constexpr const char* Reward = "Reward";
   static constexpr const char* Ads = "Ads";
 
-  // "InGame_PlayCount:<state>" with the stage number.
+  // "InGame_PlayCount:<state>" with the field orderId.
   void SendGameState(int32_t orderId, GameState state);
   // "Reward:<type>".
   void SendRewardType(RewardType type);
-  // "Ads:ShowCount:<order>" with the count of full-screen advertisements of the run.
+  // "Ads:ShowCount" with the fields order and adsCount (full-screen advertisements of the run).
   void SendShowAdsCount(int32_t order, int32_t AdsCount);
   // "Ads:<type>".
   void SendShowAds(AdsType type);
   void SendEvent(const std::string& name);
-  // "<name>:<paramName>:<paramVal>".
+  // `name` with the one field paramName = paramVal.
   void SendEvent(const std::string& name, const std::string& paramName, const std::string& paramVal);
 
   std::optional<std::string> GetRemoteConfigValue(const std::string& key, const std::string& defaltValue) const;

@@ -6,7 +6,7 @@
 void GAManager::Awake() { engine::GameObject::DontDestroyOnLoad(gameObject()); }
 
 void GAManager::Start() {
-  AnalyticsSdk::Get().Initialize();
+  AnalyticsSdk::Current().Initialize();
   receiver_ = engine::Log::AddReceiver(
       [this](engine::LogLevel level, const std::string& message) { TrackExceptionEvent(level, message); });
 }
@@ -21,6 +21,6 @@ void GAManager::TrackExceptionEvent(engine::LogLevel level, const std::string& /
   // A back-end that logs an error while reporting must not report itself for ever.
   if (reporting_) return;
   reporting_ = true;
-  AnalyticsSdk::Get().SendDesignEvent("Exception", std::nullopt);
+  AnalyticsSdk::Current().NewDesignEvent("Exception");
   reporting_ = false;
 }

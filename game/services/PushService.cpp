@@ -1,11 +1,12 @@
 #include "game/services/PushService.h"
 
+#include <chrono>
+
 #include "game/core/GD.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/services/PlayerService.h"
 #include "game/services/platform/LocalNotifications.h"
-#include "game/util/ZorvTimeUtil.h"
 
 void PushService::SetSubscribe(bool IsSubscribe) {
   Service::Player()->SetNoti(IsSubscribe);
@@ -14,7 +15,7 @@ void PushService::SetSubscribe(bool IsSubscribe) {
 
 void PushService::RegisterChannel(const std::string& channel, const std::string& title,
                                   const std::string& description) {
-  LocalNotifications::Get().RegisterNotificationChannel(NotificationChannel{channel, title, description, 4});
+  LocalNotifications::Current().RegisterChannel(NotificationChannel{channel, title, description, 4});
 }
 
 void PushService::SetLocalPush() {
@@ -30,17 +31,17 @@ void PushService::AddSchedule(const std::string& title, const std::string& messa
 void PushService::SetAndroidNotification(const std::string& title, const std::string& message, int badgeCount,
                                          int elapsedTime, const std::string& cannelId) {
   LocalNotification notification;
-  notification.Title = title;
-  notification.Text = message;
-  notification.SmallIcon = "icon_small";
-  notification.FireTime = ZorvTimeUtil::DeviceLocalNow().AddSeconds(elapsedTime);
-  notification.Number = badgeCount;
-  LocalNotifications::Get().SendNotification(notification, cannelId);
+  notification.title = title;
+  notification.text = message;
+  notification.smallIcon = "icon_small";
+  notification.fireTime = std::chrono::system_clock::now() + std::chrono::seconds(elapsedTime);
+  notification.number = badgeCount;
+  LocalNotifications::Current().SendNotification(notification, cannelId);
 }
 
 void PushService::DeleteLocalPush() {
-  LocalNotifications::Get().CancelAllScheduledNotifications();
-  LocalNotifications::Get().CancelAllDisplayedNotifications();
+  LocalNotifications::Current().CancelAllScheduledNotifications();
+  LocalNotifications::Current().CancelAllDisplayedNotifications();
 }
 
 bool PushService::IsPushOnAppealed() const { return GD::M()->PlayerEntity.Value().IsPushOnAppealed; }

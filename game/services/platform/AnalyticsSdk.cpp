@@ -1,22 +1,18 @@
 #include "game/services/platform/AnalyticsSdk.h"
 
+#include <utility>
+
+#include "game/services/platform/MemoryAnalyticsSdk.h"
+
 namespace {
-
-class DroppingAnalyticsSdk final : public IAnalyticsSdk {
- public:
-  void Initialize() override {}
-  void SendDesignEvent(const std::string&, std::optional<double>) override {}
-};
-
-std::unique_ptr<IAnalyticsSdk>& Installed() {
-  static std::unique_ptr<IAnalyticsSdk> backend = std::make_unique<DroppingAnalyticsSdk>();
-  return backend;
+std::shared_ptr<IAnalyticsSdk>& Slot() {
+  static std::shared_ptr<IAnalyticsSdk> sdk = std::make_shared<MemoryAnalyticsSdk>();
+  return sdk;
 }
-
 }  // namespace
 
-IAnalyticsSdk& AnalyticsSdk::Get() { return *Installed(); }
+IAnalyticsSdk& AnalyticsSdk::Current() { return *Slot(); }
 
-void AnalyticsSdk::Set(std::unique_ptr<IAnalyticsSdk> backend) {
-  Installed() = backend ? std::move(backend) : std::make_unique<DroppingAnalyticsSdk>();
+void AnalyticsSdk::Install(std::shared_ptr<IAnalyticsSdk> sdk) {
+  Slot() = sdk ? std::move(sdk) : std::make_shared<MemoryAnalyticsSdk>();
 }

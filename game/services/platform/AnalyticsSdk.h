@@ -4,11 +4,14 @@
 
 #include "game/services/platform/IAnalyticsSdk.h"
 
-// Holds the analytics back-end of this run. The platform layer installs one at start; tests
-// install a recording one.
+// The analytics SDK of this process: an in-memory one until the desktop front-end installs the
+// one that writes to disk. Main thread only.
+//
+//   AnalyticsSdk::Current().Initialize();
+//   AnalyticsSdk::Current().NewDesignEvent("Exception");
 class AnalyticsSdk {
  public:
-  static IAnalyticsSdk& Get();
-  // Nothing puts back the back-end that drops every report.
-  static void Set(std::unique_ptr<IAnalyticsSdk> backend);
+  static IAnalyticsSdk& Current();
+  // Null installs a fresh in-memory one.
+  static void Install(std::shared_ptr<IAnalyticsSdk> sdk);
 };

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-// The analytics SDK the game reports to. A platform installs its own back-end through
-// AnalyticsSdk::Set; until one is installed, reports are dropped.
+// The analytics SDK the game reports to: design events with optional named values.
 class IAnalyticsSdk {
  public:
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+
   virtual ~IAnalyticsSdk() = default;
   virtual void Initialize() = 0;
-  // A design event: a colon-separated event id ("Reward:ClearCoin"), with a number or none.
-  virtual void SendDesignEvent(const std::string& eventId, std::optional<double> value) = 0;
+  virtual bool IsInitialized() const = 0;
+  virtual void NewDesignEvent(const std::string& eventId, const Fields& fields = {}) = 0;
 };

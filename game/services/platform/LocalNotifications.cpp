@@ -1,24 +1,18 @@
 #include "game/services/platform/LocalNotifications.h"
 
+#include <utility>
+
+#include "game/services/platform/MemoryLocalNotifications.h"
+
 namespace {
-
-class NoLocalNotifications final : public ILocalNotifications {
- public:
-  void RegisterNotificationChannel(const NotificationChannel&) override {}
-  void SendNotification(const LocalNotification&, const std::string&) override {}
-  void CancelAllScheduledNotifications() override {}
-  void CancelAllDisplayedNotifications() override {}
-};
-
-std::unique_ptr<ILocalNotifications>& Installed() {
-  static std::unique_ptr<ILocalNotifications> backend = std::make_unique<NoLocalNotifications>();
-  return backend;
+std::shared_ptr<ILocalNotifications>& Slot() {
+  static std::shared_ptr<ILocalNotifications> notifications = std::make_shared<MemoryLocalNotifications>();
+  return notifications;
 }
-
 }  // namespace
 
-ILocalNotifications& LocalNotifications::Get() { return *Installed(); }
+ILocalNotifications& LocalNotifications::Current() { return *Slot(); }
 
-void LocalNotifications::Set(std::unique_ptr<ILocalNotifications> backend) {
-  Installed() = backend ? std::move(backend) : std::make_unique<NoLocalNotifications>();
+void LocalNotifications::Install(std::shared_ptr<ILocalNotifications> notifications) {
+  Slot() = notifications ? std::move(notifications) : std::make_shared<MemoryLocalNotifications>();
 }

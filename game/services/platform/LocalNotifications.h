@@ -4,11 +4,11 @@
 
 #include "game/services/platform/ILocalNotifications.h"
 
-// Holds the local-notification back-end of this run. The platform layer installs one at
-// start; tests install a recording one.
+// The local notifications of this process: in memory until the desktop front-end installs the
+// ones kept in a file. Main thread only.
 class LocalNotifications {
  public:
-  static ILocalNotifications& Get();
-  // Nothing puts back the back-end that schedules nothing.
-  static void Set(std::unique_ptr<ILocalNotifications> backend);
+  static ILocalNotifications& Current();
+  // Null installs fresh in-memory ones.
+  static void Install(std::shared_ptr<ILocalNotifications> notifications);
 };

@@ -26,6 +26,8 @@
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/services/platform/AnalyticsSdk.h"
 #include "game/services/platform/LocalNotifications.h"
+#include "game/services/platform/MemoryAnalyticsSdk.h"
+#include "game/services/platform/MemoryLocalNotifications.h"
 #include "tests/support/TempDir.h"
 
 // The game booted through its real boot road on a real encrypted database in a temporary
@@ -103,62 +105,17 @@ class BootedGame {
   std::unique_ptr<engine::Runtime> runtime_;
 };
 
-// A recording analytics back-end, installed for the life of the test.
-class RecordedAnalytics : public IAnalyticsSdk {
- public:
-  struct Event {
-    std::string id;
-    std::optional<double> value;
-  };
-  void Initialize() override { ++initializations; }
-  void SendDesignEvent(const std::string& eventId, std::optional<double> value) override {
-    events->push_back({eventId, value});
-  }
-  static std::shared_ptr<std::vector<Event>> Install() {
-    auto events = std::make_shared<std::vector<Event>>();
-    auto backend = std::make_unique<RecordedAnalytics>();
-    backend->events = events;
-    AnalyticsSdk::Set(std::move(backend));
-    return events;
-  }
+// Fresh in-memory analytics, initialised, installed for the test.
+inline std::shared_ptr<MemoryAnalyticsSdk> InstallMemoryAnalytics() {
+  auto sdk = std::make_shared<MemoryAnalyticsSdk>();
+  sdk->Initialize();
+  AnalyticsSdk::Install(sdk);
+  return sdk;
+}
 
-  std::shared_ptr<std::vector<Event>> events;
-  int initializations = 0;
-};
-
-// A recording local-notification back-end.
-class RecordedNotifications : public ILocalNotifications {
- public:
-  struct Log {
-    std::vector<NotificationChannel> channels;
-    std::vector<std::pair<LocalNotification, std::string>> scheduled;
-    int scheduledCancels = 0;
-    int displayedCancels = 0;
-    std::vector<std::string> calls;  // in order
-  };
-  void RegisterNotificationChannel(const NotificationChannel& channel) override {
-    log->channels.push_back(channel);
-    log->calls.push_back("channel");
-  }
-  void SendNotification(const LocalNotification& notification, const std::string& channelId) override {
-    log->scheduled.emplace_back(notification, channelId);
-    log->calls.push_back("send");
-  }
-  void CancelAllScheduledNotifications() override {
-    ++log->scheduledCancels;
-    log->calls.push_back("cancelScheduled");
-  }
-  void CancelAllDisplayedNotifications() override {
-    ++log->displayedCancels;
-    log->calls.push_back("cancelDisplayed");
-  }
-  static std::shared_ptr<Log> Install() {
-    auto log = std::make_shared<Log>();
-    auto backend = std::make_unique<RecordedNotifications>();
-    backend->log = log;
-    LocalNotifications::Set(std::move(backend));
-    return log;
-  }
-
-  std::shared_ptr<Log> log;
-};
+// Fresh in-memory local notifications, installed for the test.
+inline std::shared_ptr<MemoryLocalNotifications> InstallMemoryNotifications() {
+  auto notifications = std::make_shared<MemoryLocalNotifications>();
+  LocalNotifications::Install(notifications);
+  return notifications;
+}
