@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/sdk/desktop/DesktopSdkConfig.h"
+
 // What the command line asked for.
 struct AppOptions {
   bool headless = false;
@@ -17,4 +19,6 @@ struct AppOptions {
   // Window or screenshot size in pixels (portrait by default).
   int width = 540;
   int height = 960;
+  // How the publisher's device side behaves on the desktop (--channel, --ad-...).
+  Nalvex::DesktopSdkConfig sdk;
 };

@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
 
 namespace {
@@ -40,6 +41,7 @@ HeadlessDriver::HeadlessDriver(AppOptions options) : options_(std::move(options)
 void HeadlessDriver::Prepare() const {
   ConfigurePlatform();
   PrepareDataFolder();
+  DesktopPlatform::Install(options_.sdk);
   GameContent::Register();
 }
 

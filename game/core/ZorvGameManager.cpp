@@ -37,6 +37,7 @@ void ZorvGameManager::LoadMasterDataAsync(std::function<void()> failedCB) {
 
 void ZorvGameManager::CasheData() {
   if (hasMasterCashe_) return;
+  Service::Version()->RefreshAppVersion();
   if (auto* data = GD::I()) {
     data->CachePlayerData();
     data->CacheMasterData();
@@ -88,6 +89,7 @@ void ZorvGameManager::SetProcessCulture() {
 }
 
 void ZorvGameManager::CreateFirstServices() {
+  VersionService = std::make_unique<::VersionService>();
   AnalyticsService = std::make_unique<::AnalyticsService>();
   GDPRService = std::make_unique<::GDPRService>();
   PlayerService = std::make_unique<::PlayerService>();

@@ -7,6 +7,7 @@
 #include "game/core/ParameterService.h"
 #include "game/core/WordService.h"
 #include "game/core/ZorvSingletonComponent.h"
+#include "game/data/VersionService.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/GDPRService.h"
@@ -30,6 +31,7 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   std::unique_ptr<::AdService> AdService;
   std::unique_ptr<::ParameterService> ParameterService;
   std::unique_ptr<::WordService> WordService;
+  std::unique_ptr<::VersionService> VersionService;
   std::unique_ptr<::AnalyticsService> AnalyticsService;
   std::unique_ptr<::ReviewService> ReviewService;
   std::unique_ptr<::PushService> PushService;

@@ -99,10 +99,14 @@ bool ZorvDataManager::InitPlayerDAO() {
   playerStageDAO_ = std::make_unique<::PlayerDAO>(database_);
   model_->SetPlayerDAOs(playerDAO_.get(), playerAnalyticsDAO_.get(), playerSkinDAO_.get(), playerStageDAO_.get());
 
-  int result = playerDAO_->InitPlayerDAO<::PlayerEntity>();
-  if (result == 0) result = playerAnalyticsDAO_->InitPlayerDAO<::PlayerAnalyticsEntity>();
-  if (result == 0) result = playerSkinDAO_->InitPlayerDAO<PlayerSkinEntity>();
-  if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
+  int result = 0;
+  {
+    DatabaseBatch batch(*database_);
+    result = playerDAO_->InitPlayerDAO<::PlayerEntity>();
+    if (result == 0) result = playerAnalyticsDAO_->InitPlayerDAO<::PlayerAnalyticsEntity>();
+    if (result == 0) result = playerSkinDAO_->InitPlayerDAO<PlayerSkinEntity>();
+    if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
+  }
   if (result != 0) {
     LogUnopenedDatabase();
     return false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "game/data/BaseDAO.h"
@@ -160,9 +161,14 @@ bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& rec
     return false;
   }
   const Node& gameMaster = root["gameMaster"];
-  for (const auto& [tableName, table] : gameMaster.items()) {
-    (void)table;
-    ImportTable(tableName, gameMaster);
+  {
+    // One disk sync for the whole text; each table is still replaced all or nothing.
+    std::optional<DatabaseBatch> batch;
+    if (reader_ != nullptr) batch.emplace(reader_->Database());
+    for (const auto& [tableName, table] : gameMaster.items()) {
+      (void)table;
+      ImportTable(tableName, gameMaster);
+    }
   }
   if (onComplete) onComplete(type);
   return true;

@@ -1,6 +1,8 @@
 #include "game/core/ZorvGameManager.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,10 @@ class ZorvGameManagerTest : public ::testing::Test {
   engine::Runtime runtime;
 };
 
+bool AllMade(std::initializer_list<const void*> services) {
+  return std::all_of(services.begin(), services.end(), [](const void* service) { return service != nullptr; });
+}
+
 }  // namespace
 
 TEST_F(ZorvGameManagerTest, StartUpRunsItsStepsInOrder) {
@@ -72,23 +78,15 @@ TEST_F(ZorvGameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_FALSE(gm->HasMasterCashe()) << "the early master load did nothing";
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
   EXPECT_NE(GD::I()->PlayerDAO(), nullptr);
-  for (const void* created : {static_cast<const void*>(Service::Analytics()),
-                              static_cast<const void*>(Service::GDPR()), static_cast<const void*>(Service::Player())}) {
-    EXPECT_NE(created, nullptr);
-  }
+  EXPECT_TRUE(AllMade({Service::Version(), Service::Analytics(), Service::GDPR(), Service::Player()}));
   EXPECT_EQ(Service::Param(), nullptr) << "made only once the caches exist";
 
   gm->LoadMasterDataAsync({});
   ASSERT_TRUE(StepUntil([gm] { return gm->IsInitialized(); }));
   EXPECT_TRUE(gm->HasMasterCashe());
   EXPECT_FALSE(gm->IsReboot());
-  for (const void* created : {static_cast<const void*>(Service::Param()), static_cast<const void*>(Service::Word()),
-                              static_cast<const void*>(Service::Ad()), static_cast<const void*>(Service::Review()),
-                              static_cast<const void*>(Service::Push()), static_cast<const void*>(Service::Skin()),
-                              static_cast<const void*>(Service::Stage()),
-                              static_cast<const void*>(Service::PlayerClearStage())}) {
-    EXPECT_NE(created, nullptr);
-  }
+  EXPECT_TRUE(AllMade({Service::Param(), Service::Word(), Service::Ad(), Service::Review(), Service::Push(),
+                       Service::Skin(), Service::Stage(), Service::PlayerClearStage()}));
 
   const ParameterService* param = Service::Param();
   gm->CasheData();
@@ -120,15 +118,17 @@ TEST_F(ZorvGameManagerTest, PauseDoesNothingBeforeStartUpCompletesAndSavesAfterw
   EXPECT_TRUE(log.Contains("OnApplicationPause: バックグラウンドから復帰"));
 }
 
-TEST_F(ZorvGameManagerTest, CachingKeepsAnalyticsAndConsentAndARebootStartsOver) {
+TEST_F(ZorvGameManagerTest, CachingKeepsVersionAnalyticsAndConsentAndARebootStartsOver) {
   ZorvGameManager* gm = GM::I();
   gm->InitSetting();
   ASSERT_TRUE(StepUntil([gm] { return gm->IsSetting(); }));
+  const void* version = Service::Version();
   const void* analytics = Service::Analytics();
   const void* gdpr = Service::GDPR();
   const void* firstPlayer = Service::Player();
   gm->LoadMasterDataAsync({});
   ASSERT_TRUE(StepUntil([gm] { return gm->IsInitialized(); }));
+  EXPECT_EQ(Service::Version(), version);
   EXPECT_EQ(Service::Analytics(), analytics);
   EXPECT_EQ(Service::GDPR(), gdpr);
   EXPECT_NE(Service::Player(), firstPlayer) << "the player service is made anew over the caches";
