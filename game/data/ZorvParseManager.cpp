@@ -7,9 +7,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "game/core/GM.h"
+#include "game/core/ZorvGameManager.h"
 #include "game/data/BaseDAO.h"
+#include "game/data/SaveFileUtility.h"
+#include "game/data/ServerTimeReader.h"
 #include "game/data/SqlText.h"
 #include "game/util/ZorvDebug.h"
+#include "game/util/ZorvTimeUtil.h"
 
 namespace {
 
@@ -171,5 +176,23 @@ bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& rec
     }
   }
   if (onComplete) onComplete(type);
+  return true;
+}
+
+bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
+                                          const std::function<void(bool)>& afterDownloadAction) {
+  std::string error;
+  const auto answer = ServerTimeReader::Read(receivedData, SaveFileUtility::GetServerTimeKey(),
+                                             SaveFileUtility::GetServerTimeIV(), error);
+  if (!answer) {
+    ZorvDebug::LogError("the server-time answer was not applied: " + error);
+    return false;
+  }
+  ZorvTimeUtil::InitDiffTimeFromServer(answer->ServerTime);
+  char number[32];
+  const auto written = std::to_chars(number, number + sizeof number, answer->ServerTime);
+  ZorvDebug::Log("サーバ時間：" + std::string(number, written.ptr));
+  if (ZorvGameManager* manager = GM::I()) manager->SetIsInMaintenance(answer->IsInMaintenance);
+  if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;
 }
