@@ -21,12 +21,24 @@ void ZorvGameManager::InitSetting() {
   Invoke([this] { InitInvoke(); }, kInitInvokeDelaySeconds);
 }
 
+engine::Routine ZorvGameManager::InitSettingInOrder() {
+  SetProcessCulture();
+  if (auto* data = GD::I()) co_await data->CopyDataFile();
+  InitInvoke();
+}
+
 void ZorvGameManager::InitInvoke() {
   engine::Application::SetTargetFrameRate(GlobalParameter::Fps);
   // Tweens of this runtime play as soon as they are made.
   engine::tween::TweenManager::ForCurrentRuntime();
-  // The player database needs the key file that InitSetting started copying.
-  if (auto* data = GD::I()) data->InitPlayerDAO();
+  // The player database needs the key file that InitSetting started copying. Without it the
+  // start-up goes no further: the game stays on the loading screen, and the database file, which
+  // the data manager has named in the log, is left as it is.
+  auto* data = GD::I();
+  if (data == nullptr || !data->InitPlayerDAO()) {
+    ZorvDebug::LogError("[ZorvGameManager] the player database is not open; start-up stops here");
+    return;
+  }
   CreateFirstServices();
   isSetting_ = true;
 }
