@@ -17,6 +17,10 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--seconds", options.seconds, "Game time a headless run lasts, in seconds")
       ->check(CLI::Range(0.0, 1.0e7))
       ->capture_default_str();
+  app.add_option("--until-scene", options.untilScene,
+                 "End a headless run after the first frame of this scene (for example InGame) "
+                 "instead of after --seconds")
+      ->needs("--headless");
   app.add_option("--server-time-url", options.serverTimeUrl,
                  "Address of the time server that corrects the game clock (http, https or file). "
                  "Default: none, the device clock is used as it is")
