@@ -3,6 +3,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/audio/ZorvAudioManagerTemplate.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/sdk/NalvexManagerTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
 
@@ -10,4 +11,5 @@ void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::Loading, LoadingScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
+  NalvexManagerTemplate::Register();
 }
