@@ -11,8 +11,12 @@ struct AppOptions {
   std::string dataDir;
   // Game time a headless run lasts.
   double seconds = 10.0;
+  // A headless run ends after the first frame of this scene; empty means it runs all `seconds`.
+  std::string untilScene;
   // The time server's address; empty means no server is configured.
   std::string serverTimeUrl;
+  // The master download address format; empty means no master server is configured.
+  std::string masterUrl;
   // Window mode: a PNG of the last of `frames` frames is written here instead of showing a window.
   std::string screenshotPath;
   int frames = 30;

@@ -17,10 +17,18 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--seconds", options.seconds, "Game time a headless run lasts, in seconds")
       ->check(CLI::Range(0.0, 1.0e7))
       ->capture_default_str();
+  app.add_option("--until-scene", options.untilScene,
+                 "End a headless run after the first frame of this scene (for example InGame) "
+                 "instead of after --seconds")
+      ->needs("--headless");
   app.add_option("--server-time-url", options.serverTimeUrl,
                  "Address of the time server that corrects the game clock (http, https or file). "
                  "Default: none, the device clock is used as it is")
       ->envname("PLIMBO_SERVER_TIME_URL");
+  app.add_option("--master-url", options.masterUrl,
+                 "Address the master data is downloaded from; {0} stands for the master environment "
+                 "and {1} for the master (version or game). Default: none")
+      ->envname("PLIMBO_MASTER_URL");
   app.add_option("--screenshot", options.screenshotPath,
                  "Draw the game without showing a window (under a private Xvfb when there is no "
                  "display) and write the last frame to this PNG file")

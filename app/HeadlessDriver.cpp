@@ -3,10 +3,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include "app/BootReport.h"
 #include "content/GameContent.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -49,10 +51,16 @@ int HeadlessDriver::Run() {
   Prepare();
 
   engine::Runtime runtime;
+  BootReport report(std::cout);
   LoadFirstScene();
   const auto frames = static_cast<std::int64_t>(std::llround(options_.seconds / kFrameSeconds));
-  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested(); ++framesRun_) {
+  // Set once the asked scene is active: the next frame is its first, and the run's last.
+  bool askedSceneActive = IsAskedScene(report);
+  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested();) {
     runtime.Step(kFrameSeconds);
+    ++framesRun_;
+    if (askedSceneActive) break;
+    askedSceneActive = IsAskedScene(report);
   }
   sceneAtEnd_ = engine::SceneManager::GetActiveScene().name();
   engine::Log::Info("Headless run finished: " + engine::Numbers::Format(framesRun_) + " frames, " +
@@ -61,10 +69,15 @@ int HeadlessDriver::Run() {
   return 0;
 }
 
+bool HeadlessDriver::IsAskedScene(BootReport& report) const {
+  return report.CheckSceneLoaded() && !options_.untilScene.empty() && report.lastScene() == options_.untilScene;
+}
+
 void HeadlessDriver::ConfigurePlatform() const {
   engine::Application::SetHeadless(true);
   engine::Application::ResetQuitRequest();
   URL::SERVER_TIME_URL = options_.serverTimeUrl;
+  if (!options_.masterUrl.empty()) URL::MASTER_URL = options_.masterUrl;
 }
 
 void HeadlessDriver::PrepareDataFolder() const {

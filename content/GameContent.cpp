@@ -2,14 +2,18 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/audio/ZorvAudioManagerTemplate.h"
+#include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/sdk/NalvexManagerTemplate.h"
+#include "content/services/AttManagerTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
 
 void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::Loading, LoadingScene::Build);
+  engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
   NalvexManagerTemplate::Register();
+  AttManagerTemplate::Register();
 }

@@ -1,10 +1,14 @@
 #include "content/scenes/LoadingScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/LoadingPresenter.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/services/GAManager.h"
 
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+  engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
+  engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }
