@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/sdk/DeviceManagers.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoadingPresenter.h"
 #include "game/core/ZorvGameManager.h"
@@ -10,5 +11,6 @@ void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
   engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
+  DeviceManagers::CreateOnce();
   engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }
