@@ -1,5 +1,10 @@
 #include "content/scenes/LoadingScene.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/ZorvGameManager.h"
+#include "game/data/ZorvDataManager.h"
 
-void LoadingScene::Build(engine::Scene&) {}
+void LoadingScene::Build(engine::Scene&) {
+  engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+  engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+}

@@ -10,6 +10,7 @@
 #include "engine/routine/Wait.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/ZorvAndroidPath.h"
+#include "game/core/ZorvGameManager.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/SaveFileUtility.h"
 
@@ -136,6 +137,12 @@ void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/) {
 }
 
 void ZorvDataManager::OnCompleteLoadMasterData() {
+  // With a game manager, it builds the caches and its services; then start-up is complete.
+  if (auto* gameManager = engine::Object::FindObjectOfType<ZorvGameManager>()) {
+    gameManager->CasheData();
+    gameManager->SetIsInitialized(true);
+    return;
+  }
   if (cachesBuilt_) {
     cachesBuilt_();
     return;

@@ -78,7 +78,8 @@ class ZorvDataManagerTest : public ::testing::Test {
 TEST_F(ZorvDataManagerTest, FirstStartCreatesTablesImportsBothMastersAndReadsEveryCache) {
   DataStart start(data_);
   ASSERT_TRUE(start.Boot());
-  EXPECT_EQ(ReadWholeFile(DataFile("Data.bytes")), ReadWholeFile((kPackage / "Data/Data.bytes").string()));
+  EXPECT_EQ(ReadWholeFile(DataFile("Data.bytes")),
+            ReadWholeFile((engine::Application::dataPath() / "Data/Data.bytes").string()));
   auto& model = start.Model();
   EXPECT_EQ(model.PlayerEntity.Value().PlayerName, "Player");
   EXPECT_EQ(model.PlayerSkinList.Count(), 1u);
@@ -106,7 +107,7 @@ TEST_F(ZorvDataManagerTest, SecondStartKeepsProgressAndRefreshesTheKeyFile) {
     ASSERT_EQ(start.Model().SavePlayerEntity(), 0);
   }
   // A copy left by an older build, same keys in another layout.
-  const std::string packaged = ReadWholeFile((kPackage / "Data/Data.bytes").string());
+  const std::string packaged = ReadWholeFile((engine::Application::dataPath() / "Data/Data.bytes").string());
   WriteWholeFile(DataFile("Data.bytes"), " " + packaged);
   DataStart start(data_);
   ASSERT_TRUE(start.Boot());

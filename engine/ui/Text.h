@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A label: UTF-8 text in its rectangle, `fontSize` in canvas units. A label on a button may
+// catch the pointer: the press goes up to the button all the same.
+class Text : public Graphic {
+ public:
+  Text();
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  float fontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
+  UiTextAlign alignment() const { return alignment_; }
+  void SetAlignment(UiTextAlign alignment) { alignment_ = alignment; }
+  // Wraps at the rectangle's width instead of running past it.
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool wrap) { wrap_ = wrap; }
+  // Shrinks the font until the text fits the rectangle.
+  bool bestFit() const { return bestFit_; }
+  void SetBestFit(bool fit) { bestFit_ = fit; }
+  float outlineWidth() const { return outlineWidth_; }
+  const Color& outlineColor() const { return outlineColor_; }
+  // Width in canvas units; 0 for none.
+  void SetOutline(float width, const Color& color);
+
+  void Paint(UiPaintList& list, const GraphicPaint& paint) const override;
+
+ private:
+  std::string text_;
+  float fontSize_ = 28.0f;
+  UiTextAlign alignment_ = UiTextAlign::MiddleCenter;
+  bool wrap_ = true;
+  bool bestFit_ = false;
+  float outlineWidth_ = 0.0f;
+  Color outlineColor_ = Colors::Black;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "game/core/GM.h"
+
+#include "game/core/ZorvGameManager.h"
+
+ZorvGameManager* GM::I() { return ZorvGameManager::Instance(); }

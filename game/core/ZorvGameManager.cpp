@@ -1,0 +1,107 @@
+#include "game/core/ZorvGameManager.h"
+
+#include <clocale>
+#include <locale>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/GD.h"
+#include "game/core/GlobalParameter.h"
+#include "game/core/Service.h"
+#include "game/data/ZorvDataManager.h"
+#include "game/util/ZorvDebug.h"
+
+void ZorvGameManager::InitSetting() {
+  SetProcessCulture();
+  if (auto* data = GD::I()) StartRoutine(data->CopyDataFile());
+  Invoke([this] { InitInvoke(); }, kInitInvokeDelaySeconds);
+}
+
+void ZorvGameManager::InitInvoke() {
+  engine::Application::SetTargetFrameRate(GlobalParameter::Fps);
+  // Tweens of this runtime play as soon as they are made.
+  engine::tween::TweenManager::ForCurrentRuntime();
+  // The player database needs the key file that InitSetting started copying.
+  if (auto* data = GD::I()) data->InitPlayerDAO();
+  CreateFirstServices();
+  isSetting_ = true;
+}
+
+void ZorvGameManager::LoadMasterDataAsync(std::function<void()> failedCB) {
+  if (!isSetting_ || isInitialized_) return;
+  Service::Player()->SetMasterEnv();
+  // The data manager calls CasheData when the masters are in, then marks start-up complete.
+  if (auto* data = GD::I()) data->LoadMasterData(failedCB);
+}
+
+void ZorvGameManager::CasheData() {
+  if (hasMasterCashe_) return;
+  if (auto* data = GD::I()) {
+    data->CachePlayerData();
+    data->CacheMasterData();
+  }
+  // The parameter and word services read the caches in their constructors.
+  CreateCachedServices();
+  hasMasterCashe_ = true;
+  isReboot_ = false;
+  isInMaintenance_ = false;
+  engine::Time::SetTimeScale(timeScale_);
+}
+
+void ZorvGameManager::Reboot() {
+  isInitialized_ = false;
+  hasMasterCashe_ = false;
+  isReboot_ = true;
+  isSetting_ = true;
+}
+
+void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
+  if (!isInitialized_) return;
+  Service::Push()->DeleteLocalPush();
+  auto* data = GD::I();
+  if (data == nullptr || data->PlayerDAO() == nullptr) {
+    ZorvDebug::Log("OnApplicationPause : PlayerEntity準備中は処理スキップ");
+    return;
+  }
+  if (PauseStatus) {
+    ZorvDebug::Log("OnApplicationPause: バックグラウンドへ遷移");
+    Service::Push()->SetLocalPush();
+    GD::M()->SavePlayerData();
+  } else {
+    ZorvDebug::Log("OnApplicationPause: バックグラウンドから復帰");
+    StartRoutine(OnResume());
+  }
+}
+
+engine::Routine ZorvGameManager::OnResume() { co_return; }
+
+void ZorvGameManager::SetTimeScale(float value) {
+  timeScale_ = value;
+  if (hasMasterCashe_) engine::Time::SetTimeScale(value);
+}
+
+void ZorvGameManager::SetProcessCulture() {
+  // Every number formatted or parsed afterwards uses the period as decimal separator.
+  std::setlocale(LC_ALL, "C");
+  std::locale::global(std::locale::classic());
+}
+
+void ZorvGameManager::CreateFirstServices() {
+  AnalyticsService = std::make_unique<::AnalyticsService>();
+  GDPRService = std::make_unique<::GDPRService>();
+  PlayerService = std::make_unique<::PlayerService>();
+}
+
+void ZorvGameManager::CreateCachedServices() {
+  // Version, analytics and consent stay: they hold no cached master data.
+  PlayerService = std::make_unique<::PlayerService>();
+  ParameterService = std::make_unique<::ParameterService>();
+  WordService = std::make_unique<::WordService>();
+  AdService = std::make_unique<::AdService>();
+  ReviewService = std::make_unique<::ReviewService>();
+  PushService = std::make_unique<::PushService>();
+  SkinService = std::make_unique<::SkinService>();
+  StageService = std::make_unique<::StageService>();
+  PlayerClearStageService = std::make_unique<::PlayerClearStageService>();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/routine/Routine.h"
+#include "game/core/ParameterService.h"
+#include "game/core/WordService.h"
+#include "game/core/ZorvSingletonComponent.h"
+#include "game/services/AdService.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/GDPRService.h"
+#include "game/services/PlayerClearStageService.h"
+#include "game/services/PlayerService.h"
+#include "game/services/PushService.h"
+#include "game/services/ReviewService.h"
+#include "game/services/SkinService.h"
+#include "game/services/StageService.h"
+
+// The root of the running game, placed in the Loading scene and kept for the whole process. It
+// owns one instance of every service, drives the start-up steps in their fixed order (culture,
+// key-file copy, databases, master data, caches), saves when the app goes to the background, and
+// resets the start-up when the debug menu asks for a reboot.
+//
+// Code reaches the services through Service::Player() etc. at the point of use, never through
+// these fields, and never keeps one across a reboot: building the caches replaces most of them.
+class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
+ public:
+  std::unique_ptr<::PlayerService> PlayerService;
+  std::unique_ptr<::AdService> AdService;
+  std::unique_ptr<::ParameterService> ParameterService;
+  std::unique_ptr<::WordService> WordService;
+  std::unique_ptr<::AnalyticsService> AnalyticsService;
+  std::unique_ptr<::ReviewService> ReviewService;
+  std::unique_ptr<::PushService> PushService;
+  std::unique_ptr<::SkinService> SkinService;
+  std::unique_ptr<::PlayerClearStageService> PlayerClearStageService;
+  std::unique_ptr<::StageService> StageService;
+  std::unique_ptr<::GDPRService> GDPRService;
+
+  // Start-up, step 1: culture, key-file copy, and step 2 scheduled 0.1 s later.
+  void InitSetting();
+  // Step 2: frame rate, player database, the first services.
+  void InitInvoke();
+  // Step 3: imports the masters; does nothing before step 2 or after start-up finished.
+  void LoadMasterDataAsync(std::function<void()> failedCB);
+  // Step 4, called by the data manager once the masters are in: caches and services, once.
+  void CasheData();
+  // Resets the start-up flags; the caller then loads the Loading scene again.
+  void Reboot();
+
+  void OnApplicationPause(bool PauseStatus) override;
+  engine::Routine OnResume();
+
+  // The wanted engine time scale. It reaches the engine only once the caches exist, so a scale
+  // set during start-up takes effect when start-up completes.
+  float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float value);
+
+  bool HasMasterCashe() const { return hasMasterCashe_; }
+  void SetHasMasterCashe(bool value) { hasMasterCashe_ = value; }
+  bool IsReboot() const { return isReboot_; }
+  void SetIsReboot(bool value) { isReboot_ = value; }
+  bool IsAssetBundleMode() const { return isAssetBundleMode_; }
+  void SetIsAssetBundleMode(bool value) { isAssetBundleMode_ = value; }
+  bool IsInMaintenance() const { return isInMaintenance_; }
+  void SetIsInMaintenance(bool value) { isInMaintenance_ = value; }
+  bool IsInitialized() const { return isInitialized_; }
+  void SetIsInitialized(bool value) { isInitialized_ = value; }
+  bool IsInGamePause() const { return isInGamePause_; }
+  void SetIsInGamePause(bool value) { isInGamePause_ = value; }
+  // Step 2 has run.
+  bool IsSetting() const { return isSetting_; }
+
+  static constexpr double kInitInvokeDelaySeconds = 0.1;
+
+ private:
+  void SetProcessCulture();
+  void CreateFirstServices();
+  void CreateCachedServices();
+
+  bool hasMasterCashe_ = false;
+  bool isReboot_ = false;
+  bool isAssetBundleMode_ = false;
+  bool isInMaintenance_ = false;
+  bool isInitialized_ = false;
+  bool isInGamePause_ = false;
+  float timeScale_ = 1.0f;
+  bool isSetting_ = false;
+};

@@ -1,0 +1,69 @@
+#include "game/data/VersionService.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "game/core/ZorvAppVersion.h"
+#include "game/data/ZorvDataManager.h"
+#include "game/util/ZorvDebug.h"
+#include "game/util/ZorvUtil.h"
+
+VersionService::VersionService()
+    : VersionService([]() -> ZorvDataManagerModel* {
+        ZorvDataManager* manager = ZorvDataManager::Instance();
+        return manager != nullptr ? manager->ZorvDataManagerModel() : nullptr;
+      }) {}
+
+VersionService::VersionService(ModelSource model) : model_(std::move(model)) {}
+
+ZorvDataManagerModel& VersionService::Model() const {
+  ZorvDataManagerModel* model = model_ ? model_() : nullptr;
+  if (model == nullptr) throw std::logic_error("VersionService: the data manager's model is not there");
+  return *model;
+}
+
+bool VersionService::IsAppVersionUp() const {
+  return ZorvAppVersion::GetAppVersion() != Model().PlayerEntity.Value().OldAppVersion;
+}
+
+void VersionService::RefreshAppVersion() const {
+  if (!IsAppVersionUp()) return;
+  auto& model = Model();
+  auto& player = model.PlayerEntity.Value();
+  player.OldAppVersion = ZorvAppVersion::GetAppVersion();
+  player.EnableReview = true;
+  player.ClearCountForReview = 0;
+  model.SavePlayerEntity();
+}
+
+bool VersionService::IsLocalGameMasterVersionOld() const {
+  auto& model = Model();
+  return model.PlayerEntity.Value().GameVersion < model.VersionEntity.GameVersion;
+}
+
+bool VersionService::ShouldUpdateGameMaster() const {
+  using Color = ZorvDebug::LogColor;
+  auto& model = Model();
+  if (model.IsReady(DownloadTypes::Game)) {
+    ZorvDebug::Log("初期化済みのため、Gameマスタをアップデートする必要はありません", Color::Blue);
+    return false;
+  }
+  if (IsAppVersionUp()) {
+    ZorvDebug::Log("アプリのバージョンが上がっているため、Gameマスタをアップデートする必要があります", Color::Yellow);
+    return true;
+  }
+  if (model.VersionEntity.EveryTimeUpdate == 1) {
+    ZorvDebug::Log("Vesionマスタの強制アプデフラグがONため、Gameマスタをアップデートする必要があります", Color::Yellow);
+    return true;
+  }
+  if (IsLocalGameMasterVersionOld()) {
+    ZorvDebug::Log("DL済みのGameマスタのバージョンが古いため、Gameマスタをアップデートする必要があります", Color::Yellow);
+    return true;
+  }
+  ZorvDebug::Log("Gameマスタをアップデートする必要はありません", Color::Blue);
+  return false;
+}
+
+bool VersionService::IsForceUpdateAppVersion() const {
+  return !ZorvUtil::IsUnlockTargetAppVer(Model().VersionEntity.MinVersionAndroid, ZorvAppVersion::GetAppVersion());
+}
