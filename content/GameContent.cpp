@@ -2,6 +2,8 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/audio/ZorvAudioManagerTemplate.h"
+#include "content/popups/PopupManagerTemplate.h"
+#include "content/popups/PopupTemplates.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
@@ -10,4 +12,6 @@ void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::Loading, LoadingScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
+  PopupManagerTemplate::Register();
+  PopupTemplates::Register();
 }

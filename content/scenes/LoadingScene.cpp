@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/popups/PopupManagerTemplate.h"
 #include "engine/core/GameObject.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
@@ -7,4 +8,5 @@
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+  PopupManagerTemplate::Instantiate();
 }
