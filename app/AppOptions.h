@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/sdk/desktop/DesktopSdkConfig.h"
+
 // What the command line asked for.
 struct AppOptions {
   bool headless = false;
@@ -9,6 +11,8 @@ struct AppOptions {
   std::string dataDir;
   // Game time a headless run lasts.
   double seconds = 10.0;
+  // A headless run ends after the first frame of this scene; empty means it runs all `seconds`.
+  std::string untilScene;
   // The time server's address; empty means no server is configured.
   std::string serverTimeUrl;
   // Window mode: a PNG of the last of `frames` frames is written here instead of showing a window.
@@ -17,4 +21,6 @@ struct AppOptions {
   // Window or screenshot size in pixels (portrait by default).
   int width = 540;
   int height = 960;
+  // How the publisher's device side behaves on the desktop (--channel, --ad-...).
+  Nalvex::DesktopSdkConfig sdk;
 };

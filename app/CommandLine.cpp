@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,10 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--seconds", options.seconds, "Game time a headless run lasts, in seconds")
       ->check(CLI::Range(0.0, 1.0e7))
       ->capture_default_str();
+  app.add_option("--until-scene", options.untilScene,
+                 "End a headless run after the first frame of this scene (for example InGame) "
+                 "instead of after --seconds")
+      ->needs("--headless");
   app.add_option("--server-time-url", options.serverTimeUrl,
                  "Address of the time server that corrects the game clock (http, https or file). "
                  "Default: none, the device clock is used as it is")
@@ -43,6 +48,37 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
         }
         return {};
       });
+  AddSdkOptions(app, options);
+}
+
+void CommandLine::AddSdkOptions(CLI::App& app, AppOptions& options) {
+  auto& sdk = options.sdk;
+  app.add_option("--channel", sdk.channel, "Distribution channel the publisher's SDK reports")
+      ->check(CLI::IsMember({"sucai", "common", "vivo", "oppo", "xiaomi"}))
+      ->capture_default_str();
+  app.add_option_function<std::string>(
+         "--ad-ready",
+         [&sdk](const std::string& list) {
+           if (list == "all") {
+             sdk.readyPositions.reset();
+             return;
+           }
+           sdk.readyPositions.emplace();
+           if (list == "none") return;
+           std::stringstream positions(list);
+           for (std::string position; std::getline(positions, position, ',');) {
+             if (!position.empty()) sdk.readyPositions->insert(position);
+           }
+         },
+         "Ad positions that are ready: 'all' (default), 'none' or a comma-separated list such as "
+         "double_mfzs,level_win,banner");
+  app.add_option("--ad-video-seconds", sdk.videoSeconds, "Real time a rewarded video plays before it answers")
+      ->check(CLI::Range(0.0, 3600.0))
+      ->capture_default_str();
+  app.add_flag_function(
+      "--ad-video-fails", [&sdk](std::int64_t) { sdk.videoSucceeds = false; },
+      "Rewarded videos end unwatched, so no reward is paid");
+  app.add_flag("--sdk-supports-exit", sdk.supportsExit, "The publisher's SDK has its own exit dialog");
 }
 
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOptions& options) {

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include "app/BootReport.h"
 #include "content/GameContent.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
 
 namespace {
@@ -40,6 +43,7 @@ HeadlessDriver::HeadlessDriver(AppOptions options) : options_(std::move(options)
 void HeadlessDriver::Prepare() const {
   ConfigurePlatform();
   PrepareDataFolder();
+  DesktopPlatform::Install(options_.sdk);
   GameContent::Register();
 }
 
@@ -47,16 +51,26 @@ int HeadlessDriver::Run() {
   Prepare();
 
   engine::Runtime runtime;
+  BootReport report(std::cout);
   LoadFirstScene();
   const auto frames = static_cast<std::int64_t>(std::llround(options_.seconds / kFrameSeconds));
-  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested(); ++framesRun_) {
+  // Set once the asked scene is active: the next frame is its first, and the run's last.
+  bool askedSceneActive = IsAskedScene(report);
+  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested();) {
     runtime.Step(kFrameSeconds);
+    ++framesRun_;
+    if (askedSceneActive) break;
+    askedSceneActive = IsAskedScene(report);
   }
   sceneAtEnd_ = engine::SceneManager::GetActiveScene().name();
   engine::Log::Info("Headless run finished: " + engine::Numbers::Format(framesRun_) + " frames, " +
                     engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +
                     " s of game time, scene " + sceneAtEnd_);
   return 0;
+}
+
+bool HeadlessDriver::IsAskedScene(BootReport& report) const {
+  return report.CheckSceneLoaded() && !options_.untilScene.empty() && report.lastScene() == options_.untilScene;
 }
 
 void HeadlessDriver::ConfigurePlatform() const {

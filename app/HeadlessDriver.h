@@ -5,9 +5,12 @@
 
 #include "app/AppOptions.h"
 
+class BootReport;
+
 // Runs the game without a window: the Loading scene first, then one Step of 1/60 s of game time
-// per frame, as fast as the machine computes them, until the asked game time has passed or the
-// game asks to quit.
+// per frame, as fast as the machine computes them, until the asked game time has passed, the
+// first frame of the asked scene has run, or the game asks to quit. The boot steps and every
+// scene load are written to stdout as JSON lines.
 class HeadlessDriver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -27,6 +30,8 @@ class HeadlessDriver {
 
  private:
   void ConfigurePlatform() const;
+  // Reports a scene load; true when the newly active scene is the one the run ends in.
+  bool IsAskedScene(BootReport& report) const;
   void PrepareDataFolder() const;
 
   AppOptions options_;

@@ -4,14 +4,18 @@
 #include "content/audio/ZorvAudioManagerTemplate.h"
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
+#include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/services/AttManagerTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
 
 void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::Loading, LoadingScene::Build);
+  engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
   PopupManagerTemplate::Register();
   PopupTemplates::Register();
+  AttManagerTemplate::Register();
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 
 namespace render {
@@ -30,6 +32,14 @@ void GamepadRumble::Pulse(Strength strength) {
   if (controller_ == nullptr) return;
   const Motors motors = MotorsFor(strength);
   SDL_GameControllerRumble(controller_, motors.low, motors.high, motors.milliseconds);
+}
+
+void GamepadRumble::SetMotorSpeeds(float lowFrequency, float highFrequency) {
+  if (controller_ == nullptr) return;
+  const auto motor = [](float speed) { return static_cast<Uint16>(std::clamp(speed, 0.0f, 1.0f) * 65535.0f); };
+  // SDL wants a duration: long enough to last until the game changes the speeds again.
+  const bool stop = lowFrequency <= 0.0f && highFrequency <= 0.0f;
+  SDL_GameControllerRumble(controller_, motor(lowFrequency), motor(highFrequency), stop ? 0 : 5000);
 }
 
 void GamepadRumble::OpenFirst() {

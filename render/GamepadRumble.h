@@ -21,6 +21,8 @@ class GamepadRumble {
   bool hasGamepad() const { return controller_ != nullptr; }
   // One short pulse; nothing without a gamepad or on one that cannot rumble.
   void Pulse(Strength strength);
+  // Motors held at these speeds (0..1) until changed; both 0 stops them.
+  void SetMotorSpeeds(float lowFrequency, float highFrequency);
   void HandleEvent(const SDL_Event& event);
 
   struct Motors {

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Utf8.h"
+#include "render/SolidQuadPainter.h"
 
 namespace render {
 namespace {
@@ -56,8 +57,16 @@ bool IsAxisAligned(const engine::UiBox& box) { return box.rotationDegrees == 0.0
 
 }  // namespace
 
-UiPainter::UiPainter(ImDrawList& drawList, ImFont& font, IUiTextureSource& textures)
-    : drawList_(drawList), font_(font), textures_(textures) {}
+UiPainter::UiPainter(ImDrawList& drawList, ImFont& font, IUiTextureSource& textures, SolidQuadPainter* solidQuads)
+    : drawList_(drawList), font_(font), textures_(textures), solidQuads_(solidQuads) {}
+
+bool UiPainter::PaintLargeSolid(const engine::UiBox& box, const engine::Color& color) {
+  const glm::vec2 size = box.size();
+  if (solidQuads_ == nullptr || size.x * size.y < SolidQuadPainter::LargeArea) return false;
+  solidQuads_->Add(drawList_, {ToScreen({0, 0}, box), ToScreen({1, 0}, box), ToScreen({1, 1}, box), ToScreen({0, 1}, box)},
+                   color);
+  return true;
+}
 
 void UiPainter::Paint(const engine::UiPaintList& list) {
   for (const auto& command : list.commands()) {
@@ -78,6 +87,7 @@ void UiPainter::Paint(const engine::UiPaintList& list) {
 
 void UiPainter::PaintRect(const engine::UiPaintRect& rect) {
   if (rect.color.a <= 0.0f) return;
+  if (rect.cornerRadius <= 0.0f && PaintLargeSolid(rect.box, rect.color)) return;
   const ImU32 color = ToImColor(rect.color);
   if (IsAxisAligned(rect.box)) {
     drawList_.AddRectFilled(Im(rect.box.min), Im(rect.box.max), color, rect.cornerRadius);
@@ -158,9 +168,12 @@ void UiPainter::EmitTriangles(const engine::UiBox& box, const std::vector<Vertex
 }
 
 void UiPainter::PaintImage(const engine::UiPaintImage& image) {
-  if (image.sprite == nullptr && IsAxisAligned(image.box) && (!image.filled || image.fillAmount >= 1.0f)) {
-    if (image.color.a > 0.0f) drawList_.AddRectFilled(Im(image.box.min), Im(image.box.max), ToImColor(image.color));
-    return;
+  if (image.sprite == nullptr && (!image.filled || image.fillAmount >= 1.0f)) {
+    if (image.color.a <= 0.0f || PaintLargeSolid(image.box, image.color)) return;
+    if (IsAxisAligned(image.box)) {
+      drawList_.AddRectFilled(Im(image.box.min), Im(image.box.max), ToImColor(image.color));
+      return;
+    }
   }
   const std::vector<Vertex> triangles = FillGeometry(image);
   if (image.color.a > 0.0f) {

@@ -24,9 +24,12 @@ class IUiTextureSource {
 // Paints a UI paint list into an ImGui draw list (draw-list primitives only, no widgets).
 // Texts whose characters are missing from the font are added to engine::FontGlyphs, so the
 // next font rebuild holds them.
+class SolidQuadPainter;
+
 class UiPainter {
  public:
-  UiPainter(ImDrawList& drawList, ImFont& font, IUiTextureSource& textures);
+  // With `solidQuads`, large plain-colour areas are filled through it (see SolidQuadPainter).
+  UiPainter(ImDrawList& drawList, ImFont& font, IUiTextureSource& textures, SolidQuadPainter* solidQuads = nullptr);
 
   void Paint(const engine::UiPaintList& list);
 
@@ -43,6 +46,8 @@ class UiPainter {
 
  private:
   void PaintRect(const engine::UiPaintRect& rect);
+  // True when the plain box was large enough to go to the untextured path, and went.
+  bool PaintLargeSolid(const engine::UiBox& box, const engine::Color& color);
   void PaintImage(const engine::UiPaintImage& image);
   void PaintTexture(const engine::UiPaintTexture& texture);
   void PaintText(const engine::UiPaintText& text);
@@ -58,6 +63,7 @@ class UiPainter {
   ImDrawList& drawList_;
   ImFont& font_;
   IUiTextureSource& textures_;
+  SolidQuadPainter* solidQuads_;
   int clipDepth_ = 0;
 };
 

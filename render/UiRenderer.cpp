@@ -30,9 +30,11 @@ UiRenderer::UiRenderer(std::string fontPath, RenderTargetCache& renderTargets)
     ImGui::DestroyContext(context_);
     throw std::runtime_error("the UI renderer could not start on this OpenGL context");
   }
+  solidQuads_ = std::make_unique<SolidQuadPainter>();
 }
 
 UiRenderer::~UiRenderer() {
+  solidQuads_.reset();
   ImGui::SetCurrentContext(context_);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext(context_);
@@ -55,11 +57,12 @@ void UiRenderer::Paint(const engine::UiPaintList& list, glm::ivec2 screenSize, f
   io.DeltaTime = deltaSeconds > 0.0f ? deltaSeconds : 1.0f / 60.0f;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
-  UiPainter painter(*ImGui::GetBackgroundDrawList(), *font_.font(), *this);
+  UiPainter painter(*ImGui::GetBackgroundDrawList(), *font_.font(), *this, solidQuads_.get());
   painter.Paint(list);
   ImGui::Render();
   glViewport(0, 0, screenSize.x, screenSize.y);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  solidQuads_->EndFrame();
 }
 
 ImTextureID UiRenderer::SpritePicture(const engine::Sprite& sprite) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
 
 #include "engine/render/UiPaintList.h"
 #include "render/RenderTargetCache.h"
+#include "render/SolidQuadPainter.h"
 #include "render/SpriteTextureCache.h"
 #include "render/UiFont.h"
 #include "render/UiPainter.h"
@@ -37,6 +39,7 @@ class UiRenderer : public IUiTextureSource {
   ImGuiContext* context_ = nullptr;
   UiFont font_;
   SpriteTextureCache sprites_;
+  std::unique_ptr<SolidQuadPainter> solidQuads_;  // made once the GL back-end is up
   RenderTargetCache& renderTargets_;
   int fontRebuilds_ = 0;
 };

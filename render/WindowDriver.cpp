@@ -3,15 +3,20 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Ui.h"
 #include "render/GamepadRumble.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioOutput.h"
+#include "render/SdlInputBridge.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
 
@@ -27,6 +32,7 @@ WindowDriver::WindowDriver(engine::Runtime& runtime) : runtime_(runtime) {}
 
 WindowDriver::~WindowDriver() {
   if (drawHook_ != 0) runtime_.RemoveFrameHook(drawHook_);
+  if (gamepad_) engine::Input::SetRumbleHandler({});
   sound_.reset();
   gamepad_.reset();
   renderer_.reset();  // GL objects go while the context still exists
@@ -66,6 +72,10 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
   if (!screenshot) sound_ = std::make_unique<SdlAudioOutput>();
   gamepad_ = std::make_shared<GamepadRumble>();
   AddEventListener([gamepad = gamepad_](const SDL_Event& event) { gamepad->HandleEvent(event); });
+  engine::Input::SetRumbleHandler([gamepad = gamepad_](float low, float high) { gamepad->SetMotorSpeeds(low, high); });
+  input_ = std::make_unique<SdlInputBridge>();
+  AddEventListener([this](const SDL_Event& event) { input_->HandleEvent(event); });
+  AddEventListener([this](const SDL_Event& event) { HandleWindowEvent(event); });
   drawHook_ = runtime_.AddFrameHook(engine::FramePhase::Draw, [this] { DrawFrame(); });
   return true;
 }
@@ -74,9 +84,15 @@ glm::ivec2 WindowDriver::FrameSize() const {
   return options_.screenshotPath.empty() ? window_->DrawableSize() : options_.size;
 }
 
-void WindowDriver::DrawFrame() {
+void WindowDriver::PublishScreenSize() const {
   const glm::ivec2 size = FrameSize();
   engine::Screen::SetSize(size.x, size.y);
+  engine::Ui::SetScreenSize(glm::vec2(size));
+}
+
+void WindowDriver::DrawFrame() {
+  const glm::ivec2 size = FrameSize();
+  PublishScreenSize();
   // Moves made after the brain's LateUpdate (tweens) show in this very frame.
   if (engine::Camera* main = engine::Camera::main()) {
     if (auto* brain = main->GetComponent<engine::CameraBrain>(); brain != nullptr && brain->enabled()) {
@@ -95,7 +111,22 @@ void WindowDriver::AddEventListener(std::function<void(const SDL_Event&)> listen
   eventListeners_.push_back(std::move(listener));
 }
 
+void WindowDriver::HandleWindowEvent(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  // A minimised window is the desktop's "gone to the background": the game saves then.
+  if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
+    minimized_ = true;
+    runtime_.SendApplicationPause(true);
+  } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimized_) {
+    minimized_ = false;
+    runtime_.SendApplicationPause(false);
+  }
+}
+
 bool WindowDriver::PollEvents() {
+  // The game lays out and hit-tests its UI for the size it will be drawn at.
+  PublishScreenSize();
+  input_->SetWindowSizes(window_->WindowSize(), FrameSize());
   return window_->PollEvents([this](const SDL_Event& event) {
     for (const auto& listener : eventListeners_) listener(event);
   });
@@ -134,6 +165,7 @@ int WindowDriver::RunUntilClosed() {
     const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameEnd);
   }
+  runtime_.SendApplicationQuit();
   return 0;
 }
 

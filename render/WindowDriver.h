@@ -21,6 +21,7 @@ class Runtime;
 namespace render {
 
 class GamepadRumble;
+class SdlInputBridge;
 class Renderer;
 class SdlAudioOutput;
 class SdlWindow;
@@ -65,7 +66,9 @@ class WindowDriver {
 
  private:
   void DrawFrame();
+  void PublishScreenSize() const;
   bool PollEvents();
+  void HandleWindowEvent(const SDL_Event& event);
   int RunUntilClosed();
   int RunForScreenshot();
   glm::ivec2 FrameSize() const;
@@ -77,12 +80,14 @@ class WindowDriver {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlAudioOutput> sound_;
   std::shared_ptr<GamepadRumble> gamepad_;
+  std::unique_ptr<SdlInputBridge> input_;
   std::vector<std::function<void(const SDL_Event&)>> eventListeners_;
   engine::FrameHookId drawHook_ = 0;
   SceneCollector collector_;
   SceneFrame scene_;
   engine::UiPaintList ui_;
   float lastFrameSeconds_ = 1.0f / 60.0f;
+  bool minimized_ = false;
   bool captureThisFrame_ = false;
   bool captured_ = false;
   std::string captureError_;

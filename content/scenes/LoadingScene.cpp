@@ -2,11 +2,15 @@
 
 #include "content/popups/PopupManagerTemplate.h"
 #include "engine/core/GameObject.h"
+#include "game/core/LoadingPresenter.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/services/GAManager.h"
 
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
   PopupManagerTemplate::Instantiate();
+  engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
+  engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }

@@ -53,7 +53,11 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   return canvases;
 }
 
-void Canvas::Paint(UiPaintList& list, glm::vec2 screenSize) const { CanvasPainter(list, screenSize).PaintCanvas(*this); }
+void Canvas::Paint(UiPaintList& list, glm::vec2 screenSize) const {
+  // A canvas inside another one is painted with its parent, in the parent's order.
+  if (!isRootCanvas()) return;
+  CanvasPainter(list, screenSize).PaintCanvas(*this);
+}
 
 void Canvas::OnEnable() {
   // Any live canvas makes the pointer reach the UI; the event system is made on demand.

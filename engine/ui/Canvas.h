@@ -21,7 +21,8 @@ namespace engine {
 // Painting for the front-end (data only, see engine/render/UiPaintList.h):
 //   engine::UiPaintList list;
 //   engine::Ui::PaintAll(list, screenSize);   // every root canvas, in drawing order
-// or per canvas through IUiPaintSource (Paint, PaintOrder).
+// or per canvas through IUiPaintSource (Paint, PaintOrder); a canvas inside another canvas
+// paints nothing by itself.
 class Canvas final : public Component, public IUiPaintSource {
  public:
   Canvas() { SkipFrameCallbacks(); }

@@ -1,10 +1,12 @@
 #include "engine/ui/Ui.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
@@ -13,13 +15,6 @@
 
 namespace engine {
 namespace {
-
-constexpr glm::vec2 HeadlessScreen{540.0f, 960.0f};
-
-glm::vec2& ScreenPixels() {
-  static glm::vec2 size = HeadlessScreen;
-  return size;
-}
 
 std::vector<GameObject*> ObjectsNamed(std::string_view nameOrPath) {
   std::vector<GameObject*> found;
@@ -37,9 +32,11 @@ std::string Describe(std::string_view name) { return "Ui::Click(\"" + std::strin
 
 }  // namespace
 
-glm::vec2 Ui::screenSize() { return ScreenPixels(); }
+glm::vec2 Ui::screenSize() { return Screen::size(); }
 
-void Ui::SetScreenSize(glm::vec2 size) { ScreenPixels() = glm::max(size, glm::vec2(1.0f)); }
+void Ui::SetScreenSize(glm::vec2 size) {
+  Screen::SetSize(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+}
 
 bool Ui::Click(std::string_view nameOrPath) {
   EventSystem* events = EventSystem::Current();

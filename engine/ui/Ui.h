@@ -18,7 +18,8 @@ class Ui {
   // Returns true when the object took the click and was interactable; otherwise logs why not.
   static bool Click(std::string_view nameOrPath);
 
-  // The screen in pixels the UI is laid out for (headless default 540 x 960).
+  // The screen in pixels the UI is laid out for: engine::Screen (headless default 540 x 960;
+  // the window front-end sets it from its drawable).
   static glm::vec2 screenSize();
   static void SetScreenSize(glm::vec2 size);
 

@@ -15,6 +15,7 @@ auto* Held(Field ZorvGameManager::*field) {
 
 ParameterService* Service::Param() { return Held(&ZorvGameManager::ParameterService); }
 WordService* Service::Word() { return Held(&ZorvGameManager::WordService); }
+VersionService* Service::Version() { return Held(&ZorvGameManager::VersionService); }
 PlayerService* Service::Player() { return Held(&ZorvGameManager::PlayerService); }
 AdService* Service::Ad() { return Held(&ZorvGameManager::AdService); }
 AnalyticsService* Service::Analytics() { return Held(&ZorvGameManager::AnalyticsService); }

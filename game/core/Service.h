@@ -10,6 +10,7 @@ class PushService;
 class ReviewService;
 class SkinService;
 class StageService;
+class VersionService;
 class WordService;
 
 // The services of the game manager, each the instance it holds right now. Call these at the
@@ -19,6 +20,7 @@ class Service {
  public:
   static ParameterService* Param();
   static WordService* Word();
+  static VersionService* Version();
   static PlayerService* Player();
   static AdService* Ad();
   static AnalyticsService* Analytics();

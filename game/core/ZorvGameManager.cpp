@@ -2,15 +2,18 @@
 
 #include <clocale>
 #include <locale>
+#include <memory>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/util/ZorvDebug.h"
+#include "game/util/ZorvTimeUtil.h"
 
 void ZorvGameManager::InitSetting() {
   SetProcessCulture();
@@ -18,12 +21,24 @@ void ZorvGameManager::InitSetting() {
   Invoke([this] { InitInvoke(); }, kInitInvokeDelaySeconds);
 }
 
+engine::Routine ZorvGameManager::InitSettingInOrder() {
+  SetProcessCulture();
+  if (auto* data = GD::I()) co_await data->CopyDataFile();
+  InitInvoke();
+}
+
 void ZorvGameManager::InitInvoke() {
   engine::Application::SetTargetFrameRate(GlobalParameter::Fps);
   // Tweens of this runtime play as soon as they are made.
   engine::tween::TweenManager::ForCurrentRuntime();
-  // The player database needs the key file that InitSetting started copying.
-  if (auto* data = GD::I()) data->InitPlayerDAO();
+  // The player database needs the key file that InitSetting started copying. Without it the
+  // start-up goes no further: the game stays on the loading screen, and the database file, which
+  // the data manager has named in the log, is left as it is.
+  auto* data = GD::I();
+  if (data == nullptr || !data->InitPlayerDAO()) {
+    ZorvDebug::LogError("[ZorvGameManager] the player database is not open; start-up stops here");
+    return;
+  }
   CreateFirstServices();
   isSetting_ = true;
 }
@@ -37,6 +52,7 @@ void ZorvGameManager::LoadMasterDataAsync(std::function<void()> failedCB) {
 
 void ZorvGameManager::CasheData() {
   if (hasMasterCashe_) return;
+  Service::Version()->RefreshAppVersion();
   if (auto* data = GD::I()) {
     data->CachePlayerData();
     data->CacheMasterData();
@@ -76,6 +92,17 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
 
 engine::Routine ZorvGameManager::OnResume() { co_return; }
 
+engine::Routine ZorvGameManager::SyncServerTime(std::function<void()> failedCB) {
+  // Shared with the callbacks, which may arrive after this routine has ended with its object.
+  auto answered = std::make_shared<bool>(false);
+  ZorvTimeUtil::GetServerTimeAsync([answered](bool) { *answered = true; },
+                                   [answered, failedCB = std::move(failedCB)] {
+                                     *answered = true;
+                                     if (failedCB) failedCB();
+                                   });
+  co_await engine::Wait::Until([answered] { return *answered; });
+}
+
 void ZorvGameManager::SetTimeScale(float value) {
   timeScale_ = value;
   if (hasMasterCashe_) engine::Time::SetTimeScale(value);
@@ -88,6 +115,7 @@ void ZorvGameManager::SetProcessCulture() {
 }
 
 void ZorvGameManager::CreateFirstServices() {
+  VersionService = std::make_unique<::VersionService>();
   AnalyticsService = std::make_unique<::AnalyticsService>();
   GDPRService = std::make_unique<::GDPRService>();
   PlayerService = std::make_unique<::PlayerService>();

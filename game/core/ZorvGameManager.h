@@ -7,6 +7,7 @@
 #include "game/core/ParameterService.h"
 #include "game/core/WordService.h"
 #include "game/core/ZorvSingletonComponent.h"
+#include "game/data/VersionService.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/GDPRService.h"
@@ -30,6 +31,7 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   std::unique_ptr<::AdService> AdService;
   std::unique_ptr<::ParameterService> ParameterService;
   std::unique_ptr<::WordService> WordService;
+  std::unique_ptr<::VersionService> VersionService;
   std::unique_ptr<::AnalyticsService> AnalyticsService;
   std::unique_ptr<::ReviewService> ReviewService;
   std::unique_ptr<::PushService> PushService;
@@ -42,6 +44,9 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   void InitSetting();
   // Step 2: frame rate, player database, the first services.
   void InitInvoke();
+  // Steps 1 and 2 as one sequence: step 2 runs as soon as the key file is on disk, instead of
+  // after the fixed delay.
+  engine::Routine InitSettingInOrder();
   // Step 3: imports the masters; does nothing before step 2 or after start-up finished.
   void LoadMasterDataAsync(std::function<void()> failedCB);
   // Step 4, called by the data manager once the masters are in: caches and services, once.
@@ -51,6 +56,8 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
 
   void OnApplicationPause(bool PauseStatus) override;
   engine::Routine OnResume();
+  // Asks the time server and resumes once the request has been answered either way.
+  engine::Routine SyncServerTime(std::function<void()> failedCB);
 
   // The wanted engine time scale. It reaches the engine only once the caches exist, so a scale
   // set during start-up takes effect when start-up completes.

@@ -62,17 +62,22 @@ int AbstructDAO::Exec(std::string_view sql) {
   return code;
 }
 
-int AbstructDAO::TransactionStart() { return Exec("BEGIN;"); }
+// Inside a batch an operation's transaction is a savepoint of the batch's transaction, so it
+// still succeeds or fails as a whole.
+int AbstructDAO::TransactionStart() { return Exec(database_->InBatch() ? "SAVEPOINT operation;" : "BEGIN;"); }
 
 int AbstructDAO::TransactionCommit() {
-  const int code = Exec("COMMIT;");
+  const int code = Exec(database_->InBatch() ? "RELEASE operation;" : "COMMIT;");
   if (code != SQLITE_OK) TransactionRollBack();
   return code;
 }
 
 int AbstructDAO::TransactionRollBack() {
   if (database_->Handle() == nullptr || sqlite3_get_autocommit(database_->Handle()) != 0) return SQLITE_OK;
-  return Exec("ROLLBACK;");
+  if (!database_->InBatch()) return Exec("ROLLBACK;");
+  const int code = Exec("ROLLBACK TO operation;");
+  Exec("RELEASE operation;");
+  return code;
 }
 
 ExistTableState AbstructDAO::IsExistTable() {

@@ -28,13 +28,35 @@ int EncryptedDatabase::Acquire() {
   return OpenConnection();
 }
 
+int EncryptedDatabase::BeginBatch() {
+  if (inBatch_ || policy_ != ConnectionPolicy::KeepOpen) return SQLITE_MISUSE;
+  const int code = Acquire();
+  if (code != SQLITE_OK) return code;
+  const int begin = sqlite3_exec(handle_, "BEGIN;", nullptr, nullptr, nullptr);
+  inBatch_ = begin == SQLITE_OK;
+  return begin;
+}
+
+int EncryptedDatabase::EndBatch(bool commit) {
+  if (!inBatch_) return SQLITE_MISUSE;
+  inBatch_ = false;
+  if (handle_ == nullptr) return SQLITE_ERROR;  // the connection broke inside the batch
+  int code = commit ? sqlite3_exec(handle_, "COMMIT;", nullptr, nullptr, nullptr) : SQLITE_ABORT;
+  if (code != SQLITE_OK && sqlite3_get_autocommit(handle_) == 0) {
+    sqlite3_exec(handle_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  }
+  return code;
+}
+
 void EncryptedDatabase::Release() {
   if (handle_ == nullptr) return;
-  if (sqlite3_get_autocommit(handle_) == 0) sqlite3_exec(handle_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  // A failed step may leave a transaction open; never carry it into the next operation.
+  if (!inBatch_ && sqlite3_get_autocommit(handle_) == 0) sqlite3_exec(handle_, "ROLLBACK;", nullptr, nullptr, nullptr);
   if (policy_ == ConnectionPolicy::OpenPerOperation) Reset();
 }
 
 void EncryptedDatabase::Reset() {
+  inBatch_ = false;
   if (handle_ == nullptr) return;
   sqlite3_close_v2(handle_);
   handle_ = nullptr;

@@ -39,6 +39,14 @@ class EncryptedDatabase {
   // Tells the database about a failed statement, so that a broken connection is not reused.
   void NoteFailure(int resultCode);
 
+  // Several operations as one transaction (operations then use savepoints inside it), which
+  // spares a disk sync per operation. Only with KeepOpen: a per-operation connection cannot
+  // carry a transaction from one operation to the next. 0 when a batch began.
+  int BeginBatch();
+  // Commits the batch (or rolls all of it back when `commit` is false or the commit fails).
+  int EndBatch(bool commit = true);
+  bool InBatch() const { return inBatch_; }
+
   sqlite3* Handle() const { return handle_; }
   const std::string& Path() const { return path_; }
   ConnectionPolicy Policy() const { return policy_; }
@@ -56,4 +64,20 @@ class EncryptedDatabase {
   sqlite3* handle_ = nullptr;
   std::string lastError_;
   int openCount_ = 0;
+  bool inBatch_ = false;
+};
+
+// A batch for the length of a scope; committed when the scope ends.
+class DatabaseBatch {
+ public:
+  explicit DatabaseBatch(EncryptedDatabase& database) : database_(database), began_(database.BeginBatch() == 0) {}
+  ~DatabaseBatch() {
+    if (began_) database_.EndBatch();
+  }
+  DatabaseBatch(const DatabaseBatch&) = delete;
+  DatabaseBatch& operator=(const DatabaseBatch&) = delete;
+
+ private:
+  EncryptedDatabase& database_;
+  bool began_;
 };

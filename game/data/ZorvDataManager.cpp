@@ -9,6 +9,7 @@
 #include "engine/platform/TextAsset.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GlobalParameter.h"
+#include "game/core/ZorvGameManager.h"
 #include "game/core/ZorvAndroidPath.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/core/ZorvResource.h"
@@ -99,10 +100,14 @@ bool ZorvDataManager::InitPlayerDAO() {
   playerStageDAO_ = std::make_unique<::PlayerDAO>(database_);
   model_->SetPlayerDAOs(playerDAO_.get(), playerAnalyticsDAO_.get(), playerSkinDAO_.get(), playerStageDAO_.get());
 
-  int result = playerDAO_->InitPlayerDAO<::PlayerEntity>();
-  if (result == 0) result = playerAnalyticsDAO_->InitPlayerDAO<::PlayerAnalyticsEntity>();
-  if (result == 0) result = playerSkinDAO_->InitPlayerDAO<PlayerSkinEntity>();
-  if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
+  int result = 0;
+  {
+    DatabaseBatch batch(*database_);
+    result = playerDAO_->InitPlayerDAO<::PlayerEntity>();
+    if (result == 0) result = playerAnalyticsDAO_->InitPlayerDAO<::PlayerAnalyticsEntity>();
+    if (result == 0) result = playerSkinDAO_->InitPlayerDAO<PlayerSkinEntity>();
+    if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
+  }
   if (result != 0) {
     LogUnopenedDatabase();
     return false;
@@ -137,18 +142,15 @@ void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/) {
 }
 
 void ZorvDataManager::OnCompleteLoadMasterData() {
-  // With a game manager, it builds the caches and its services; then start-up is complete.
-  if (auto* gameManager = engine::Object::FindObjectOfType<ZorvGameManager>()) {
-    gameManager->CasheData();
-    gameManager->SetIsInitialized(true);
+  // Without a game manager (tools, benchmarks) the data layer builds its caches itself.
+  auto* manager = engine::Object::FindObjectOfType<ZorvGameManager>();
+  if (manager == nullptr) {
+    CachePlayerData();
+    CacheMasterData();
     return;
   }
-  if (cachesBuilt_) {
-    cachesBuilt_();
-    return;
-  }
-  CachePlayerData();
-  CacheMasterData();
+  if (!manager->HasMasterCashe()) manager->CasheData();
+  manager->SetIsInitialized(true);
 }
 
 void ZorvDataManager::OnParseEnd(DownloadTypes type) {

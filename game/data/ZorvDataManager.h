@@ -98,7 +98,6 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   std::unique_ptr<::PlayerDAO> playerStageDAO_;
   bool dataFileCopied_ = false;
   bool dataFileCopyFinished_ = false;
-  std::function<void()> cachesBuilt_;
 };
 
 template <typename T>

@@ -4,11 +4,17 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
+#include "game/core/GM.h"
+#include "game/core/ZorvGameManager.h"
 #include "game/data/BaseDAO.h"
+#include "game/data/SaveFileUtility.h"
+#include "game/data/ServerTimeReader.h"
 #include "game/data/SqlText.h"
 #include "game/util/ZorvDebug.h"
+#include "game/util/ZorvTimeUtil.h"
 
 namespace {
 
@@ -160,10 +166,33 @@ bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& rec
     return false;
   }
   const Node& gameMaster = root["gameMaster"];
-  for (const auto& [tableName, table] : gameMaster.items()) {
-    (void)table;
-    ImportTable(tableName, gameMaster);
+  {
+    // One disk sync for the whole text; each table is still replaced all or nothing.
+    std::optional<DatabaseBatch> batch;
+    if (reader_ != nullptr) batch.emplace(reader_->Database());
+    for (const auto& [tableName, table] : gameMaster.items()) {
+      (void)table;
+      ImportTable(tableName, gameMaster);
+    }
   }
   if (onComplete) onComplete(type);
+  return true;
+}
+
+bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
+                                          const std::function<void(bool)>& afterDownloadAction) {
+  std::string error;
+  const auto answer = ServerTimeReader::Read(receivedData, SaveFileUtility::GetServerTimeKey(),
+                                             SaveFileUtility::GetServerTimeIV(), error);
+  if (!answer) {
+    ZorvDebug::LogError("the server-time answer was not applied: " + error);
+    return false;
+  }
+  ZorvTimeUtil::InitDiffTimeFromServer(answer->ServerTime);
+  char number[32];
+  const auto written = std::to_chars(number, number + sizeof number, answer->ServerTime);
+  ZorvDebug::Log("サーバ時間：" + std::string(number, written.ptr));
+  if (ZorvGameManager* manager = GM::I()) manager->SetIsInMaintenance(answer->IsInMaintenance);
+  if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;
 }

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Prefab.h"
-#include "game/core/GD.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
-#include "game/data/ZorvDataManagerModel.h"
+#include "game/services/PlayerService.h"
 #include "game/util/ZorvDebug.h"
 
 const std::map<Popup, std::string> ZorvPopupManager::_path = {
@@ -82,11 +81,9 @@ void ZorvPopupManager::HideLoading() {
 bool ZorvPopupManager::IsLoading() const { return _loading && _loading->activeSelf(); }
 
 void ZorvPopupManager::ShowWallet() {
-  if (!Service::Player() || !_wallet) return;
-  // The coins of the cached player record, which the player service reads as well.
-  ZorvDataManagerModel* model = GD::M();
-  if (!model) return;
-  _wallet->Init(model->PlayerEntity.Value().Coin);
+  const PlayerService* player = Service::Player();
+  if (!player || !_wallet) return;
+  _wallet->Init(player->Coin());
   _wallet->Show();
 }
 

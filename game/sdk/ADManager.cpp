@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/routine/Wait.h"
 #include "game/sdk/ADAndroid.h"
 #include "game/util/ZorvDebug.h"
@@ -10,6 +14,15 @@
 namespace Nalvex {
 
 namespace {
+
+const engine::Canvas* RootCanvasOf(const engine::RectTransform& rect) {
+  const engine::Canvas* root = nullptr;
+  for (const engine::GameObject* object = rect.gameObject(); object; object = object->parent()) {
+    if (const auto* canvas = object->GetComponent<engine::Canvas>()) root = canvas;
+  }
+  return root;
+}
+
 // The device part is made by class name when the manager is first used.
 const bool kPlatformRegistered = (ADAndroid::Register(), true);
 }  // namespace
@@ -38,6 +51,36 @@ bool ADManager::IsAdReady(const std::string& position) { return mInterface && mI
 
 bool ADManager::IsAdBeOpenInLevel(const std::string& position, int level) {
   return mInterface && mInterface->IsAdBeOpenInLevel(position, level);
+}
+
+void ADManager::OpenYsAd(engine::RectTransform* rect, const std::string& position) {
+  if (!rect) return;
+  const PixelRect pixels = MeasureOnScreen(*rect);
+  OpenYsAd(position, pixels.width, pixels.height, pixels.x, pixels.y);
+}
+
+void ADManager::OpenYsAdWhenReady(engine::RectTransform* rect, const std::string& position) {
+  engine::Ref<engine::RectTransform> target = rect;
+  OpenYsAdWhenReady(position, [this, target, position] { OpenYsAd(target.get(), position); });
+}
+
+ADManager::PixelRect ADManager::MeasureOnScreen(const engine::RectTransform& rect) {
+  const glm::vec2 screen = engine::Ui::screenSize();
+  const engine::Canvas* canvas = RootCanvasOf(rect);
+  const float scale = canvas ? canvas->ScaleFactorFor(screen) : 1.0f;
+  // In canvas units first: size, offset from the canvas's left and top edges, canvas size.
+  const engine::UiRect bounds = rect.screenBounds();
+  const glm::vec2 canvasSize = screen / scale;
+  const float w = bounds.width() / scale;
+  const float h = bounds.height() / scale;
+  const float x = bounds.min.x / scale;
+  const float y = (screen.y - bounds.max.y) / scale;
+  const float sx = screen.x / canvasSize.x;
+  const float sy = screen.y / canvasSize.y;
+  // The small allowance keeps 299.99997 pixels from truncating to 299.
+  constexpr float kAllowance = 1e-3f;
+  return {static_cast<int>(w * sx + kAllowance), static_cast<int>(h * sy + kAllowance),
+          static_cast<int>(x * sx + kAllowance), static_cast<int>(y * sy + kAllowance)};
 }
 
 void ADManager::OpenYsAd(const std::string& position, int width, int height, int x, int y) {

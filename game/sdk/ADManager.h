@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "game/core/SdkSingleton.h"
@@ -12,6 +13,10 @@
 #include "game/sdk/ADResult.h"
 #include "game/sdk/IADInterface.h"
 #include "game/sdk/INativeMessageReceiver.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Nalvex {
 
@@ -33,11 +38,20 @@ class ADManager : public SdkSingleton<ADManager, IADInterface>, public INativeMe
   void CloseAd(const std::string& position);
   bool IsAdReady(const std::string& position);
   bool IsAdBeOpenInLevel(const std::string& position, int level);
-  // A native ad in a screen rectangle, in pixels from the top-left corner.
+  // A native ad over a UI rectangle: its size and its offset from the canvas's top-left corner,
+  // in screen pixels.
+  void OpenYsAd(engine::RectTransform* rect, const std::string& position);
   void OpenYsAd(const std::string& position, int width, int height, int x, int y);
-  // Asks once a second whether the ad is ready and then opens it through `open`; one pending
+  // Asks once a second whether the ad is ready and then opens it over the rectangle; one pending
   // request per position.
+  void OpenYsAdWhenReady(engine::RectTransform* rect, const std::string& position);
   void OpenYsAdWhenReady(const std::string& position, std::function<void()> open);
+
+  struct PixelRect {
+    int width, height, x, y;
+  };
+  // The rectangle measured against its root canvas and scaled to screen pixels, truncated.
+  static PixelRect MeasureOnScreen(const engine::RectTransform& rect);
 
   // The device's answer: "positionName#result#ecpm#sid#agentName#openType".
   void VideoCallBack(const std::string& text);

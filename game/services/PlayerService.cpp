@@ -1,3 +1,161 @@
 #include "game/services/PlayerService.h"
 
-void PlayerService::SetMasterEnv() {}
+#include "game/core/GD.h"
+#include "game/core/GlobalMasterEnv.h"
+#include "game/core/Service.h"
+#include "game/data/ZorvDataManagerModel.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/DebugService.h"
+#include "game/services/GameAudioVolumes.h"
+#include "game/services/MasterEnvChoice.h"
+#include "game/util/ZorvDebug.h"
+
+::PlayerEntity& PlayerService::Record() { return GD::M()->PlayerEntity.Value(); }
+const ::PlayerEntity& PlayerService::ReadRecord() { return GD::M()->PlayerEntity.Value(); }
+void PlayerService::SaveRecord() { GD::M()->SavePlayerEntity(); }
+void PlayerService::SaveAll() { GD::M()->SavePlayerData(); }
+
+int32_t PlayerService::Coin() const { return ReadRecord().Coin; }
+int32_t PlayerService::Key() const { return ReadRecord().Key; }
+float PlayerService::SeVolume() const { return ReadRecord().SeVolume; }
+float PlayerService::BgmVolume() const { return ReadRecord().BgmVolume; }
+bool PlayerService::Vibe() const { return ReadRecord().EnableVibe; }
+bool PlayerService::Noti() const { return ReadRecord().EnableNoti; }
+bool PlayerService::LightMode() const { return ReadRecord().EnableLightMode; }
+bool PlayerService::BgMovie() const { return ReadRecord().EnableBgMovie; }
+bool PlayerService::IsTutorial() const { return ReadRecord().IsTutorial; }
+std::string PlayerService::PlayerName() const { return ReadRecord().PlayerName; }
+bool PlayerService::IsAgreeServiceTerms() const { return ReadRecord().IsAgreeServiceTerms; }
+std::optional<std::string> PlayerService::MasterEnv() const { return MasterEnvChoice::Stored(ReadRecord()); }
+int32_t PlayerService::CurrentStageNum() const { return ReadRecord().CurrentStageNum; }
+int32_t PlayerService::PlayerSkinId() const { return ReadRecord().PlayerSkinId; }
+int32_t PlayerService::PlayerNormalSkinParamCount() const { return ReadRecord().PlayerNormalSkinParamCount; }
+int32_t PlayerService::PlayerItemId() const { return ReadRecord().PlayerItemId; }
+int32_t PlayerService::PlayerLaserParamCount() const { return ReadRecord().PlayerItemParamCount; }
+bool PlayerService::IsShareMyData() const { return ReadRecord().IsShareMyData; }
+
+int32_t PlayerService::AddCoin(int32_t num) {
+  if (num < 0) {
+    ZorvDebug::LogError("[PlayerService] 不正な値のジェムを追加しようとしました。 num=" + std::to_string(num));
+    return 0;
+  }
+  Record().Coin += num;
+  SaveRecord();
+  return Record().Coin;
+}
+
+bool PlayerService::PayCoin(int32_t num) {
+  if (Record().Coin < num) {
+    ZorvDebug::LogError("[PlayerService] Coinが足りません 所持数: " + std::to_string(Record().Coin) +
+                        ", 消費数: " + std::to_string(num));
+    return false;
+  }
+  Record().Coin -= num;
+  SaveRecord();
+  return true;
+}
+
+int32_t PlayerService::ClearCoin() {
+  Record().Coin = 0;
+  Record().CurrentStageNum = 9;
+  SaveRecord();
+  return Record().Coin;
+}
+
+void PlayerService::SetSeVolume(float val) {
+  GameAudioVolumes::SetSeVolume(val);
+  Record().SeVolume = val;
+  SaveRecord();
+}
+
+void PlayerService::SetBgmVolume(float val) {
+  GameAudioVolumes::SetBgmVolume(val);
+  Record().BgmVolume = val;
+  SaveRecord();
+}
+
+void PlayerService::SetVibe(bool enable) {
+  Record().EnableVibe = enable;
+  SaveRecord();
+}
+
+void PlayerService::SetNoti(bool enable) {
+  Record().EnableNoti = enable;
+  SaveRecord();
+}
+
+void PlayerService::SetLightMode(bool enable) {
+  Record().EnableLightMode = enable;
+  SaveRecord();
+}
+
+void PlayerService::SetBgMovie(bool enable) {
+  Record().EnableBgMovie = enable;
+  SaveRecord();
+}
+
+void PlayerService::ClearTutorial() {
+  Record().IsTutorial = false;
+  SaveAll();
+}
+
+void PlayerService::SetPlayerName(const std::string& playerName) {
+  Record().PlayerName = playerName;
+  SaveAll();
+}
+
+void PlayerService::SetAgreeServiceTerms(bool agree) {
+  Record().IsAgreeServiceTerms = agree;
+  SaveRecord();
+}
+
+void PlayerService::SetMasterEnv() {
+  std::optional<std::string> env = Service::Analytics()->GetRemoteConfigValue(GlobalMasterEnv::Key, GlobalMasterEnv::Dev);
+  if (DebugService::IsForceUpdateMaster) env = DebugService::MasterEnv;
+
+  auto& record = Record();
+  const std::optional<std::string> stored = MasterEnvChoice::Stored(record);
+  if (stored != env) {
+    ZorvDebug::Log("マスター環境が" + stored.value_or("") + " => " + env.value_or("") +
+                   "変更されたのでGameVersionをリセットする");
+    record.GameVersion = 0;
+  }
+  MasterEnvChoice::Store(record, env);
+}
+
+void PlayerService::SetPlayerSkinId(int32_t skinId) {
+  Record().PlayerSkinId = skinId;
+  SaveAll();
+}
+
+void PlayerService::InCreaseCurrentStageNum() {
+  Record().CurrentStageNum += 1;
+  SaveRecord();
+}
+
+void PlayerService::AddToPlayerNormalSkinParamCount(int32_t count) {
+  Record().PlayerNormalSkinParamCount += count;
+  SaveRecord();
+}
+
+void PlayerService::ClearPlayerNormalSkinParamCount() {
+  Record().PlayerNormalSkinParamCount = 1;
+  SaveRecord();
+}
+
+void PlayerService::SetPlayerItemId(int32_t itemId) {
+  Record().PlayerItemId = itemId;
+  SaveAll();
+}
+
+void PlayerService::AddToPlayerItemParamCount(int32_t count) { Record().PlayerItemParamCount += count; }
+
+void PlayerService::SetKey(int32_t num) {
+  Record().Key = num;
+  SaveRecord();
+}
+
+void PlayerService::SetShareMyData(bool isShare) {
+  Record().IsShareMyData = isShare;
+  SaveRecord();
+}

@@ -1,8 +1,63 @@
 #pragma once
 
-// The game's stage order: which stage comes next and what it pays.
-// Owned by the game manager; reached through Service:: at the point of use.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "game/data/entity/FieldEntity.h"
+#include "game/data/entity/GimmickEntity.h"
+#include "game/data/entity/StageEntity.h"
+#include "game/data/entity/StageOrderEntity.h"
+
+// Decides which stage the player plays next and what it pays. The order number is the
+// player's next normal stage; past the end of the stage-order master the game goes on with
+// randomly chosen stages, avoiding the most recent ones. Also turns item counts and clear
+// times into bronze, silver and gold ranks.
+// Owned by the game manager; reached through Service::Stage() at the point of use.
 class StageService {
  public:
-  StageService() = default;
+  // The stage chosen for the current order; kept across retries until ResetNowStage.
+  std::optional<StageEntity> NowStageEntity;
+  // Game overs and losses since the last reset.
+  int32_t GameOverCount = 0;
+  // 0 in normal play; the order being replayed from the road map otherwise.
+  int32_t RewardStageOrder = 0;
+
+  // The order row of that number; past the end of the table a made-up row that pays the
+  // random-order rewards. Never none.
+  StageOrderEntity GetStageOrderEntityByPlayerStageNum(int32_t currentStageNum) const;
+  // The stage to play for an order; none only when random choice finds nothing, or when the
+  // stage recorded for a cleared order past the end of the table no longer exists.
+  std::optional<StageEntity> GetUnlockStageEntityByOrder(const StageOrderEntity& orderEntity) const;
+  std::optional<StageEntity> GetUnlockStageEntity(int32_t stageId) const;
+  std::optional<StageEntity> GetStageEntity(int32_t stageId) const;
+  std::optional<StageEntity> RandomUnlockStageEntity() const;
+  bool IsStageOrderIsUnlockRandom(const StageEntity& stage) const;
+
+  void SetStageQueue(const StageEntity& stage);
+  bool IsStageQueueContains(const StageEntity& stage) const;
+  void ResetNowStage();
+
+  // The row of that id when it exists and is unlocked, else a random unlocked row.
+  std::optional<FieldEntity> GetFieldEntity(int32_t fieldId) const;
+  std::optional<GimmickEntity> GetGimmickEntity(int32_t gimmickId) const;
+
+  // The stage of every order row, in table order (none where the stage is absent).
+  std::vector<std::optional<StageEntity>> GetStageOrder() const;
+  // The first order number that plays `id`, else the number of a random order row (0 with no
+  // order rows at all).
+  int32_t GetStageOrderById(int32_t id) const;
+
+  // 0 to 3: how many of the three item thresholds the count strictly exceeds.
+  int32_t GetItemCountRank(int32_t itemCount, const std::optional<StageEntity>& stage) const;
+  // 0 to 3: how many of the three time thresholds the time is strictly below.
+  int32_t GetClearTimeRank(float clearTime, const std::optional<StageEntity>& stage) const;
+  engine::Color GetRankColor(int32_t rank);
+
+ private:
+  std::deque<int32_t> _stageQueue;
+  std::optional<std::array<engine::Color, 4>> _rankColors;
 };

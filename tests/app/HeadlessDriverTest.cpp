@@ -53,7 +53,7 @@ TEST_F(HeadlessDriverTest, RunsSixtyFramesPerSecondOfGameTimeInTheGivenDataFolde
   HeadlessDriver driver(options);
   EXPECT_EQ(driver.Run(), 0);
   EXPECT_EQ(driver.framesRun(), 90);
-  EXPECT_EQ(driver.sceneAtEnd(), "Loading");
+  EXPECT_EQ(driver.sceneAtEnd(), "InGame") << "the boot road ends in the race scene";
   EXPECT_TRUE(std::filesystem::is_directory(dir / "player"));
   EXPECT_EQ(engine::Application::persistentDataPath(), dir / "player");
 }

@@ -102,6 +102,22 @@ int CountDark(const render::PixelImage& frame, glm::ivec2 min, glm::ivec2 max) {
   return dark;
 }
 
+TEST_F(RendererTest, LargePlainAreasBlendAndClipLikeSmallOnes) {
+  engine::UiPaintList ui;
+  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {1, 1, 1, 1}, 0});       // large: the untextured path
+  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {0, 0, 0, 0.5f}, 0});    // a dialog's dimming blocker
+  ui.Add(engine::UiPaintRect{{{10, 10}, {60, 60}}, {0, 0, 0, 0.5f}, 0});    // small: ordinary triangles
+  ui.Add(engine::UiPushClip{{0, 500}, {540, 960}});
+  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {1, 0, 0, 1}, 0});       // large, clipped to the lower half
+  ui.Add(engine::UiPopClip{});
+  const render::PixelImage frame = Draw({}, ui);
+  EXPECT_NEAR(frame.Get(270, 300).r, 0.5f, 0.02f);
+  EXPECT_NEAR(frame.Get(30, 30).r, 0.25f, 0.02f) << "the small rect darkens the same way";
+  EXPECT_NEAR(frame.Get(270, 499).g, 0.5f, 0.02f) << "the clip holds";
+  EXPECT_GT(frame.Get(270, 501).r, 0.98f);
+  EXPECT_LT(frame.Get(270, 501).g, 0.02f);
+}
+
 TEST_F(RendererTest, TextNotRegisteredAtStartUpShowsFromTheNextFrame) {
   engine::FontGlyphs::Reset();
   engine::UiPaintList ui;

@@ -110,6 +110,12 @@ TEST(EncryptedDatabase, KeepOpenPaysTheKeyOnceAndPerOperationOncePerOperation) {
   }
 }
 
+TEST(EncryptedDatabase, NoPlainSqliteIsLoadedBesideSqlCipher) {
+  const std::string maps = ReadWholeFile("/proc/self/maps");
+  EXPECT_NE(maps.find("libsqlcipher"), std::string::npos);
+  EXPECT_EQ(maps.find("libsqlite3"), std::string::npos) << "a plain SQLite could take SQLCipher's place";
+}
+
 TEST(EncryptedDatabase, LinkedLibraryIsSqlCipher) {
   sqlite3* handle = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &handle), SQLITE_OK);

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "game/core/URL.h"
+#include "game/core/ZorvGameManager.h"
 #include "support/LogCapture.h"
 #include "support/TestHttpServer.h"
 
@@ -256,4 +257,37 @@ TEST_F(ZorvDataManagerTest, DownloadAddressWithoutAServerIsOnlyTheTimeStamp) {
   const std::string url = start.Model().GetDownloadURL(DownloadTypes::Game);
   ASSERT_EQ(url.rfind("?t=", 0), 0u) << url;
   EXPECT_GT(std::stoll(url.substr(3)), 1600000000);
+}
+
+// The start-up road as the game manager drives it: key file, player tables, masters, caches,
+// services; a second start on the same folder keeps the player's progress.
+TEST_F(ZorvDataManagerTest, GameManagerRoadBuildsEveryCacheOnceAndKeepsProgress) {
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "first start" : "second start");
+    engine::Runtime runtime;
+    engine::Application::SetPersistentDataPath(data_.path());
+    auto* game = engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+    auto* data = engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+    game->InitSetting();
+    for (int frame = 0; frame < 60 && !game->IsSetting(); ++frame) {
+      runtime.Step(1.0 / 60.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(data->IsDataFileCopied());
+    ASSERT_NE(data->PlayerDAO(), nullptr);
+    game->LoadMasterDataAsync({});
+    EXPECT_TRUE(game->IsInitialized());
+    EXPECT_TRUE(game->HasMasterCashe());
+    auto& model = *data->ZorvDataManagerModel();
+    EXPECT_FALSE(model.ParameterList.empty());
+    EXPECT_EQ(model.PlayerEntity.Value().OldAppVersion, "9.9.9");
+    if (start == 0) {
+      model.PlayerEntity.Value().Coin = 321;
+      ASSERT_EQ(model.SavePlayerData(), 0);
+    } else {
+      EXPECT_EQ(model.PlayerEntity.Value().Coin, 321);
+    }
+    EXPECT_EQ(log_.Count("[DB Error]"), 0);
+  }
+  engine::Application::SetPersistentDataPath({});
 }

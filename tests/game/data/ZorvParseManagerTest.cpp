@@ -156,3 +156,20 @@ TEST(ZorvParseManager, CellTexts) {
   EXPECT_EQ(ZorvParseManager::CellText(Node(false)), "False");
   EXPECT_THROW(ZorvParseManager::CellText(Node::array()), std::runtime_error);
 }
+
+// Without a batch (a connection per operation) a bad table still keeps its rows.
+TEST(ZorvParseManagerPerOperation, BadTablesKeepTheirRows) {
+  TempDir folder;
+  auto database = OpenTestDatabase(FileIn(folder, "tmp.png"), ConnectionPolicy::OpenPerOperation);
+  BaseDAO reader(database);
+  ZorvParseManager parser;
+  parser.SetReader(&reader);
+  LogCapture log;
+  ASSERT_TRUE(parser.StartParseData(DownloadTypes::Game, kParameterMaster, {}));
+  const std::string bad = std::string(R"({"gameMaster": {"parameter": [)") + kHeader +
+                          R"(, {"id": 3, "keyword": "a", "number": "fast"}]}})";
+  ASSERT_TRUE(parser.StartParseData(DownloadTypes::Game, bad, {}));
+  reader.SetTableName("parameter");
+  EXPECT_EQ(reader.GetAllData().RowCount(), 2u);
+  EXPECT_TRUE(log.Contains("master table parameter was not imported"));
+}

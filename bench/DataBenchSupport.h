@@ -1,0 +1,58 @@
+#pragma once
+
+// Helpers of the data benchmarks: a data folder per start, and one start of the data layer as
+// the game runs it (key-file copy, player tables, both shipped masters, every cache).
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "game/data/ZorvDataManager.h"
+
+class BenchDataFolder {
+ public:
+  BenchDataFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("plimbo-bench-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~BenchDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  BenchDataFolder(const BenchDataFolder&) = delete;
+  BenchDataFolder& operator=(const BenchDataFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One process start of the data layer over `folder`; returns the number of database connections
+// it opened, or -1 when it failed.
+inline int RunDataStart(const std::filesystem::path& folder, ConnectionPolicy policy,
+                        ZorvDataManager** keep = nullptr, engine::Runtime* runtime = nullptr) {
+  engine::Log::SetConsoleEnabled(false);
+  engine::Application::SetPersistentDataPath(folder);
+  std::unique_ptr<engine::Runtime> own;
+  if (runtime == nullptr) {
+    own = std::make_unique<engine::Runtime>();
+    runtime = own.get();
+  }
+  auto* manager = engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+  manager->DatabasePolicy = policy;
+  manager->StartRoutine(manager->CopyDataFile());
+  while (!manager->IsDataFileCopyFinished()) runtime->Step(1.0 / 60.0);
+  if (!manager->InitPlayerDAO()) return -1;
+  manager->LoadMasterData({});
+  if (keep != nullptr) *keep = manager;
+  return manager->Database()->OpenCount();
+}

@@ -1,0 +1,125 @@
+// The data layer's share of a start: one SQLCipher open-and-key for reference, a fresh install
+// with one connection for the process against one connection per operation, and the second
+// start of a player with 10,000 clear records. The summary after the table compares them.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "DataBenchSupport.h"
+#include "game/data/BaseDAO.h"
+#include "game/data/SaveFileUtility.h"
+
+namespace {
+
+std::string DevelopmentKey() {
+  return SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
+}
+
+// Open, key, first read (the key derivation) and close of an existing database.
+void BM_SqlCipherOpenAndKey(benchmark::State& state) {
+  BenchDataFolder folder;
+  const std::string path = (folder.Path() / "tmp.png").string();
+  const std::string key = DevelopmentKey();
+  {
+    EncryptedDatabase database(path, [key] { return key; });
+    BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
+    dao.SetTableName("sample");
+    dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
+  }
+  for (auto _ : state) {
+    EncryptedDatabase database(path, [key] { return key; });
+    benchmark::DoNotOptimize(database.Acquire());
+    database.Reset();
+  }
+}
+BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_FreshInstallDataStart(benchmark::State& state) {
+  const auto policy = state.range(0) == 0 ? ConnectionPolicy::KeepOpen : ConnectionPolicy::OpenPerOperation;
+  int opens = 0;
+  std::vector<std::unique_ptr<BenchDataFolder>> folders;
+  for (auto _ : state) {
+    state.PauseTiming();
+    folders.push_back(std::make_unique<BenchDataFolder>());
+    state.ResumeTiming();
+    opens = RunDataStart(folders.back()->Path(), policy);
+    if (opens < 0) state.SkipWithError("the data start failed");
+  }
+  state.counters["connections"] = opens;
+  state.SetLabel(state.range(0) == 0 ? "one connection" : "a connection per operation");
+}
+BENCHMARK(BM_FreshInstallDataStart)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FreshInstallDataStart)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_SecondStartWith10000ClearRecords(benchmark::State& state) {
+  BenchDataFolder folder;
+  {
+    ZorvDataManager* manager = nullptr;
+    engine::Runtime runtime;
+    RunDataStart(folder.Path(), ConnectionPolicy::KeepOpen, &manager, &runtime);
+    auto& clears = manager->ZorvDataManagerModel()->PlayerClearStageList;
+    for (int i = 0; i < 10000; ++i) {
+      PlayerClearStageEntity clear;
+      clear.Id = clears.CreateIndex();
+      clear.OrderId = clear.Id;
+      clear.StageId = 1 + i % 20;
+      clear.ItemCount = 30 + i % 50;
+      clear.ClearTime = 20 + i % 40;
+      clears.Add(clear);
+    }
+    manager->ZorvDataManagerModel()->SavePlayerStageData();
+  }
+  size_t loaded = 0;
+  for (auto _ : state) {
+    ZorvDataManager* manager = nullptr;
+    engine::Runtime runtime;
+    if (RunDataStart(folder.Path(), ConnectionPolicy::KeepOpen, &manager, &runtime) < 0) {
+      state.SkipWithError("the data start failed");
+    }
+    loaded = manager->ZorvDataManagerModel()->PlayerClearStageList.Count();
+  }
+  state.counters["clear records"] = static_cast<double>(loaded);
+}
+BENCHMARK(BM_SecondStartWith10000ClearRecords)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Keeps every result's time per iteration so the summary can compare them.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void PrintSummary() const {
+    const double open = Find("BM_SqlCipherOpenAndKey");
+    const double shared = Find("BM_FreshInstallDataStart/0");
+    const double perOperation = Find("BM_FreshInstallDataStart/1/iterations:2");
+    if (open <= 0 || shared <= 0 || perOperation <= 0) return;
+    std::printf("\nFresh-install data start: one connection %.1f ms, a connection per operation %.1f ms\n", shared,
+                perOperation);
+    std::printf("  per operation / one connection = %.1fx (target: at least 40x)\n", perOperation / shared);
+    std::printf("  one connection / one open-and-key = %.2fx (target: at most 2x of %.1f ms)\n", shared / open, open);
+  }
+
+ private:
+  double Find(const std::string& prefix) const {
+    for (const auto& [name, value] : milliseconds_) {
+      if (name.rfind(prefix, 0) == 0) return value;
+    }
+    return 0;
+  }
+  std::map<std::string, double> milliseconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,5 @@
+#include "content/scenes/InGameScene.h"
+
+#include "engine/core/Scene.h"
+
+void InGameScene::Build(engine::Scene&) {}

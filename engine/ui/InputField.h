@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Graphic;
+class Text;
+
+// A one-line text entry. A click focuses it (while interactable); while focused it takes the
+// typed text of each frame (Input::inputString), Backspace removes the last character, and
+// Return, Escape or a press elsewhere end the edit (onEndEdit). The text shows in
+// `textComponent`; `placeholder` shows while the text is empty. `characterLimit` counts
+// characters, not bytes (0: no limit).
+class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler {
+ public:
+  UiEvent<std::string> onValueChanged;
+  UiEvent<std::string> onEndEdit;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+  void SetTextWithoutNotify(std::string text);
+  int characterLimit() const { return characterLimit_; }
+  void SetCharacterLimit(int limit) { characterLimit_ = limit < 0 ? 0 : limit; }
+
+  Text* textComponent() const;
+  void SetTextComponent(Text* text);
+  Graphic* placeholder() const;
+  void SetPlaceholder(Graphic* placeholder);
+
+  bool isFocused() const { return focused_; }
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  void OnPointerClick(PointerEventData& eventData) override;
+  void OnDeselect() override;
+
+ protected:
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Apply(std::string text, bool notify);
+  std::string Limited(std::string text) const;
+  void RemoveLastCharacter();
+  void Refresh() const;
+
+  std::string text_;
+  int characterLimit_ = 0;
+  bool focused_ = false;
+  Ref<Text> textComponent_;
+  Ref<Graphic> placeholder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+constexpr float Tiny = 1e-4f;
+
+UiRect BoxIn(const UiPlacement& space, const UiPlacement& placed) {
+  const glm::mat3 toSpace = glm::inverse(space.toScreen) * placed.toScreen;
+  const glm::vec2 corners[] = {placed.rect.min, {placed.rect.min.x, placed.rect.max.y}, placed.rect.max,
+                               {placed.rect.max.x, placed.rect.min.y}};
+  UiRect box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+  for (const glm::vec2& corner : corners) {
+    const glm::vec3 p = toSpace * glm::vec3(corner, 1.0f);
+    box.min = glm::min(box.min, glm::vec2(p));
+    box.max = glm::max(box.max, glm::vec2(p));
+  }
+  return box;
+}
+
+// 1 is the top vertically (content's low edge far below the viewport's), 0 the left horizontally.
+float PositionOf(int axis, const UiRect& view, const UiRect& content) {
+  const float hidden = content.size()[axis] - view.size()[axis];
+  return (view.min[axis] - content.min[axis]) / hidden;
+}
+
+}  // namespace
+
+RectTransform* ScrollRect::content() const { return content_.get(); }
+
+RectTransform* ScrollRect::viewport() const {
+  if (RectTransform* view = viewport_.get()) return view;
+  return GetComponent<RectTransform>();
+}
+
+bool ScrollRect::Bounds(UiRect& view, UiRect& content) const {
+  RectTransform* contentRect = content_.get();
+  RectTransform* viewRect = viewport();
+  if (!contentRect || !viewRect) return false;
+  const UiPlacement viewPlacement = viewRect->placement();
+  if (std::abs(glm::determinant(viewPlacement.toScreen)) < 1e-12f) return false;
+  view = viewPlacement.rect;
+  content = BoxIn(viewPlacement, contentRect->placement());
+  return true;
+}
+
+float ScrollRect::NormalizedPosition(int axis) const {
+  UiRect view, content;
+  if (!Bounds(view, content)) return restingPosition_[axis];
+  if (std::abs(content.size()[axis] - view.size()[axis]) < Tiny) return restingPosition_[axis];
+  const float position = PositionOf(axis, view, content);
+  return axis == 1 ? position : 1.0f - position;
+}
+
+void ScrollRect::SetNormalizedPosition(int axis, float value) {
+  value = std::clamp(value, 0.0f, 1.0f);
+  UiRect view, content;
+  if (!Bounds(view, content)) return;
+  const float hidden = content.size()[axis] - view.size()[axis];
+  const float fromLow = axis == 1 ? value : 1.0f - value;
+  const float wantedMin = view.min[axis] - fromLow * hidden;
+  glm::vec2 offset(0.0f);
+  offset[axis] = wantedMin - content.min[axis];
+  restingPosition_[axis] = value;
+  if (std::abs(offset[axis]) < Tiny) return;
+  MoveContent(offset);
+  onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::MoveContent(glm::vec2 viewportOffset) {
+  RectTransform* contentRect = content_.get();
+  RectTransform* viewRect = viewport();
+  if (!contentRect || !viewRect) return;
+  // The content's anchored position lives in its parent's space.
+  const GameObject* parent = contentRect->gameObject()->parent();
+  const auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  glm::vec2 offset = viewportOffset;
+  if (parentRect && parentRect != viewRect) {
+    const glm::mat3 toParent = glm::inverse(parentRect->placement().toScreen) * viewRect->placement().toScreen;
+    offset = glm::vec2(toParent * glm::vec3(viewportOffset, 0.0f));
+  }
+  contentRect->SetAnchoredPosition(contentRect->anchoredPosition() + offset);
+}
+
+void ScrollRect::KeepInside() {
+  UiRect view, content;
+  if (!Bounds(view, content)) return;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float hidden = content.size()[axis] - view.size()[axis];
+    const float wantedMin = hidden <= 0.0f
+                                ? (axis == 1 ? view.max[axis] - content.size()[axis] : view.min[axis])
+                                : std::clamp(content.min[axis], view.min[axis] - hidden, view.min[axis]);
+    glm::vec2 offset(0.0f);
+    offset[axis] = wantedMin - content.min[axis];
+    if (std::abs(offset[axis]) >= Tiny) MoveContent(offset);
+  }
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+  RectTransform* contentRect = content_.get();
+  RectTransform* viewRect = viewport();
+  if (!contentRect || !viewRect) return;
+  const auto start = viewRect->ScreenPointToLocalPoint(eventData.pressPosition);
+  if (!start) return;
+  dragging_ = true;
+  dragStartPointer_ = *start;
+  dragStartContent_ = contentRect->anchoredPosition();
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+  RectTransform* contentRect = content_.get();
+  RectTransform* viewRect = viewport();
+  if (!dragging_ || !contentRect || !viewRect) return;
+  const auto now = viewRect->ScreenPointToLocalPoint(eventData.position);
+  if (!now) return;
+  const glm::vec2 before = normalizedPosition();
+  glm::vec2 moved = *now - dragStartPointer_;
+  if (!horizontal_) moved.x = 0.0f;
+  if (!vertical_) moved.y = 0.0f;
+  contentRect->SetAnchoredPosition(dragStartContent_);
+  MoveContent(moved);
+  KeepInside();
+  const glm::vec2 after = normalizedPosition();
+  if (after != before) onValueChanged.Invoke(after);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "game/core/LoadingPresenter.h"
+
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "game/core/BootProgress.h"
+#include "game/core/GD.h"
+#include "game/core/GM.h"
+#include "game/core/GlobalSceneName.h"
+#include "game/core/ParameterService.h"
+#include "game/core/Service.h"
+#include "game/core/ZorvGameManager.h"
+#include "game/data/ZorvDataManagerModel.h"
+#include "game/services/MasterEnvChoice.h"
+#include "game/services/PlayerClearStageService.h"
+#include "game/services/PlayerService.h"
+#include "game/services/SkinService.h"
+#include "game/util/ZorvDebug.h"
+#include "game/util/ZorvTimeUtil.h"
+
+void LoadingPresenter::Start() { StartRoutine(LoadingAppAsync()); }
+
+engine::Routine LoadingPresenter::LoadingAppAsync() {
+  // This boot reads the player record anew.
+  MasterEnvChoice::Forget();
+  BootProgress::Report("InitSetting");
+  co_await GM::I()->InitSettingInOrder();
+  BootProgress::Report("InitInvoke");
+  InitInvoke();
+}
+
+void LoadingPresenter::InitInvoke() {
+  GM::I()->LoadMasterDataAsync([] {});
+  if (!GM::I()->IsInitialized()) {
+    ZorvDebug::LogError("[LoadingPresenter] the game data could not be loaded; the game stays on the loading screen");
+    BootProgress::Report("BootFailed");
+    return;
+  }
+  BootProgress::Report("LoadMasterData", {{"skinRows", Service::Skin()->GetPlayerSkinListCount()},
+                                          {"currentStageNum", Service::Player()->CurrentStageNum()}});
+  StampGameStart();
+  GiveNewPlayerDefaults();
+  RebuildOldClearRecords();
+  Service::Skin()->SetNextRewardSkin();
+  const auto next = Service::Skin()->GetRewardSkin();
+  BootProgress::Report("SetNextRewardSkin", {{"nextRewardSkinId", next ? next->Id : 0}});
+  engine::SceneManager::LoadScene(GlobalSceneName::InGame);
+  BootProgress::Report("LoadScene", {{"skinRows", Service::Skin()->GetPlayerSkinListCount()}});
+}
+
+void LoadingPresenter::StampGameStart() {
+  // Written with the next save of the player record.
+  GD::M()->PlayerEntity.Value().GameStartedAt = ZorvTimeUtil::GetNow();
+}
+
+void LoadingPresenter::GiveNewPlayerDefaults() {
+  // A new database holds only its seeded placeholder row.
+  if (Service::Skin()->GetPlayerSkinListCount() != 1) return;
+  const auto skin = static_cast<int32_t>(Service::Param()->GetParam("default_skin_id"));
+  Service::Skin()->CreatePlayerSkin(skin);
+  Service::Player()->SetPlayerSkinId(skin);
+  const auto item = static_cast<int32_t>(Service::Param()->GetParam("default_item_id"));
+  Service::Skin()->CreatePlayerSkin(item);
+  Service::Player()->SetPlayerItemId(item);
+  BootProgress::Report("NewPlayerDefaults", {{"skinId", skin}, {"itemId", item}});
+}
+
+void LoadingPresenter::RebuildOldClearRecords() {
+  if (Service::PlayerClearStage()->GetPlayerStageEntity(1) || Service::Player()->CurrentStageNum() <= 1) return;
+  Service::PlayerClearStage()->CreateOldClearStageDatas();
+  BootProgress::Report("OldClearRecords", {{"records", static_cast<int64_t>(GD::M()->PlayerClearStageList.Count())}});
+}

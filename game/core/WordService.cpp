@@ -1,0 +1,23 @@
+#include "game/core/WordService.h"
+
+#include "game/core/GD.h"
+#include "game/data/ZorvDataManagerModel.h"
+#include "game/util/ZorvDebug.h"
+
+WordService::WordService() { CacheMasterData(); }
+
+void WordService::CacheMasterData() {
+  WordDict.clear();
+  for (const auto& entity : GD::M()->WordList) {
+    if (!WordDict.emplace(entity.Keyword, entity.Text).second) {
+      ZorvDebug::LogError("マスタエラー: wordに" + entity.Keyword + "が重複しています。最初の行を使います");
+    }
+  }
+}
+
+std::string WordService::GetWord(std::string_view Key) const {
+  const auto found = WordDict.find(std::string(Key));
+  if (found != WordDict.end()) return found->second;
+  ZorvDebug::LogError(std::string("マスタエラー: wordに").append(Key).append("は存在しません"));
+  return std::string("key :").append(Key).append(" is none!");
+}

@@ -1,0 +1,67 @@
+#include "app/BootReport.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// The JSON lines a headless run wrote on stdout (the log goes to stderr and is dropped).
+std::vector<nlohmann::json> RunHeadless(const std::string& arguments) {
+  const std::string command = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo --headless " + arguments + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) throw std::runtime_error("cannot start " + command);
+  std::vector<nlohmann::json> lines;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) lines.push_back(nlohmann::json::parse(buffer.data()));
+  return lines;
+}
+
+const nlohmann::json* FindStep(const std::vector<nlohmann::json>& lines, const std::string& step) {
+  for (const auto& line : lines) {
+    if (line["event"] == "boot_step" && line["step"] == step) return &line;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> LoadedScenes(const std::vector<nlohmann::json>& lines) {
+  std::vector<std::string> scenes;
+  for (const auto& line : lines) {
+    if (line["event"] == "scene_loaded") scenes.push_back(line["scene"]);
+  }
+  return scenes;
+}
+
+}  // namespace
+
+TEST(BootReportTest, TwoRunsOnOneFolderShowTheFirstAndTheSecondStart) {
+  TempDir dir;
+  const std::string arguments = "--until-scene InGame --data-dir " + (dir / "player").string();
+
+  const auto first = RunHeadless(arguments);
+  EXPECT_EQ(LoadedScenes(first), (std::vector<std::string>{"Loading", "InGame"}));
+  const auto* defaults = FindStep(first, "NewPlayerDefaults");
+  ASSERT_NE(defaults, nullptr) << "a first start gives the default skin and item";
+  EXPECT_GT((*defaults)["skinId"].get<int>(), 0);
+  ASSERT_NE(FindStep(first, "LoadScene"), nullptr);
+  EXPECT_EQ((*FindStep(first, "LoadScene"))["skinRows"], 3);
+  double previous = -1;
+  for (const auto& line : first) {
+    EXPECT_GE(line["gameTime"].get<double>(), previous) << line.dump();
+    previous = line["gameTime"].get<double>();
+  }
+
+  const auto second = RunHeadless(arguments);
+  EXPECT_EQ(LoadedScenes(second), (std::vector<std::string>{"Loading", "InGame"}));
+  EXPECT_EQ(FindStep(second, "NewPlayerDefaults"), nullptr) << "a second start adds no skins";
+  ASSERT_NE(FindStep(second, "LoadMasterData"), nullptr);
+  EXPECT_EQ((*FindStep(second, "LoadMasterData"))["skinRows"], 3);
+}

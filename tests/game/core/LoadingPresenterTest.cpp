@@ -1,0 +1,140 @@
+#include "game/core/LoadingPresenter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/core/BootProgress.h"
+#include "game/core/GM.h"
+#include "game/services/PlayerClearStageService.h"
+#include "game/services/PlayerService.h"
+#include "game/services/SkinService.h"
+#include "game/util/ZorvTimeUtil.h"
+#include "tests/game/services/BootedGame.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+// Records the names of the boot steps while it lives.
+class StepNames {
+ public:
+  StepNames() {
+    subscription_ = BootProgress::Steps().Subscribe([this](const BootStep& step) { names.push_back(step.Name); });
+  }
+  ~StepNames() { subscription_.Dispose(); }
+  bool Has(const std::string& name) const { return std::find(names.begin(), names.end(), name) != names.end(); }
+  std::vector<std::string> names;
+
+ private:
+  engine::Disposable subscription_;
+};
+
+int32_t ParamAsInt(const char* keyword) { return static_cast<int32_t>(Service::Param()->GetParam(keyword)); }
+
+}  // namespace
+
+TEST(LoadingPresenterTest, AFirstStartGivesTheDefaultSkinAndItemAndASecondStartAddsNone) {
+  LogCapture log;
+  StepNames steps;
+  BootedGame game;
+  const int32_t skin = ParamAsInt("default_skin_id");
+  const int32_t item = ParamAsInt("default_item_id");
+  ASSERT_NE(skin, item);
+
+  EXPECT_EQ(game.SavedRows<PlayerSkinEntity>().size(), 3u) << "the seeded row and the two defaults";
+  EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin));
+  EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(item));
+  EXPECT_EQ(game.SavedRecord().PlayerSkinId, skin);
+  EXPECT_EQ(game.SavedRecord().PlayerItemId, item);
+  EXPECT_TRUE(steps.Has("NewPlayerDefaults"));
+  EXPECT_TRUE(Service::Skin()->GetRewardSkin().has_value()) << "the gauge's next skin is chosen at boot";
+
+  steps.names.clear();
+  game.Restart();
+  EXPECT_EQ(game.SavedRows<PlayerSkinEntity>().size(), 3u);
+  EXPECT_EQ(Service::Player()->PlayerSkinId(), skin);
+  EXPECT_FALSE(steps.Has("NewPlayerDefaults"));
+}
+
+TEST(LoadingPresenterTest, StepsRunInOrderWithoutWaitingForFixedDelays) {
+  LogCapture log;
+  StepNames steps;
+  BootedGame game;
+  const std::vector<std::string> expected = {"InitSetting",       "InitInvoke", "LoadMasterData", "NewPlayerDefaults",
+                                             "SetNextRewardSkin", "LoadScene"};
+  EXPECT_EQ(steps.names, expected);
+  // The key file is copied before the database opens, and nothing waits the old 0.2 s.
+  EXPECT_TRUE(std::filesystem::exists(game.dir / "Data.bytes"));
+  EXPECT_LT(engine::Time::timeAsDouble(), 0.1);
+  EXPECT_TRUE(GM::I()->IsInitialized());
+}
+
+TEST(LoadingPresenterTest, TheGameStartIsStampedButSavedOnlyWithTheNextSave) {
+  LogCapture log;
+  BootedGame game;
+  const auto startedAt = BootedGame::Record().GameStartedAt;
+  EXPECT_NEAR(static_cast<double>(startedAt), static_cast<double>(ZorvTimeUtil::GetNow()), 2.0);
+  // The boot's own saves (the default skin and item) wrote the record after the stamp.
+  EXPECT_EQ(game.SavedRecord().GameStartedAt, startedAt);
+
+  game.Restart();
+  const auto secondStart = BootedGame::Record().GameStartedAt;
+  EXPECT_GE(secondStart, startedAt);
+  EXPECT_EQ(game.SavedRecord().GameStartedAt, startedAt) << "a second start saves nothing by itself";
+}
+
+TEST(LoadingPresenterTest, AnOldSaveWithoutClearRecordsGetsThemRebuilt) {
+  LogCapture log;
+  BootedGame game;
+  BootedGame::Record().CurrentStageNum = 5;
+  ASSERT_EQ(BootedGame::Model().SavePlayerEntity(), 0);
+  ASSERT_FALSE(Service::PlayerClearStage()->GetPlayerStageEntity(1));
+
+  game.Restart();
+  const int32_t itemMin = ParamAsInt("threshold_item_count_min"), itemMax = ParamAsInt("threshold_item_count_max");
+  const int32_t timeMin = ParamAsInt("threshold_clear_time_min"), timeMax = ParamAsInt("threshold_clear_time_max");
+  const auto saved = game.SavedRows<PlayerClearStageEntity>();
+  for (int32_t order = 1; order <= 4; ++order) {
+    const auto record = std::find_if(saved.begin(), saved.end(), [order](const auto& r) { return r.OrderId == order; });
+    ASSERT_NE(record, saved.end()) << "order " << order;
+    EXPECT_EQ(record->StageId, BootedGame::Model().StageOrderList[static_cast<size_t>(order - 1)].StageId);
+    EXPECT_GE(record->ItemCount, itemMin);
+    EXPECT_LE(record->ItemCount, itemMax);
+    EXPECT_GE(record->ClearTime, timeMin);
+    EXPECT_LE(record->ClearTime, timeMax);
+  }
+  EXPECT_FALSE(Service::PlayerClearStage()->GetPlayerStageEntity(5)) << "the current stage is not cleared yet";
+
+  // Records exist now: the next start rebuilds nothing.
+  const auto before = game.SavedRows<PlayerClearStageEntity>().size();
+  game.Restart();
+  EXPECT_EQ(game.SavedRows<PlayerClearStageEntity>().size(), before);
+}
+
+TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedLeavesTheGameOnTheLoadingScreen) {
+  LogCapture log;
+  TempDir dir;
+  engine::Application::SetPersistentDataPath(dir.path());
+  std::ofstream(dir / "tmp.png") << "not a database at all, and it must stay so";
+  {
+    engine::Runtime runtime;
+    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
+      engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+      engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
+    });
+    engine::SceneManager::RegisterScene(GlobalSceneName::InGame, [](engine::Scene&) {});
+    engine::SceneManager::LoadScene(GlobalSceneName::Loading);
+    for (int frame = 0; frame < 30; ++frame) runtime.Step(BootedGame::kFrame);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::Loading);
+    EXPECT_FALSE(GM::I()->IsInitialized());
+    EXPECT_TRUE(log.Contains("the game data could not be loaded"));
+  }
+  std::ifstream file(dir / "tmp.png");
+  std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "not a database at all, and it must stay so");
+  engine::Application::SetPersistentDataPath({});
+}
