@@ -6,6 +6,7 @@
 #include "content/popups/PopupTemplates.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/sdk/NalvexManagerTemplate.h"
 #include "content/services/AttManagerTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
@@ -17,5 +18,6 @@ void GameContent::Register() {
   ZorvAudioManagerTemplate::Register();
   PopupManagerTemplate::Register();
   PopupTemplates::Register();
+  NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();
 }
