@@ -4,6 +4,7 @@
 #include "content/audio/ZorvAudioManagerTemplate.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/sdk/NalvexManagerTemplate.h"
 #include "content/services/AttManagerTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
@@ -13,5 +14,6 @@ void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
+  NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();
 }
