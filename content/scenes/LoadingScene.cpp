@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/popups/PopupManagerTemplate.h"
 #include "content/sdk/DeviceManagers.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoadingPresenter.h"
@@ -10,6 +11,7 @@
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+  PopupManagerTemplate::Instantiate();
   engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
   DeviceManagers::CreateOnce();
   engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
