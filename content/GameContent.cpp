@@ -2,6 +2,8 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/audio/ZorvAudioManagerTemplate.h"
+#include "content/popups/PopupManagerTemplate.h"
+#include "content/popups/PopupTemplates.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/sdk/NalvexManagerTemplate.h"
@@ -14,6 +16,8 @@ void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
+  PopupManagerTemplate::Register();
+  PopupTemplates::Register();
   NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();
 }

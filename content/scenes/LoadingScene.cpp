@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/popups/PopupManagerTemplate.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoadingPresenter.h"
 #include "game/core/ZorvGameManager.h"
@@ -9,6 +10,7 @@
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+  PopupManagerTemplate::Instantiate();
   engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
   engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }
