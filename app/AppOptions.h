@@ -15,6 +15,8 @@ struct AppOptions {
   std::string untilScene;
   // The time server's address; empty means no server is configured.
   std::string serverTimeUrl;
+  // The master download address format; empty means no master server is configured.
+  std::string masterUrl;
   // Window mode: a PNG of the last of `frames` frames is written here instead of showing a window.
   std::string screenshotPath;
   int frames = 30;

@@ -25,6 +25,10 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
                  "Address of the time server that corrects the game clock (http, https or file). "
                  "Default: none, the device clock is used as it is")
       ->envname("PLIMBO_SERVER_TIME_URL");
+  app.add_option("--master-url", options.masterUrl,
+                 "Address the master data is downloaded from; {0} stands for the master environment "
+                 "and {1} for the master (version or game). Default: none")
+      ->envname("PLIMBO_MASTER_URL");
   app.add_option("--screenshot", options.screenshotPath,
                  "Draw the game without showing a window (under a private Xvfb when there is no "
                  "display) and write the last frame to this PNG file")

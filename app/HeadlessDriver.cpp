@@ -77,6 +77,7 @@ void HeadlessDriver::ConfigurePlatform() const {
   engine::Application::SetHeadless(true);
   engine::Application::ResetQuitRequest();
   URL::SERVER_TIME_URL = options_.serverTimeUrl;
+  if (!options_.masterUrl.empty()) URL::MASTER_URL = options_.masterUrl;
 }
 
 void HeadlessDriver::PrepareDataFolder() const {

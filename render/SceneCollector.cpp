@@ -14,6 +14,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "render/CharacterBodyRig.h"
 #include "render/EffectParticles.h"
+#include "engine/ui/Canvas.h"
 
 namespace render {
 namespace {
@@ -97,7 +98,6 @@ void SceneCollector::CollectObjects() {
   cameras_.clear();
   drawn_.clear();
   uiSources_.clear();
-  int sceneOrder = 0;
   engine::GameObject::ForEachActive([&](engine::GameObject* object) {
     const int layer = object->layer();
     for (size_t i = 0; i < object->componentCount(); ++i) {
@@ -112,7 +112,9 @@ void SceneCollector::CollectObjects() {
         EffectParticles::Append(*effect, effect->transform()->localToWorldMatrix(), scratch_);
         for (const DrawInstance& particle : scratch_) drawn_.push_back({layer, particle});
       } else if (auto* source = dynamic_cast<const engine::IUiPaintSource*>(component)) {
-        uiSources_.emplace_back(sceneOrder++, source);
+        // A canvas inside another canvas is painted as part of it.
+        const auto* canvas = dynamic_cast<const engine::Canvas*>(component);
+        if (canvas == nullptr || canvas->isRootCanvas()) uiSources_.push_back(source);
       }
     }
   });
@@ -133,10 +135,10 @@ void SceneCollector::Collect(SceneFrame& frame, engine::UiPaintList& ui, glm::ve
     }
   }
   ui.Clear();
-  std::stable_sort(uiSources_.begin(), uiSources_.end(), [](const auto& a, const auto& b) {
-    return a.second->PaintOrder() < b.second->PaintOrder();
-  });
-  for (const auto& [order, source] : uiSources_) source->Paint(ui, screenSize);
+  // Equal orders keep their scene order.
+  std::stable_sort(uiSources_.begin(), uiSources_.end(),
+                   [](const auto* a, const auto* b) { return a->PaintOrder() < b->PaintOrder(); });
+  for (const auto* source : uiSources_) source->Paint(ui, screenSize);
 }
 
 }  // namespace render

@@ -39,7 +39,7 @@ class SceneCollector {
   std::vector<engine::Camera*> cameras_;
   std::vector<Drawn> drawn_;
   std::vector<DrawInstance> scratch_;
-  std::vector<std::pair<int, const engine::IUiPaintSource*>> uiSources_;
+  std::vector<const engine::IUiPaintSource*> uiSources_;
 };
 
 }  // namespace render

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Ui.h"
 #include "render/GamepadRumble.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioOutput.h"
@@ -83,9 +84,16 @@ glm::ivec2 WindowDriver::FrameSize() const {
   return options_.screenshotPath.empty() ? window_->DrawableSize() : options_.size;
 }
 
-void WindowDriver::DrawFrame() {
+void WindowDriver::PublishScreenSize() const {
   const glm::ivec2 size = FrameSize();
   engine::Screen::SetSize(size.x, size.y);
+  engine::Ui::SetScreenSize(glm::vec2(size));
+}
+
+void WindowDriver::DrawFrame() {
+  const glm::ivec2 size = FrameSize();
+  if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw into
+  PublishScreenSize();
   // Moves made after the brain's LateUpdate (tweens) show in this very frame.
   if (engine::Camera* main = engine::Camera::main()) {
     if (auto* brain = main->GetComponent<engine::CameraBrain>(); brain != nullptr && brain->enabled()) {
@@ -117,6 +125,8 @@ void WindowDriver::HandleWindowEvent(const SDL_Event& event) {
 }
 
 bool WindowDriver::PollEvents() {
+  // The game lays out and hit-tests its UI for the size it will be drawn at.
+  PublishScreenSize();
   input_->SetWindowSizes(window_->WindowSize(), FrameSize());
   return window_->PollEvents([this](const SDL_Event& event) {
     for (const auto& listener : eventListeners_) listener(event);

@@ -66,6 +66,7 @@ class WindowDriver {
 
  private:
   void DrawFrame();
+  void PublishScreenSize() const;
   bool PollEvents();
   void HandleWindowEvent(const SDL_Event& event);
   int RunUntilClosed();

@@ -2,15 +2,18 @@
 
 #include <clocale>
 #include <locale>
+#include <memory>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/util/ZorvDebug.h"
+#include "game/util/ZorvTimeUtil.h"
 
 void ZorvGameManager::InitSetting() {
   SetProcessCulture();
@@ -88,6 +91,17 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
 }
 
 engine::Routine ZorvGameManager::OnResume() { co_return; }
+
+engine::Routine ZorvGameManager::SyncServerTime(std::function<void()> failedCB) {
+  // Shared with the callbacks, which may arrive after this routine has ended with its object.
+  auto answered = std::make_shared<bool>(false);
+  ZorvTimeUtil::GetServerTimeAsync([answered](bool) { *answered = true; },
+                                   [answered, failedCB = std::move(failedCB)] {
+                                     *answered = true;
+                                     if (failedCB) failedCB();
+                                   });
+  co_await engine::Wait::Until([answered] { return *answered; });
+}
 
 void ZorvGameManager::SetTimeScale(float value) {
   timeScale_ = value;

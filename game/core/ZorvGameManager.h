@@ -56,6 +56,8 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
 
   void OnApplicationPause(bool PauseStatus) override;
   engine::Routine OnResume();
+  // Asks the time server and resumes once the request has been answered either way.
+  engine::Routine SyncServerTime(std::function<void()> failedCB);
 
   // The wanted engine time scale. It reaches the engine only once the caches exist, so a scale
   // set during start-up takes effect when start-up completes.

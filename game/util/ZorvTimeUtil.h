@@ -47,6 +47,12 @@ class ZorvTimeUtil {
   // A remaining duration as days, hours and minutes, rounded up by one minute.
   static std::string GetTimeStrWithJapnanese(std::int64_t UnixTime);
 
+  // One request for the server time at URL::SERVER_TIME_URL. On success the server-time parser
+  // sets the difference and the maintenance flag, then `AfterDownloadAction` gets the flag. When
+  // the request fails, or its answer cannot be read, the failure is logged and `failedCB` runs.
+  // Either callback may be empty.
+  static void GetServerTimeAsync(std::function<void(bool)> AfterDownloadAction, std::function<void()> failedCB);
+
   // The device's local wall clock. Tests replace it; an empty function restores the real one.
   static DateTime DeviceLocalNow();
   static void SetDeviceClock(std::function<DateTime()> clock);

@@ -17,6 +17,11 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "render/PixelImage.h"
 #include "support/GlTestContext.h"
 #include "support/LogCapture.h"
@@ -130,6 +135,64 @@ TEST_F(WindowDriverTest, ScreenshotShowsTheSceneFromTheLiveCameraAndTheUi) {
       outfit += c.b > 0.5f && c.r < 0.35f && c.g < 0.6f ? 1 : 0;
     }
   EXPECT_GT(outfit, 200);
+}
+
+render::PixelImage Screenshot(engine::Runtime& runtime, glm::ivec2 size, const std::string& name) {
+  const std::string path = PLIMBO_BINARY_DIR "/" + name;
+  render::WindowDriver driver(runtime);
+  render::WindowRunOptions options;
+  options.size = size;
+  options.screenshotPath = path;
+  options.frames = 2;
+  std::string error;
+  EXPECT_TRUE(driver.Open(options, error)) << error;
+  EXPECT_EQ(driver.Run(), 0);
+  return render::PixelImage::ReadPng(path);
+}
+
+engine::RectTransform* UiChild(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  GameObject* object = parent->AddChild(name);
+  auto* rect = object->AddComponent<engine::RectTransform>();
+  rect->SetAnchors(anchor, anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+TEST_F(WindowDriverTest, TheEngineUiModelIsPaintedOnceScaledToTheScreen) {
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<engine::RectTransform>();
+  canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({640, 1136});
+  scaler->SetMatchWidthOrHeight(0);
+  // A dimming panel on a nested canvas: painted twice it would be twice as dark.
+  auto* nested = UiChild(canvasObject, "Dialog", {0.5f, 0.5f}, {0, 0}, {640, 400});
+  nested->gameObject()->AddComponent<engine::Canvas>();
+  nested->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.5f});
+  auto* power = UiChild(canvasObject, "Power", {0.5f, 1.0f}, {0, -100}, {400, 100});
+  auto* text = power->gameObject()->AddComponent<engine::Text>();
+  text->SetText("力量");
+  text->SetFontSize(80);
+  text->SetColor({1, 1, 0, 1});
+  engine::FontGlyphs::AddGlyphText("力量");
+
+  nested->gameObject()->SetActive(false);
+  const render::PixelImage before = Screenshot(runtime, {320, 568}, "window_driver_ui_model.png");
+  nested->gameObject()->SetActive(true);
+  const render::PixelImage shot = Screenshot(runtime, {320, 568}, "window_driver_ui_model.png");  // half the reference
+  ASSERT_FALSE(shot.empty());
+  // The dialog panel covers the middle of the screen and darkens what is behind it by half, once.
+  for (const glm::ivec2 at : {glm::ivec2(5, 284), glm::ivec2(300, 200), glm::ivec2(160, 370)}) {
+    const glm::vec4 open = shot.Get(at.x, at.y), closed = before.Get(at.x, at.y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(open[c], closed[c] * 0.5f, 0.02f) << at.x << "," << at.y;
+  }
+  EXPECT_EQ(shot.Get(160, 500), before.Get(160, 500)) << "outside the panel";
+  int yellow = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 60; x < 260; ++x) yellow += shot.Get(x, y).r > 0.8f && shot.Get(x, y).b < 0.3f ? 1 : 0;
+  EXPECT_GT(yellow, 300) << "the label, at half its reference size";
 }
 
 TEST_F(WindowDriverTest, UnwritableScreenshotIsAnErrorExit) {

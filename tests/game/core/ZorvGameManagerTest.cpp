@@ -1,8 +1,13 @@
 #include "game/core/ZorvGameManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,12 +16,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SaveFile.h"
 #include "game/core/GD.h"
 #include "game/core/GM.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
+#include "game/core/URL.h"
+#include "game/data/AesCbc.h"
+#include "game/data/Base64.h"
+#include "game/data/HexBytes.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/util/ZorvTimeUtil.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestHttpServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,13 +48,27 @@ class ZorvGameManagerTest : public ::testing::Test {
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
     runtime.Step(kFrame);
   }
-  void TearDown() override { engine::Application::SetPersistentDataPath({}); }
+  void TearDown() override {
+    engine::Application::SetPersistentDataPath({});
+    URL::SERVER_TIME_URL.clear();
+    ZorvTimeUtil::DiffTimeFromServer = 0;
+    ZorvTimeUtil::SetDeviceClock({});
+  }
 
   void StepFor(double seconds) {
     for (double t = 0; t < seconds; t += kFrame) runtime.Step(kFrame);
   }
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
     for (int i = 0; i < maxFrames && !done(); ++i) runtime.Step(kFrame);
+    return done();
+  }
+  // For work outside the frame (a web request): steps with a little wall-clock time in between.
+  bool StepUntilAnswered(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      runtime.Step(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return done();
   }
   // The start-up as the loading presenter drives it.
@@ -60,6 +86,29 @@ class ZorvGameManagerTest : public ::testing::Test {
 
 bool AllMade(std::initializer_list<const void*> services) {
   return std::all_of(services.begin(), services.end(), [](const void* service) { return service != nullptr; });
+}
+
+engine::Routine SyncThenMark(ZorvGameManager* gm, bool& failed, bool& done) {
+  co_await gm->SyncServerTime([&failed] { failed = true; });
+  done = true;
+}
+
+const std::string kServerTimeKeyHex = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
+const std::string kServerTimeIvHex = "f0e0d0c0b0a090807060504030201000";
+
+// The key file as the package ships it, with keys of this test.
+void WriteKeyFile(const std::filesystem::path& folder) {
+  engine::SaveFile keys;
+  keys.SetString("DBKey", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
+  keys.SetString("ServerTimeKey", kServerTimeKeyHex);
+  keys.SetString("ServerTimeIV", kServerTimeIvHex);
+  ASSERT_FALSE(keys.Save(folder / "Data.bytes"));
+}
+
+std::string ServerTimeAnswerText(const std::string& seconds, bool maintenance) {
+  const auto cipher = AesCbc::Encrypt(std::vector<uint8_t>(seconds.begin(), seconds.end()),
+                                      *HexBytes::Decode(kServerTimeKeyHex, 32), *HexBytes::Decode(kServerTimeIvHex, 16));
+  return R"({"st": ")" + Base64::Encode(*cipher) + R"(", "mn": )" + (maintenance ? "true" : "false") + "}";
 }
 
 }  // namespace
@@ -150,4 +199,37 @@ TEST_F(ZorvGameManagerTest, CachingKeepsVersionAnalyticsAndConsentAndARebootStar
   EXPECT_TRUE(gm->HasMasterCashe());
   EXPECT_NE(Service::Param(), param);
   EXPECT_NE(Service::Stage(), stage);
+}
+
+TEST_F(ZorvGameManagerTest, ServerTimeSyncSetsTheGameClockAndEndsAlsoWhenTheRequestFails) {
+  WriteKeyFile(dataDir.path());
+  const DateTime device = DateTime::FromParts(2023, 11, 14, 12, 0, 0);
+  ZorvTimeUtil::SetDeviceClock([device] { return device; });
+  TestHttpServer server;
+  server.SetRoute("/time", {200, ServerTimeAnswerText("1700000000", true)});
+  server.SetRoute("/garbled", {200, "{}"});
+
+  struct Case {
+    std::string url;
+    bool fails;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"", true, "サーバータイム取得失敗："}, Case{server.url("/missing"), true, "サーバータイム取得失敗："},
+                        Case{server.url("/garbled"), true, "the server-time answer was not applied"},
+                        Case{server.url("/time"), false, "サーバ時間："}}) {
+    URL::SERVER_TIME_URL = c.url;
+    log.Clear();
+    bool failed = false;
+    bool done = false;
+    GM::I()->StartRoutine(SyncThenMark(GM::I(), failed, done));
+    ASSERT_TRUE(StepUntilAnswered([&done] { return done; })) << c.url;
+    EXPECT_EQ(failed, c.fails) << c.url;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.url;
+    if (c.fails) {
+      EXPECT_EQ(ZorvTimeUtil::DiffTimeFromServer, 0) << c.url;
+      EXPECT_FALSE(GM::I()->IsInMaintenance());
+    }
+  }
+  EXPECT_EQ(ZorvTimeUtil::GetNow(), 1700000000 + 32400) << "the server's clock at UTC+9";
+  EXPECT_TRUE(GM::I()->IsInMaintenance());
 }
