@@ -1,6 +1,11 @@
 #include "app/WindowedGame.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
 #include <utility>
 
 #if PLIMBO_HAS_WINDOW
@@ -9,6 +14,7 @@
 #include "app/RumbleVibrator.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/render/FontGlyphs.h"
 #include "game/util/VibratorFactory.h"
 #include "render/GamepadRumble.h"
 #include "render/WindowDriver.h"
@@ -28,6 +34,21 @@ class RumbleProvider {
   RumbleProvider(const RumbleProvider&) = delete;
   RumbleProvider& operator=(const RumbleProvider&) = delete;
 };
+
+// Every character of the shipped master texts (the game's words) goes into the font from the
+// first frame; texts that arrive later are added the first time they are drawn.
+void AddShippedTextsToTheFont() {
+  const std::filesystem::path data = engine::Application::dataPath();
+  std::vector<std::filesystem::path> files{data / "JsonData.json"};
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(data / "BuildIn" / "Master", error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (in) engine::FontGlyphs::AddGlyphText(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+}
 
 }  // namespace
 
@@ -50,6 +71,7 @@ std::optional<int> WindowedGame::Run() {
   const RumbleProvider rumble(driver.gamepad());
   boot.Prepare();
   engine::Application::SetHeadless(false);
+  AddShippedTextsToTheFont();
   boot.LoadFirstScene();
   return driver.Run();
 }

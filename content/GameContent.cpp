@@ -2,8 +2,11 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/audio/ZorvAudioManagerTemplate.h"
+#include "content/popups/PopupManagerTemplate.h"
+#include "content/popups/PopupTemplates.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/sdk/NalvexManagerTemplate.h"
 #include "content/services/AttManagerTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
@@ -13,5 +16,8 @@ void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
+  PopupManagerTemplate::Register();
+  PopupTemplates::Register();
+  NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();
 }

@@ -24,9 +24,9 @@ struct DrawInstance {
 
 struct SceneLight {
   glm::vec3 towardsLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
-  glm::vec3 color{0.85f, 0.82f, 0.75f};
-  glm::vec3 skyAmbient{0.50f, 0.55f, 0.65f};
-  glm::vec3 groundAmbient{0.30f, 0.28f, 0.25f};
+  glm::vec3 color{0.80f, 0.77f, 0.70f};
+  glm::vec3 skyAmbient{0.42f, 0.46f, 0.55f};
+  glm::vec3 groundAmbient{0.26f, 0.24f, 0.22f};
 };
 
 struct CameraView {

@@ -92,6 +92,7 @@ void WindowDriver::PublishScreenSize() const {
 
 void WindowDriver::DrawFrame() {
   const glm::ivec2 size = FrameSize();
+  if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw into
   PublishScreenSize();
   // Moves made after the brain's LateUpdate (tweens) show in this very frame.
   if (engine::Camera* main = engine::Camera::main()) {

@@ -1,5 +1,7 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/popups/PopupManagerTemplate.h"
+#include "content/sdk/DeviceManagers.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoadingPresenter.h"
 #include "game/core/ZorvGameManager.h"
@@ -9,6 +11,8 @@
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+  PopupManagerTemplate::Instantiate();
   engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
+  DeviceManagers::CreateOnce();
   engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Easing.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -17,6 +18,15 @@ float PropertyCurve::ValueAt(float normalizedTime) const {
 PropertyCurve PropertyCurve::LocalScale(float from, float to, tween::Ease ease) {
   return Custom(
       "localScale", from, to, [](GameObject& animated, float value) { animated.transform()->SetLocalScale(glm::vec3(value)); },
+      ease);
+}
+
+PropertyCurve PropertyCurve::CanvasGroupAlpha(float from, float to, tween::Ease ease) {
+  return Custom(
+      "CanvasGroup.alpha", from, to,
+      [](GameObject& animated, float value) {
+        if (auto* group = animated.GetComponent<CanvasGroup>()) group->SetAlpha(value);
+      },
       ease);
 }
 

@@ -25,6 +25,8 @@ struct PropertyCurve {
   float ValueAt(float normalizedTime) const;
 
   static PropertyCurve LocalScale(float from, float to, tween::Ease ease = tween::Ease::Linear);
+  // The alpha of the CanvasGroup on the animated object (the whole subtree fades).
+  static PropertyCurve CanvasGroupAlpha(float from, float to, tween::Ease ease = tween::Ease::Linear);
   static PropertyCurve LocalPositionY(float from, float to, tween::Ease ease = tween::Ease::Linear);
   static PropertyCurve Custom(std::string property, float from, float to, Apply apply,
                               tween::Ease ease = tween::Ease::Linear);

@@ -11,7 +11,7 @@ class Light : public Behaviour {
  public:
   Light() { SkipFrameCallbacks(); }
 
-  Color color{1.0f, 0.96f, 0.88f, 1.0f};
+  Color color{0.80f, 0.77f, 0.70f, 1.0f};
   float intensity = 1.0f;
 };
 

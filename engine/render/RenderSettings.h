@@ -10,8 +10,8 @@ namespace engine {
 class RenderSettings {
  public:
   struct Values {
-    Color ambientSky{0.55f, 0.60f, 0.70f, 1.0f};
-    Color ambientGround{0.32f, 0.30f, 0.28f, 1.0f};
+    Color ambientSky{0.42f, 0.46f, 0.55f, 1.0f};
+    Color ambientGround{0.26f, 0.24f, 0.22f, 1.0f};
     bool fog = false;
     float fogStartDistance = 30.0f;
     float fogEndDistance = 120.0f;

@@ -79,9 +79,11 @@ UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
   const glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta_;
   const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * pivot_ + anchoredPosition_;
   const glm::vec3 scale = localScale();
+  const bool turned = transform()->localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   UiPlacement placed;
   placed.rect = {-size * pivot_, size * (glm::vec2(1.0f) - pivot_)};
-  placed.toScreen = parent.toScreen * Translation(pivotAt) * RotationScale(localRotationDegrees(), {scale.x, scale.y});
+  placed.toScreen = parent.toScreen * Translation(pivotAt) *
+                    RotationScale(turned ? localRotationDegrees() : 0.0f, {scale.x, scale.y});
   return placed;
 }
 

@@ -6,6 +6,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -27,48 +28,55 @@ UiRect BoxIn(const UiPlacement& space, const UiPlacement& placed) {
 }
 
 // 1 is the top vertically (content's low edge far below the viewport's), 0 the left horizontally.
-float PositionOf(int axis, const UiRect& view, const UiRect& content) {
-  const float hidden = content.size()[axis] - view.size()[axis];
-  return (view.min[axis] - content.min[axis]) / hidden;
+float PositionOf(int axis, const UiRect& view, const UiRect& box) {
+  const float hidden = box.size()[axis] - view.size()[axis];
+  return (view.min[axis] - box.min[axis]) / hidden;
 }
 
 }  // namespace
 
-RectTransform* ScrollRect::content() const { return content_.get(); }
+RectTransform* ScrollRect::content() const {
+  if (RectTransform* set = content_.get()) return set;
+  const Transform* found = transform()->Find(std::string(ViewportName) + "/" + ContentName);
+  return found ? found->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
 
 RectTransform* ScrollRect::viewport() const {
-  if (RectTransform* view = viewport_.get()) return view;
+  if (RectTransform* set = viewport_.get()) return set;
+  if (const Transform* found = transform()->Find(ViewportName)) {
+    if (auto* view = found->gameObject()->GetComponent<RectTransform>()) return view;
+  }
   return GetComponent<RectTransform>();
 }
 
-bool ScrollRect::Bounds(UiRect& view, UiRect& content) const {
-  RectTransform* contentRect = content_.get();
+bool ScrollRect::Bounds(UiRect& view, UiRect& box) const {
+  RectTransform* contentRect = content();
   RectTransform* viewRect = viewport();
   if (!contentRect || !viewRect) return false;
   const UiPlacement viewPlacement = viewRect->placement();
   if (std::abs(glm::determinant(viewPlacement.toScreen)) < 1e-12f) return false;
   view = viewPlacement.rect;
-  content = BoxIn(viewPlacement, contentRect->placement());
+  box = BoxIn(viewPlacement, contentRect->placement());
   return true;
 }
 
 float ScrollRect::NormalizedPosition(int axis) const {
-  UiRect view, content;
-  if (!Bounds(view, content)) return restingPosition_[axis];
-  if (std::abs(content.size()[axis] - view.size()[axis]) < Tiny) return restingPosition_[axis];
-  const float position = PositionOf(axis, view, content);
+  UiRect view, box;
+  if (!Bounds(view, box)) return restingPosition_[axis];
+  if (std::abs(box.size()[axis] - view.size()[axis]) < Tiny) return restingPosition_[axis];
+  const float position = PositionOf(axis, view, box);
   return axis == 1 ? position : 1.0f - position;
 }
 
 void ScrollRect::SetNormalizedPosition(int axis, float value) {
   value = std::clamp(value, 0.0f, 1.0f);
-  UiRect view, content;
-  if (!Bounds(view, content)) return;
-  const float hidden = content.size()[axis] - view.size()[axis];
+  UiRect view, box;
+  if (!Bounds(view, box)) return;
+  const float hidden = box.size()[axis] - view.size()[axis];
   const float fromLow = axis == 1 ? value : 1.0f - value;
   const float wantedMin = view.min[axis] - fromLow * hidden;
   glm::vec2 offset(0.0f);
-  offset[axis] = wantedMin - content.min[axis];
+  offset[axis] = wantedMin - box.min[axis];
   restingPosition_[axis] = value;
   if (std::abs(offset[axis]) < Tiny) return;
   MoveContent(offset);
@@ -76,7 +84,7 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
 }
 
 void ScrollRect::MoveContent(glm::vec2 viewportOffset) {
-  RectTransform* contentRect = content_.get();
+  RectTransform* contentRect = content();
   RectTransform* viewRect = viewport();
   if (!contentRect || !viewRect) return;
   // The content's anchored position lives in its parent's space.
@@ -91,15 +99,15 @@ void ScrollRect::MoveContent(glm::vec2 viewportOffset) {
 }
 
 void ScrollRect::KeepInside() {
-  UiRect view, content;
-  if (!Bounds(view, content)) return;
+  UiRect view, box;
+  if (!Bounds(view, box)) return;
   for (int axis = 0; axis < 2; ++axis) {
-    const float hidden = content.size()[axis] - view.size()[axis];
+    const float hidden = box.size()[axis] - view.size()[axis];
     const float wantedMin = hidden <= 0.0f
-                                ? (axis == 1 ? view.max[axis] - content.size()[axis] : view.min[axis])
-                                : std::clamp(content.min[axis], view.min[axis] - hidden, view.min[axis]);
+                                ? (axis == 1 ? view.max[axis] - box.size()[axis] : view.min[axis])
+                                : std::clamp(box.min[axis], view.min[axis] - hidden, view.min[axis]);
     glm::vec2 offset(0.0f);
-    offset[axis] = wantedMin - content.min[axis];
+    offset[axis] = wantedMin - box.min[axis];
     if (std::abs(offset[axis]) >= Tiny) MoveContent(offset);
   }
 }
@@ -107,7 +115,7 @@ void ScrollRect::KeepInside() {
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-  RectTransform* contentRect = content_.get();
+  RectTransform* contentRect = content();
   RectTransform* viewRect = viewport();
   if (!contentRect || !viewRect) return;
   const auto start = viewRect->ScreenPointToLocalPoint(eventData.pressPosition);
@@ -118,7 +126,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-  RectTransform* contentRect = content_.get();
+  RectTransform* contentRect = content();
   RectTransform* viewRect = viewport();
   if (!dragging_ || !contentRect || !viewRect) return;
   const auto now = viewRect->ScreenPointToLocalPoint(eventData.position);

@@ -19,13 +19,17 @@ class RectTransform;
 // Content no taller than the viewport rests at the top.
 //
 // Built as the game's lists are: an object "Viewport" below the scroll list, an object
-// "Content" below the viewport with the rows as its children.
+// "Content" below the viewport with the rows as its children. Unless set, the viewport and the
+// content are those two objects when they exist.
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
  public:
+  static constexpr const char* ViewportName = "Viewport";
+  static constexpr const char* ContentName = "Content";
+
   ScrollRect() { SkipFrameCallbacks(); }
 
   UiEvent<glm::vec2> onValueChanged;
@@ -53,7 +57,7 @@ class ScrollRect : public Behaviour,
 
  private:
   // The content's box in the viewport's own space, and the viewport's rectangle.
-  bool Bounds(UiRect& view, UiRect& content) const;
+  bool Bounds(UiRect& view, UiRect& box) const;
   float NormalizedPosition(int axis) const;
   void SetNormalizedPosition(int axis, float value);
   // Moves the content by an offset given in the viewport's own space.

@@ -4,8 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Prefab.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "game/core/ResourcesData.h"
 #include "game/util/ZorvDebug.h"
 
@@ -28,8 +33,25 @@ class ZorvResource {
     return asset;
   }
 
+  // One typed form per asset kind.
+  static std::shared_ptr<engine::Prefab> LoadGameObject(std::string_view path, LoadType loadType) {
+    return Load<engine::Prefab>(path, loadType);
+  }
+  static std::shared_ptr<engine::Material> LoadMaterial(std::string_view path, LoadType loadType) {
+    return Load<engine::Material>(path, loadType);
+  }
+  static std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path, LoadType loadType) {
+    return Load<engine::Sprite>(path, loadType);
+  }
   static std::shared_ptr<engine::TextAsset> LoadTextAsset(std::string_view path, LoadType loadType) {
     return Load<engine::TextAsset>(path, loadType);
+  }
+  static std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path, LoadType loadType) {
+    return Load<engine::AudioClip>(path, loadType);
+  }
+  static std::shared_ptr<engine::AnimatorController> LoadAnimatorController(std::string_view path,
+                                                                            LoadType loadType) {
+    return Load<engine::AnimatorController>(path, loadType);
   }
 
   static std::string FullPath(std::string_view path) {

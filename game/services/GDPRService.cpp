@@ -54,14 +54,20 @@ std::string GDPRService::FillMailBody(std::string body) const {
   return body;
 }
 
+std::optional<std::string> GDPRService::MailerUrl(const std::string& mailAdress, const std::string& subject,
+                                                  const std::string& body) const {
+  if (!IsPlainMailAddress(mailAdress)) return std::nullopt;
+  return "mailto:" + mailAdress + "?subject=" + ZorvUtil::GetUrlEncodedText(subject) +
+         "&body=" + ZorvUtil::GetUrlEncodedText(FillMailBody(body));
+}
+
 bool GDPRService::OpenMailer(const std::string& mailAdress, const std::string& subject, const std::string& body) const {
-  if (!IsPlainMailAddress(mailAdress)) {
+  const auto url = MailerUrl(mailAdress, subject, body);
+  if (!url) {
     ZorvDebug::LogError("[GDPRService] the support address is not a plain e-mail address; no mail is opened");
     return false;
   }
-  const std::string url = "mailto:" + mailAdress + "?subject=" + ZorvUtil::GetUrlEncodedText(subject) +
-                          "&body=" + ZorvUtil::GetUrlEncodedText(FillMailBody(body));
-  return engine::Application::OpenURL(url);
+  return engine::Application::OpenURL(*url);
 }
 
 std::vector<GDPRPartnerLinkEntity> GDPRService::GetGDPRPartnerLinks() const { return GD::M()->GDPRPartnerLinkList; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class GDPRService {
   // address is not a plain e-mail address (it would smuggle further mail fields into the link)
   // or the platform cannot open it.
   bool OpenMailer(const std::string& mailAdress, const std::string& subject, const std::string& body) const;
+  // The mailto link OpenMailer opens; none for an address that is not a plain e-mail address.
+  std::optional<std::string> MailerUrl(const std::string& mailAdress, const std::string& subject,
+                                       const std::string& body) const;
   // The body with the device placeholders filled in.
   std::string FillMailBody(std::string body) const;
 

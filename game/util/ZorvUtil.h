@@ -9,11 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
 #include "game/core/ZorvAppVersion.h"
 #include "game/util/EnumNames.h"
+
+namespace engine {
+class Camera;
+class Image;
+}  // namespace engine
 
 // Stateless helpers shared by the whole game.
 class ZorvUtil {
@@ -99,6 +106,24 @@ class ZorvUtil {
     if (T* found = sceneObject->GetComponent<T>()) return found;
     return sceneObject->AddComponent<T>();
   }
+
+  // Touch, camera and image helpers (ZorvUtilTouch.cpp).
+  enum class TouchInfo { BEGAN = 0, MOVED = 1, STATIONARY = 2, ENDED = 3, CANCELED = 4, NONE = 99 };
+  // The last screen position read from a finger (its z is kept); starts at zero.
+  static inline glm::vec3 TouchPosition{0.0f};
+  // With fingers on a touch screen, the first finger's phase; else the pointer's (mouse):
+  // pressed this frame BEGAN, held MOVED, released this frame ENDED, otherwise NONE.
+  static TouchInfo GetTouch();
+  // Screen pixels from the bottom left; zero while nothing touches.
+  static glm::vec3 GetTouchPosition();
+  static glm::vec3 GetTouchWorldPosition(const engine::Camera* camera);
+  // How much narrower than the design screen (GlobalParameter::ScreenSize) the screen is:
+  // design height x width / design width / height when the screen is relatively narrower,
+  // else 1; 0 for a size that is not positive.
+  static float GetAspectScale();
+  static float GetAspectScale(glm::vec2 designSize, glm::vec2 screenSize);
+  // Gives the image its own copy of the material "Materials/AddColor" with "_MainColor" set.
+  static void AddColor(engine::Image* TargetImage, const glm::vec4& TargetColor);
 
   // Logs "Tag : Nms" with the whole milliseconds the callback took.
   static void ShowStopwatch(std::string_view Tag, const std::function<void()>& CB);

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/Easing.h"
 #include "TweenTestSupport.h"
 
@@ -232,6 +234,20 @@ TEST_F(TweenTest, ARoutineWaitsForCompletionOrKill) {
   endless.Kill();
   runtime.Step(0.25);
   EXPECT_EQ(resumed, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TweenTest, UiTweensMoveAnchorsAndFadeCanvasGroups) {
+  auto* panel = mover->AddComponent<engine::RectTransform>();
+  auto* group = mover->AddComponent<engine::CanvasGroup>();
+  tween::DOAnchorPos(*panel, {100, -50}, 1).SetEase(tween::Ease::Linear);
+  tween::DOFade(*group, 0, 1).SetEase(tween::Ease::Linear);
+  StepSeconds(0.5);
+  EXPECT_EQ(panel->anchoredPosition(), glm::vec2(50, -25));
+  EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
 }
 
 }  // namespace

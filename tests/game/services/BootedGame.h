@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Random.h"
+#include "game/core/GAM.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/LoadingPresenter.h"
@@ -28,6 +31,7 @@
 #include "game/services/platform/LocalNotifications.h"
 #include "game/services/platform/MemoryAnalyticsSdk.h"
 #include "game/services/platform/MemoryLocalNotifications.h"
+#include "game/util/ZorvAudioManager.h"
 #include "tests/support/TempDir.h"
 
 // The game booted through its real boot road on a real encrypted database in a temporary
@@ -100,6 +104,10 @@ class BootedGame {
       engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
     });
     engine::SceneManager::RegisterScene(GlobalSceneName::InGame, [](engine::Scene&) {});
+    engine::Resources::Register<engine::Prefab>(
+        GAM::kTemplatePath, std::make_shared<engine::Prefab>("ZorvAudioManager", [](engine::GameObject& root) {
+          root.AddComponent<ZorvAudioManager>();
+        }));
   }
 
   std::unique_ptr<engine::Runtime> runtime_;

@@ -1,0 +1,13 @@
+#pragma once
+
+// The publisher SDK's screen object, "Prefabs/Nalvex/NalvexManager": a canvas above every screen
+// with the home native-ad area "mainHT", the bottom native-ad area "bottomHT" and the toast
+// "Tip", and the NalvexManager on it. The scene that hosts it adds its exit dialog as the child
+// "ExitPanel" before it wakes.
+class NalvexManagerTemplate {
+ public:
+  static constexpr const char* kPath = "Prefabs/Nalvex/NalvexManager";
+  // Above the game's screens and dialogs, so a toast is never hidden.
+  static constexpr int kSortingOrder = 900;
+  static void Register();
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "content/popups/PopupManagerTemplate.h"
+#include "content/popups/PopupTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "game/popups/CommonPopup.h"
+#include "game/popups/ZorvPopupManager.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class PopupTemplatesTest : public ::testing::Test {
+ protected:
+  PopupTemplatesTest() {
+    engine::Ui::SetScreenSize({540.0f, 960.0f});
+    PopupManagerTemplate::Register();
+    PopupTemplates::Register();
+    PopupManagerTemplate::Instantiate();
+    manager = ZorvPopupManager::InstanceIfAny();
+  }
+  void Seconds(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) runtime.Step(1.0 / 60.0);
+  }
+
+  LogCapture log;
+  engine::Runtime runtime;
+  ZorvPopupManager* manager = nullptr;
+};
+
+TEST_F(PopupTemplatesTest, TheMessageBoxOpensScalingAndFadingInAndClosesThroughItsButton) {
+  ASSERT_NE(manager, nullptr);
+  engine::GameObject* screen = engine::GameObject::Create("InGameCanvas");
+  screen->AddComponent<engine::Canvas>();
+  screen->AddComponent<engine::RectTransform>();
+  engine::GameObject* start = screen->AddChild("StartBtn");
+  start->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 300});
+  start->AddComponent<engine::Image>();
+  start->AddComponent<engine::Button>();
+  runtime.Step(1.0 / 60.0);  // the loading indicator goes before the first frame
+  EXPECT_TRUE(engine::Ui::Click("StartBtn"));
+  auto* box = manager->Create<CommonPopup>(Popup::Common);
+  ASSERT_NE(box, nullptr);
+  engine::Ref<CommonPopup> alive = box;
+  box->Init("Notice", "Please update to the latest version from the store", "OK");
+  box->Show();
+  EXPECT_FLOAT_EQ(box->transform()->localScale().x, PopupTemplates::kClosedScale);
+  EXPECT_FLOAT_EQ(box->GetComponent<engine::CanvasGroup>()->alpha(), 0);
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(box->transform()->localScale().x, 1);
+  EXPECT_FLOAT_EQ(box->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+  EXPECT_FALSE(engine::Ui::Click("StartBtn")) << "the screen behind the dialog takes no tap";
+  EXPECT_TRUE(engine::Ui::Click("YesBtn"));
+  Seconds(0.5);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(manager->PopupCount(), 0);
+}
+
+TEST_F(PopupTemplatesTest, DialogsOpenAndCloseWhileTheGameIsPaused) {
+  auto* box = manager->Create<CommonPopup>(Popup::Common);
+  engine::Ref<CommonPopup> alive = box;
+  box->Init("Error", "Network is unstable...", "OK");
+  bool shown = false;
+  engine::Time::SetTimeScale(0);
+  box->Show([&] { shown = true; });
+  Seconds(0.5);
+  EXPECT_TRUE(shown);
+  box->Hide();
+  Seconds(0.5);
+  EXPECT_FALSE(alive);
+  engine::Time::SetTimeScale(1);
+}
+
+TEST_F(PopupTemplatesTest, TheManagerSurvivesSceneLoadsWithItsOverlays) {
+  EXPECT_NE(manager->_root.get(), nullptr);
+  EXPECT_NE(manager->_wallet.get(), nullptr);
+  EXPECT_EQ(manager->_key->keys.size(), 3u);
+  runtime.Step(1.0 / 60.0);
+  EXPECT_FALSE(manager->IsLoading());
+  EXPECT_EQ(manager->gameObject()->scene(), &runtime.keptScene());
+}
+
+}  // namespace
