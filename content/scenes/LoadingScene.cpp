@@ -1,6 +1,7 @@
 #include "content/scenes/LoadingScene.h"
 
 #include "content/popups/PopupManagerTemplate.h"
+#include "content/scenes/LoadingCanvas.h"
 #include "content/sdk/DeviceManagers.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoadingPresenter.h"
@@ -14,5 +15,6 @@ void LoadingScene::Build(engine::Scene&) {
   PopupManagerTemplate::Instantiate();
   engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
   DeviceManagers::CreateOnce();
+  LoadingCanvas::Create();
   engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }

@@ -51,13 +51,16 @@ bool Ui::Click(std::string_view nameOrPath) {
     if (!EventSystem::HandlerOn<IPointerClickHandler>(candidate)) continue;
     anyHandler = true;
     const auto* rect = candidate->GetComponent<RectTransform>();
-    if (!rect) continue;
+    if (!rect) {
+      blockedBy = "nothing: it has no RectTransform to be tapped at";
+      continue;
+    }
     const glm::vec2 centre = rect->screenCenter();
     GameObject* reached = nullptr;
     const auto hit = EventSystem::Raycast(centre);
     EventSystem::FindHandler<IPointerClickHandler>(hit ? hit->gameObject : nullptr, &reached);
     if (reached != candidate) {
-      blockedBy = hit ? hit->gameObject->name() : "nothing (no raycast target there)";
+      blockedBy = hit ? "covered by " + hit->gameObject->name() : "nothing: no raycast target there";
       continue;
     }
     events->ClickAt(centre);
@@ -73,7 +76,7 @@ bool Ui::Click(std::string_view nameOrPath) {
   } else if (!anyHandler) {
     Log::Warning(Describe(nameOrPath) + ": the object takes no clicks");
   } else {
-    Log::Info(Describe(nameOrPath) + ": covered by " + blockedBy);
+    Log::Info(Describe(nameOrPath) + ": " + blockedBy);
   }
   return false;
 }

@@ -16,6 +16,16 @@ class LoadingPresenter : public engine::Behaviour {
   // The master load and what needs the masters, then the race scene.
   void InitInvoke();
 
+  // The boot's dialogs, which the road above does not start (LoadingPresenterPopups.cpp).
+  // Below the minimum app version: a notice whose yes opens the store page; waits for ever.
+  engine::Routine ShowForceUpdateAppPopup();
+  // The masters could not be fetched: a notice whose yes quits; waits for ever.
+  engine::Routine ShowOfflinePopup();
+  // In the consent region and the terms not yet agreed: the terms dialog; waits for the yes.
+  engine::Routine ShowConfirmationOfTermsPopup();
+  // In the consent region and data sharing not agreed: the consent settings; waits for the yes.
+  engine::Routine ShowGDPRConfigPopup();
+
  protected:
   void Start() override;
 

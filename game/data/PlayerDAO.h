@@ -57,9 +57,9 @@ class PlayerDAO : public BaseDAO {
 
   const std::vector<std::string>& ColumnNameList() const { return columnNameList_; }
   const std::vector<std::string>& ColumnAttributeList() const { return columnAttributeList_; }
-  const std::vector<std::string>& InsertColumnNameList() const { return insertListsReady_ ? columnNameList_ : none_; }
+  const std::vector<std::string>& InsertColumnNameList() const { return insertListsReady_ ? columnNameList_ : None(); }
   const std::vector<std::string>& InsertColumnAttributeList() const {
-    return insertListsReady_ ? columnAttributeList_ : none_;
+    return insertListsReady_ ? columnAttributeList_ : None();
   }
 
   // Writes one single-row record to row `id` (only 1 is allowed); 0 / 1.
@@ -109,5 +109,9 @@ class PlayerDAO : public BaseDAO {
   std::vector<std::string> columnNameList_;
   std::vector<std::string> columnAttributeList_;
   bool insertListsReady_ = false;
-  const std::vector<std::string> none_;
+
+  static const std::vector<std::string>& None() {
+    static const std::vector<std::string> none;
+    return none;
+  }
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/GameContent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +15,9 @@
 #include "game/core/GlobalSceneName.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/sdk/AndroidBridge.h"
+#include "game/sdk/NativeEnvironment.h"
+#include "game/sdk/desktop/DesktopSdkSimulator.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -19,6 +25,8 @@ TEST(LoadingSceneTest, HoldsTheGameAndDataManagersWhichOutliveIt) {
   LogCapture log;
   TempDir dataDir;
   engine::Application::SetPersistentDataPath(dataDir.path());
+  // The loading screen tells the publisher SDK it is up; the executable installs the device side.
+  const auto device = Nalvex::DesktopSdkSimulator::Install({});
   GameContent::Register();
   engine::SceneManager::RegisterScene("LoadingSceneTestNext", [](engine::Scene&) {});
   {
@@ -34,6 +42,9 @@ TEST(LoadingSceneTest, HoldsTheGameAndDataManagersWhichOutliveIt) {
     EXPECT_TRUE(gameManager);
     EXPECT_TRUE(dataManager);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+    EXPECT_EQ(device->PositionsOf("TJCustomEvent"), (std::vector<std::string>{"app_loading_show"}));
   }
+  Nalvex::NativeEnvironment::Clear();
+  Nalvex::AndroidBridge::Release();
   engine::Application::SetPersistentDataPath({});
 }

@@ -139,3 +139,16 @@ TEST(InputSystemLifetimeTest, EachRuntimeStartsWithFreshInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputSystemLifetimeTest, TwoLiveRuntimesKeepTheirOwnInput) {
+  engine::Runtime first;
+  engine::Runtime second;  // current now
+  engine::Input::FeedKey(engine::KeyCode::B, true);
+  second.Step(1.0 / 60.0);
+  first.Step(1.0 / 60.0);  // current while it steps, then second again
+  EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::B));
+}
+
+}  // namespace

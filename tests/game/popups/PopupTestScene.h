@@ -19,22 +19,24 @@
 #include "game/popups/CommonPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 
-// A runtime with a popup manager on its own canvas and a small message-box template at the
-// path the manager loads ("BuildIn/Prefabs/Popup/CmnPopup"): 0.25 s "Show" and "Hide" states,
-// a title, a text and the three buttons, yes and no hidden until shown.
-class PopupTestScene {
+// A popup manager on its own canvas, and a small message-box template at the path the manager
+// loads ("BuildIn/Prefabs/Popup/CmnPopup"): 0.25 s "Show" and "Hide" states, a title, a text and
+// the three buttons, yes and no hidden until shown.
+class PopupFixture {
  public:
-  static constexpr double kFrame = 1.0 / 60.0;
   static constexpr const char* kTemplatePath = "BuildIn/Prefabs/Popup/CmnPopup";
 
-  PopupTestScene() {
-    engine::Ui::SetScreenSize({540.0f, 960.0f});
+  static void RegisterBox() {
     engine::Resources::Register<engine::Prefab>(kTemplatePath, std::make_shared<engine::Prefab>("CmnPopup", BuildBox));
+  }
+  static void UnregisterBox() { engine::Resources::Unregister(kTemplatePath); }
+
+  static ZorvPopupManager* CreateManager() {
     engine::GameObject* root = engine::GameObject::Create("ZorvPopupManager");
     root->AddComponent<engine::Canvas>();
     root->AddComponent<engine::CanvasScaler>();
     root->AddComponent<engine::RectTransform>();
-    manager = root->AddComponent<ZorvPopupManager>();
+    auto* manager = root->AddComponent<ZorvPopupManager>();
     engine::GameObject* blocker = root->AddChild("InputBlockPanel");
     blocker->AddComponent<engine::RectTransform>()->SetStretch();
     blocker->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
@@ -43,31 +45,16 @@ class PopupTestScene {
     engine::GameObject* dialogs = root->AddChild("Root");
     dialogs->AddComponent<engine::RectTransform>()->SetStretch();
     manager->_root = dialogs->transform();
-    loading = root->AddChild("Loading");
-    manager->_loading = loading;
-    wallet = root->AddChild("Wallet")->AddComponent<WalletPanel>();
+    manager->_loading = root->AddChild("Loading");
+    auto* wallet = root->AddChild("Wallet")->AddComponent<WalletPanel>();
     wallet->_coin = wallet->gameObject()->AddChild("Coin")->AddComponent<engine::Text>();
     wallet->gameObject()->SetActive(false);
     manager->_wallet = wallet;
+    return manager;
   }
-  ~PopupTestScene() { engine::Resources::Unregister(kTemplatePath); }
 
-  CommonPopup* OpenBox() {
-    auto* box = manager->Create<CommonPopup>(Popup::Common);
-    if (box) box->Init("Title", "Text", "Yes", "No");
-    return box;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.Step(kFrame);
-  }
-  // Long enough for a show or hide animation and the routine around it.
-  void AnimationFrames() { Frames(20); }
-  bool BlockerShown() const { return manager->_inputBlockPanel->activeSelf(); }
-
-  engine::Runtime runtime;
-  ZorvPopupManager* manager = nullptr;
-  engine::GameObject* loading = nullptr;
-  WalletPanel* wallet = nullptr;
+  // The one message box open now, or null.
+  static CommonPopup* OpenBox() { return engine::Object::FindObjectOfType<CommonPopup>(); }
 
  private:
   static engine::Button* AddButton(engine::GameObject& parent, const std::string& name, glm::vec2 at,
@@ -92,7 +79,7 @@ class PopupTestScene {
     }();
     root.AddComponent<engine::RectTransform>()->SetStretch();
     root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<engine::Animator>(controller);
+    root.AddComponent<engine::Animator>(controller)->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     auto* box = root.AddComponent<CommonPopup>();
     box->_title = root.AddChild("Title")->AddComponent<engine::Text>();
     box->_description = root.AddChild("Description")->AddComponent<engine::Text>();
@@ -102,4 +89,36 @@ class PopupTestScene {
     box->_yesBtn->gameObject()->SetActive(false);
     box->_noBtn->gameObject()->SetActive(false);
   }
+};
+
+// A runtime with the fixture's popup manager and message box.
+class PopupTestScene {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  PopupTestScene() {
+    engine::Ui::SetScreenSize({540.0f, 960.0f});
+    PopupFixture::RegisterBox();
+    manager = PopupFixture::CreateManager();
+    loading = manager->_loading.get();
+    wallet = manager->_wallet.get();
+  }
+  ~PopupTestScene() { PopupFixture::UnregisterBox(); }
+
+  CommonPopup* OpenBox() {
+    auto* box = manager->Create<CommonPopup>(Popup::Common);
+    if (box) box->Init("Title", "Text", "Yes", "No");
+    return box;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runtime.Step(kFrame);
+  }
+  // Long enough for a show or hide animation and the routine around it.
+  void AnimationFrames() { Frames(20); }
+  bool BlockerShown() const { return manager->_inputBlockPanel->activeSelf(); }
+
+  engine::Runtime runtime;
+  ZorvPopupManager* manager = nullptr;
+  engine::GameObject* loading = nullptr;
+  WalletPanel* wallet = nullptr;
 };
