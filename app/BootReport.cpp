@@ -27,12 +27,18 @@ bool BootReport::CheckSceneLoaded() {
   if (loads == lastLoadCount_) return false;
   lastLoadCount_ = loads;
   lastScene_ = engine::SceneManager::GetActiveScene().name();
+  WriteSceneLine("scene_loaded");
+  return true;
+}
+
+void BootReport::ReportFirstFrame() { WriteSceneLine("first_frame"); }
+
+void BootReport::WriteSceneLine(const char* event) {
   nlohmann::ordered_json line;
-  line["event"] = "scene_loaded";
-  line["scene"] = lastScene_;
+  line["event"] = event;
+  line["scene"] = engine::SceneManager::GetActiveScene().name();
   line["gameTime"] = engine::Time::timeAsDouble();
   line["frame"] = engine::Time::frameCount();
   line["wallMs"] = BootProgress::WallSeconds() * 1000.0;
   out_ << line.dump() << '\n' << std::flush;
-  return true;
 }

@@ -8,6 +8,7 @@
 // Writes what a headless run does to a stream as JSON lines, one object per line:
 //   {"event":"boot_step","step":"InitSetting","gameTime":0.016666,"frame":1,"wallMs":4.2, ...details}
 //   {"event":"scene_loaded","scene":"InGame","gameTime":0.05,"frame":3,"wallMs":61.5}
+//   {"event":"first_frame","scene":"InGame","gameTime":0.066666,"frame":4,"wallMs":62.1}
 // A boot step carries the numbers that tell a first start from a later one (skin rows, ...).
 class BootReport {
  public:
@@ -18,9 +19,13 @@ class BootReport {
 
   // Reports the scene that became active since the last call, if any; true when one did.
   bool CheckSceneLoaded();
+  // Reports that the active scene has run its first frame.
+  void ReportFirstFrame();
   const std::string& lastScene() const { return lastScene_; }
 
  private:
+  void WriteSceneLine(const char* event);
+
   std::ostream& out_;
   engine::Disposable steps_;
   int lastLoadCount_ = 0;

@@ -59,7 +59,10 @@ int HeadlessDriver::Run() {
   for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested();) {
     runtime.Step(kFrameSeconds);
     ++framesRun_;
-    if (askedSceneActive) break;
+    if (askedSceneActive) {
+      report.ReportFirstFrame();
+      break;
+    }
     askedSceneActive = IsAskedScene(report);
   }
   // The end of a headless run is the game quitting, as closing the window is.

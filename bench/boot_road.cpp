@@ -1,8 +1,10 @@
 // The whole boot road, headless, from process start to the first frame of the race scene:
 // `plimbo --headless --until-scene InGame` is started as a child process on a fresh data folder
-// (first start: key file, database created, masters imported, default skins given) and on a
-// folder that has booted once (second start). The data layer's share is the wall time from the
-// boot's first step to the end of the master load, as the child reports it.
+// (first start: key file copied, database created, masters imported, default skins given) and on
+// a folder that has booted once (second start). The clock runs from the spawn to the arrival of
+// the child's "first_frame" line. The data layer's share is the wall time, as the child reports
+// it, from the boot's first step to the end of the master load (key file, database, player
+// tables, master import, caches).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,12 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ extern char** environ;
 namespace {
 
 struct BootRun {
-  double totalMs = 0;
+  double firstFrameMs = 0;
   double dataLayerMs = 0;
 };
 
@@ -40,88 +41,84 @@ std::filesystem::path FreshFolder() {
   return folder;
 }
 
-// The wall time between the first boot step and the end of the master load, from the child's
-// JSON lines.
-double DataLayerShareMs(const std::filesystem::path& report) {
-  std::ifstream lines(report);
-  std::string line;
-  double start = -1, loaded = -1;
-  while (std::getline(lines, line)) {
-    const auto event = nlohmann::json::parse(line, nullptr, false);
-    if (event.is_discarded() || event.value("event", "") != "boot_step") continue;
-    if (event["step"] == "InitSetting") start = event["wallMs"].get<double>();
-    if (event["step"] == "LoadMasterData") loaded = event["wallMs"].get<double>();
-  }
-  if (start < 0 || loaded < 0) throw std::runtime_error("the boot did not reach the master load");
-  return loaded - start;
-}
-
-BootRun Boot(const std::filesystem::path& dataDir) {
+pid_t SpawnHeadless(const std::filesystem::path& dataDir, int stdoutFd) {
   const std::string binary = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo";
-  const auto report = dataDir / "boot-report.jsonl";
   std::vector<std::string> args = {binary, "--headless", "--data-dir", dataDir.string(), "--until-scene", "InGame"};
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&files, stdoutFd, STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto started = std::chrono::steady_clock::now();
   pid_t child = 0;
   const int spawned = posix_spawn(&child, binary.c_str(), &files, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) throw std::runtime_error("cannot start " + binary);
+  return child;
+}
+
+BootRun Boot(const std::filesystem::path& dataDir) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = SpawnHeadless(dataDir, pipeFds[1]);
+  close(pipeFds[1]);
+  std::unique_ptr<FILE, int (*)(FILE*)> out(fdopen(pipeFds[0], "r"), fclose);
+
+  BootRun run;
+  double firstStep = -1, masterLoaded = -1;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, out.get())) {
+    const auto line = nlohmann::json::parse(buffer, nullptr, false);
+    if (line.is_discarded()) continue;
+    if (line["event"] == "first_frame") {
+      const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
+      run.firstFrameMs = elapsed.count();
+    }
+    if (line["event"] == "boot_step" && line["step"] == "InitSetting") firstStep = line["wallMs"];
+    if (line["event"] == "boot_step" && line["step"] == "LoadMasterData") masterLoaded = line["wallMs"];
+  }
   int status = 0;
   waitpid(child, &status, 0);
-  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - started;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("plimbo --headless failed");
-  return BootRun{elapsed.count(), DataLayerShareMs(report)};
+  if (run.firstFrameMs == 0 || firstStep < 0 || masterLoaded < 0) {
+    throw std::runtime_error("the boot did not reach the race scene");
+  }
+  run.dataLayerMs = masterLoaded - firstStep;
+  return run;
 }
 
-void Report(benchmark::State& state, double totalMs, double dataMs, int runs) {
-  state.counters["boot_ms"] = totalMs / runs;
-  state.counters["data_layer_ms"] = dataMs / runs;
-  state.counters["data_layer_share"] = dataMs / totalMs;
-}
-
-void BM_BootFreshInstall(benchmark::State& state) {
+void Measure(benchmark::State& state, const std::function<std::filesystem::path()>& folderFor) {
   double total = 0, data = 0;
   int runs = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    const auto folder = FreshFolder();
-    state.ResumeTiming();
+    const auto folder = folderFor();
     const BootRun run = Boot(folder);
-    state.SetIterationTime(run.totalMs / 1000.0);
-    total += run.totalMs;
+    state.SetIterationTime(run.firstFrameMs / 1000.0);
+    total += run.firstFrameMs;
     data += run.dataLayerMs;
     ++runs;
-    state.PauseTiming();
-    std::filesystem::remove_all(folder);
-    state.ResumeTiming();
   }
-  Report(state, total, data, runs);
+  state.counters["first_frame_ms"] = total / runs;
+  state.counters["data_layer_ms"] = data / runs;
+  state.counters["data_layer_share"] = data / total;
 }
-BENCHMARK(BM_BootFreshInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BootFreshInstall(benchmark::State& state) {
+  std::vector<std::filesystem::path> used;
+  Measure(state, [&used] { return used.emplace_back(FreshFolder()); });
+  for (const auto& folder : used) std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BootFreshInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BootSecondStart(benchmark::State& state) {
   const auto folder = FreshFolder();
   Boot(folder);
-  double total = 0, data = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    const BootRun run = Boot(folder);
-    state.SetIterationTime(run.totalMs / 1000.0);
-    total += run.totalMs;
-    data += run.dataLayerMs;
-    ++runs;
-  }
-  Report(state, total, data, runs);
+  Measure(state, [&folder] { return folder; });
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_BootSecondStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BootSecondStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
