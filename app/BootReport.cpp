@@ -32,6 +32,7 @@ bool BootReport::CheckSceneLoaded() {
   line["scene"] = lastScene_;
   line["gameTime"] = engine::Time::timeAsDouble();
   line["frame"] = engine::Time::frameCount();
+  line["wallMs"] = BootProgress::WallSeconds() * 1000.0;
   out_ << line.dump() << '\n' << std::flush;
   return true;
 }

@@ -7,7 +7,7 @@
 
 // Writes what a headless run does to a stream as JSON lines, one object per line:
 //   {"event":"boot_step","step":"InitSetting","gameTime":0.016666,"frame":1,"wallMs":4.2, ...details}
-//   {"event":"scene_loaded","scene":"InGame","gameTime":0.05,"frame":3}
+//   {"event":"scene_loaded","scene":"InGame","gameTime":0.05,"frame":3,"wallMs":61.5}
 // A boot step carries the numbers that tell a first start from a later one (skin rows, ...).
 class BootReport {
  public:

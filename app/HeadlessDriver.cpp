@@ -62,6 +62,8 @@ int HeadlessDriver::Run() {
     if (askedSceneActive) break;
     askedSceneActive = IsAskedScene(report);
   }
+  // The end of a headless run is the game quitting, as closing the window is.
+  runtime.SendApplicationQuit();
   sceneAtEnd_ = engine::SceneManager::GetActiveScene().name();
   engine::Log::Info("Headless run finished: " + engine::Numbers::Format(framesRun_) + " frames, " +
                     engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +

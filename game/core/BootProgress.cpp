@@ -17,8 +17,12 @@ engine::Subject<BootStep>& StepSubject() {
 }  // namespace
 
 void BootProgress::Report(std::string name, std::vector<std::pair<std::string, int64_t>> details) {
-  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - kProcessStart;
-  StepSubject().OnNext(BootStep{std::move(name), engine::Time::timeAsDouble(), wall.count(), std::move(details)});
+  StepSubject().OnNext(BootStep{std::move(name), engine::Time::timeAsDouble(), WallSeconds(), std::move(details)});
 }
 
 engine::IObservable<BootStep> BootProgress::Steps() { return StepSubject().AsObservable(); }
+
+double BootProgress::WallSeconds() {
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - kProcessStart;
+  return wall.count();
+}

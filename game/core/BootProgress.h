@@ -22,4 +22,6 @@ class BootProgress {
  public:
   static void Report(std::string name, std::vector<std::pair<std::string, int64_t>> details = {});
   static engine::IObservable<BootStep> Steps();
+  // Wall-clock seconds since the process started.
+  static double WallSeconds();
 };

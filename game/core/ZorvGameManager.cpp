@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GD.h"
@@ -84,6 +85,7 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
     ZorvDebug::Log("OnApplicationPause: バックグラウンドへ遷移");
     Service::Push()->SetLocalPush();
     GD::M()->SavePlayerData();
+    engine::PlayerPrefs::Save();
   } else {
     ZorvDebug::Log("OnApplicationPause: バックグラウンドから復帰");
     StartRoutine(OnResume());
@@ -91,6 +93,13 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
 }
 
 engine::Routine ZorvGameManager::OnResume() { co_return; }
+
+void ZorvGameManager::OnApplicationQuit() {
+  if (!isInitialized_) return;
+  auto* data = GD::I();
+  if (data != nullptr && data->PlayerDAO() != nullptr) GD::M()->SavePlayerData();
+  engine::PlayerPrefs::Save();
+}
 
 engine::Routine ZorvGameManager::SyncServerTime(std::function<void()> failedCB) {
   // Shared with the callbacks, which may arrive after this routine has ended with its object.

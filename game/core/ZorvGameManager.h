@@ -55,6 +55,9 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   void Reboot();
 
   void OnApplicationPause(bool PauseStatus) override;
+  // A desktop window can be closed without going to the background first: what waits for the
+  // next save (the item gauge, the game-start stamp) is written here.
+  void OnApplicationQuit() override;
   engine::Routine OnResume();
   // Asks the time server and resumes once the request has been answered either way.
   engine::Routine SyncServerTime(std::function<void()> failedCB);

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveFile.h"
 #include "game/core/GD.h"
 #include "game/core/GM.h"
@@ -233,4 +234,24 @@ TEST_F(ZorvGameManagerTest, ServerTimeSyncSetsTheGameClockAndEndsAlsoWhenTheRequ
   }
   EXPECT_EQ(ZorvTimeUtil::GetNow(), 1700000000 + 32400) << "the server's clock at UTC+9";
   EXPECT_TRUE(GM::I()->IsInMaintenance());
+}
+
+TEST_F(ZorvGameManagerTest, GoingToTheBackgroundAndQuittingWriteWhatWaitsForTheNextSave) {
+  Boot();
+  engine::PlayerPrefs::SetInt("IsDebugRemoveAdMode", 1);
+  GD::M()->PlayerEntity.Value().PlayerItemParamCount = 12;  // kept in memory until the next save
+  GM::I()->OnApplicationPause(true);
+  engine::PlayerPrefs::Reload();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("IsDebugRemoveAdMode"), 1) << "the preferences are on disk";
+  PlayerEntity saved;
+  GD::I()->GetEntityData("1", saved, PlayerEntity::TableName);
+  EXPECT_EQ(saved.PlayerItemParamCount, 12);
+
+  GD::M()->PlayerEntity.Value().PlayerItemParamCount = 20;
+  engine::PlayerPrefs::SetInt("IsDebugRemoveAdMode", 0);
+  runtime.SendApplicationQuit();
+  engine::PlayerPrefs::Reload();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("IsDebugRemoveAdMode", -1), 0);
+  GD::I()->GetEntityData("1", saved, PlayerEntity::TableName);
+  EXPECT_EQ(saved.PlayerItemParamCount, 20);
 }
