@@ -15,6 +15,12 @@ namespace engine {
 //     co_await engine::Wait::Until([this] { return _ready; });
 //   }
 //
+// Never write a lambda or a std::function temporary inside a co_await expression when it
+// captures or holds anything with a destructor (a shared_ptr, a std::function): g++ 12 destroys
+// such temporaries twice. Name the wait first:
+//   auto answered = engine::Wait::Until([flag] { return *flag; });   // flag is a shared_ptr
+//   co_await answered;
+//
 // Write routines as member functions or as functions taking their inputs by value: a routine
 // made by calling a capturing lambda that is a temporary would outlive the captures.
 //

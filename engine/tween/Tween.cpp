@@ -69,6 +69,10 @@ void Tween::Kill(bool complete) const {
 void Tween::Complete() const {
   auto core = core_.lock();
   if (!core || core->isKilled() || core->isNested()) return;
+  if (core->TargetDestroyed()) {
+    Kill(false);  // nothing left to move to its end
+    return;
+  }
   core->Complete();
   if (core->autoKill()) Kill(false);
 }

@@ -1,4 +1,5 @@
 // The loading presenter's dialogs: forced update, offline, and the two consent screens.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,8 @@ engine::Routine ShowConsentDialog(Popup type, std::function<void()> agree) {
   };
   popup->Init();
   popup->Show();
-  co_await engine::Wait::Until([agreed] { return *agreed; });
+  auto agreement = engine::Wait::Until([agreed] { return *agreed; });
+  co_await agreement;
 }
 
 }  // namespace
@@ -83,9 +85,10 @@ engine::Routine LoadingPresenter::ShowOfflinePopup() {
 engine::Routine LoadingPresenter::ShowConfirmationOfTermsPopup() {
   const PlayerService* player = Service::Player();
   if (!InConsentRegion() || !player || player->IsAgreeServiceTerms()) co_return;
-  co_await ShowConsentDialog(Popup::ConfirmationOfTermsPopup, [] {
+  std::function<void()> agree = [] {
     if (PlayerService* current = Service::Player()) current->SetAgreeServiceTerms(true);
-  });
+  };
+  co_await ShowConsentDialog(Popup::ConfirmationOfTermsPopup, std::move(agree));
 }
 
 engine::Routine LoadingPresenter::ShowGDPRConfigPopup() {

@@ -109,7 +109,8 @@ engine::Routine ZorvGameManager::SyncServerTime(std::function<void()> failedCB) 
                                      *answered = true;
                                      if (failedCB) failedCB();
                                    });
-  co_await engine::Wait::Until([answered] { return *answered; });
+  auto answer = engine::Wait::Until([answered] { return *answered; });
+  co_await answer;
 }
 
 void ZorvGameManager::SetTimeScale(float value) {

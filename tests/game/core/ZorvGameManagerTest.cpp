@@ -90,7 +90,8 @@ bool AllMade(std::initializer_list<const void*> services) {
 }
 
 engine::Routine SyncThenMark(ZorvGameManager* gm, bool& failed, bool& done) {
-  co_await gm->SyncServerTime([&failed] { failed = true; });
+  std::function<void()> onFailed = [&failed] { failed = true; };
+  co_await gm->SyncServerTime(std::move(onFailed));
   done = true;
 }
 
