@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +19,10 @@ namespace {
 constexpr int kClearRecords = 40;
 
 // Saves the player record and the clear list in a loop, each save stamped with one number k in
-// several fields, until it is killed.
-[[noreturn]] void SaveForever(const std::string& path, int firstStamp) {
+// several fields, until it is killed. Writes one byte to `savedPipe` once the first save is in, so
+// the parent kills it while it saves rather than while it is still opening the database (how long
+// that takes depends on the machine's load).
+[[noreturn]] void SaveForever(const std::string& path, int firstStamp, int savedPipe) {
   engine::Log::SetConsoleEnabled(false);
   auto database = OpenTestDatabase(path);
   PlayerDAO player(database), stages(database);
@@ -39,7 +42,18 @@ constexpr int kClearRecords = 40;
       clears[i].ItemCount = k;
     }
     stages.UpdateDataByEntityList(clears, false);
+    if (k == firstStamp) {
+      const char saved = 1;
+      (void)!write(savedPipe, &saved, 1);
+    }
   }
+}
+
+// Waits up to `seconds` for the child's first-save byte.
+bool WaitForFirstSave(int savedPipe, int seconds) {
+  pollfd ready{savedPipe, POLLIN, 0};
+  char saved = 0;
+  return poll(&ready, 1, seconds * 1000) == 1 && read(savedPipe, &saved, 1) == 1;
 }
 
 }  // namespace
@@ -59,13 +73,22 @@ TEST(PlayerSaveCrash, KilledWhileSavingTheDatabaseHoldsAWholeSave) {
   int lastStamp = 0;
   int progressed = 0;
   for (int round = 0; round < 20; ++round) {
+    int savedPipe[2];
+    ASSERT_EQ(pipe(savedPipe), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(path, (round + 1) * 100000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60 + random() % 90));
+    if (child == 0) {
+      close(savedPipe[0]);
+      SaveForever(path, (round + 1) * 100000, savedPipe[1]);
+    }
+    close(savedPipe[1]);
+    const bool firstSaveIn = WaitForFirstSave(savedPipe[0], 30);
+    close(savedPipe[0]);
+    if (firstSaveIn) std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_TRUE(firstSaveIn) << "round " << round << ": the saving process never finished a save";
 
     auto database = OpenTestDatabase(path);
     ASSERT_EQ(database->Acquire(), 0) << "round " << round << ": " << database->LastError();
@@ -82,8 +105,8 @@ TEST(PlayerSaveCrash, KilledWhileSavingTheDatabaseHoldsAWholeSave) {
 
     reader.SetTableName("player_clear_stage");
     const DataTable clears = reader.GetAllData();
-    if (!clears.Empty()) {
-      EXPECT_EQ(clears.RowCount(), static_cast<size_t>(kClearRecords)) << "round " << round;
+    {
+      ASSERT_EQ(clears.RowCount(), static_cast<size_t>(kClearRecords)) << "round " << round;
       for (const auto& row : clears.Rows()) {
         EXPECT_EQ(std::get<int32_t>(row["item_count"]), std::get<int32_t>(clears[0]["item_count"]))
             << "round " << round << ": a clear list from two saves";
@@ -92,5 +115,5 @@ TEST(PlayerSaveCrash, KilledWhileSavingTheDatabaseHoldsAWholeSave) {
     if (record->Coin != lastStamp) ++progressed;
     lastStamp = record->Coin;
   }
-  EXPECT_GT(progressed, 10) << "the saving process was killed before it could save";
+  EXPECT_EQ(progressed, 20) << "every round's saves carry a stamp of their own";
 }
