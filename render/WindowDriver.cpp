@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Ui.h"
 #include "render/GamepadRumble.h"
 #include "render/Renderer.h"
 #include "render/SdlAudioOutput.h"
@@ -86,8 +85,7 @@ glm::ivec2 WindowDriver::FrameSize() const {
 
 void WindowDriver::PublishScreenSize() const {
   const glm::ivec2 size = FrameSize();
-  engine::Screen::SetSize(size.x, size.y);
-  engine::Ui::SetScreenSize(glm::vec2(size));
+  engine::Screen::SetSize(size.x, size.y);  // the UI lays itself out from the same size
 }
 
 void WindowDriver::DrawFrame() {

@@ -1,39 +1,23 @@
 #include "engine/animation/AnimatorSystem.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/ExceptionReport.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
 
-struct RuntimeSystem {
-  const Runtime* runtime;
-  std::weak_ptr<const bool> alive;
-  std::unique_ptr<AnimatorSystem> system;
-};
-
-std::vector<RuntimeSystem>& Systems() {
-  static std::vector<RuntimeSystem> systems;
+PerRuntime<AnimatorSystem>& Systems() {
+  static PerRuntime<AnimatorSystem> systems;
   return systems;
 }
 
 }  // namespace
 
-AnimatorSystem* AnimatorSystem::ForCurrentRuntime() {
-  Runtime* runtime = Runtime::CurrentOrNull();
-  if (!runtime) return nullptr;
-  auto& systems = Systems();
-  std::erase_if(systems, [](const RuntimeSystem& entry) { return entry.alive.expired(); });
-  for (const RuntimeSystem& entry : systems) {
-    if (entry.runtime == runtime) return entry.system.get();
-  }
-  systems.push_back({runtime, runtime->aliveToken(), std::make_unique<AnimatorSystem>(*runtime)});
-  return systems.back().system.get();
-}
+AnimatorSystem* AnimatorSystem::ForCurrentRuntime() { return Systems().Get(); }
 
 AnimatorSystem::AnimatorSystem(Runtime& runtime) : runtime_(runtime) {
   runtime_.AddFrameHook(FramePhase::AfterRoutines, [this] { Update(); });

@@ -5,7 +5,7 @@
 #include "engine/core/ExceptionReport.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputAction.h"
-#include "engine/input/PerRuntime.h"
+#include "engine/core/PerRuntime.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/ExceptionReport.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenCore.h"
@@ -12,33 +13,18 @@
 namespace engine::tween {
 namespace {
 
-struct RuntimeManager {
-  const Runtime* runtime;
-  std::weak_ptr<const bool> alive;
-  std::unique_ptr<TweenManager> manager;
-};
-
-std::vector<RuntimeManager>& Managers() {
-  static std::vector<RuntimeManager> managers;
+// A runtime that has ended took its frame hooks with it; its manager and tweens go too.
+PerRuntime<TweenManager>& Managers() {
+  static PerRuntime<TweenManager> managers;
   return managers;
 }
 
 }  // namespace
 
 TweenManager* TweenManager::ForCurrentRuntime() {
-  Runtime* runtime = Runtime::CurrentOrNull();
-  if (!runtime) {
-    Log::Error("Tween: no engine runtime is running; the tween does not play");
-    return nullptr;
-  }
-  auto& managers = Managers();
-  // A runtime that has ended took its frame hooks with it; its tweens go too.
-  std::erase_if(managers, [](const RuntimeManager& entry) { return entry.alive.expired(); });
-  for (const RuntimeManager& entry : managers) {
-    if (entry.runtime == runtime) return entry.manager.get();
-  }
-  managers.push_back({runtime, runtime->aliveToken(), std::make_unique<TweenManager>(*runtime)});
-  return managers.back().manager.get();
+  TweenManager* manager = Managers().Get();
+  if (!manager) Log::Error("Tween: no engine runtime is running; the tween does not play");
+  return manager;
 }
 
 TweenManager::TweenManager(Runtime& runtime) : runtime_(runtime) {

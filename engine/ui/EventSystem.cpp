@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Runtime.h"
-#include "engine/input/PerRuntime.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {

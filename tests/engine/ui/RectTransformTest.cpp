@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <glm/vec2.hpp>
+
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "UiTestScene.h"
@@ -95,6 +98,15 @@ TEST_F(RectTransformTest, ScreenSizeChangesTheLayout) {
   EXPECT_FLOAT_EQ(rect->rect().width(), 640.0f);
   EXPECT_FLOAT_EQ(rect->rect().height(), 1920.0f / (1080.0f / 640.0f));
   engine::Ui::SetScreenSize({540, 960});
+}
+
+// The window front-end only sets the engine's screen size; the UI must follow it.
+TEST_F(RectTransformTest, TheUiLaysOutForTheEnginesScreenSize) {
+  engine::Screen::SetSize(1080, 1920);
+  EXPECT_EQ(engine::Ui::screenSize(), glm::vec2(1080, 1920));
+  auto* rect = scene.canvasObject->AddComponent<engine::RectTransform>();
+  EXPECT_FLOAT_EQ(rect->rect().height(), 1920.0f / (1080.0f / 640.0f));
+  engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
 }
 
 }  // namespace

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 
 namespace engine {
 
-// One T per live runtime, made on first use (each test builds its own runtime, so input state
-// and UI routing never leak from one to the next; a test holding two runtimes keeps two).
-// T is built from the runtime (`explicit T(Runtime&)`) and may register frame hooks there; it
-// must not touch the runtime in its destructor once `runtime.aliveToken()` has expired. The
-// instances of runtimes that are gone are dropped on the next lookup.
+// One T per live runtime, made on first use (each test builds its own runtime, so input state,
+// UI routing, animators and tweens never leak from one to the next; a test holding two runtimes
+// keeps two). T is built from the runtime (`explicit T(Runtime&)`) and may register frame hooks
+// there; it must not touch the runtime in its destructor once `runtime.aliveToken()` has
+// expired. The instances of runtimes that are gone are dropped on the next lookup, so what they
+// hold (a finished test's tweens, say) is freed as soon as the next runtime asks.
 template <class T>
 class PerRuntime {
  public:
@@ -20,11 +22,13 @@ class PerRuntime {
   T* Get() {
     Runtime* runtime = Runtime::CurrentOrNull();
     if (!runtime) return nullptr;
-    if (T* existing = Peek()) return existing;
     DropExpired();
-    entries_.push_back({runtime, runtime->aliveToken(), nullptr});
-    entries_.back().instance = std::make_unique<T>(*runtime);
-    return entries_.back().instance.get();
+    if (T* existing = Peek()) return existing;
+    // Built before it is listed, so a constructor that throws leaves no empty entry behind.
+    auto instance = std::make_unique<T>(*runtime);
+    T* made = instance.get();
+    entries_.push_back({runtime, runtime->aliveToken(), std::move(instance)});
+    return made;
   }
 
   // The instance of the current runtime if it was already made, else null.
