@@ -1,7 +1,8 @@
 #include "content/scenes/LoadingScene.h"
 
 #include "content/popups/PopupManagerTemplate.h"
-#include "content/scenes/LoadingCanvas.h"
+#include "content/scenes/SceneCamera.h"
+#include "content/screens/LoadingCanvas.h"
 #include "content/sdk/DeviceManagers.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LoadingPresenter.h"
@@ -9,12 +10,19 @@
 #include "game/data/ZorvDataManager.h"
 #include "game/services/GAManager.h"
 
+namespace {
+
+const engine::Color kSky{0.45f, 0.75f, 0.95f, 1.0f};
+
+}  // namespace
+
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
   PopupManagerTemplate::Instantiate();
   engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
   DeviceManagers::CreateOnce();
+  SceneCamera::CreateMain(kSky);
   LoadingCanvas::Create();
   engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/Color.h"
+
+namespace engine {
+class Camera;
+}
+
+// The camera a scene draws with: a root object tagged as the main camera, clearing to the
+// scene's sky colour so no frame is ever black behind the UI.
+class SceneCamera {
+ public:
+  static constexpr const char* kName = "Main Camera";
+
+  static engine::Camera* CreateMain(const engine::Color& sky);
+};
