@@ -1,5 +1,6 @@
 #include "render/SpriteTextureCache.h"
 
+#include "render/GlTexture.h"
 #include "render/ProceduralPicture.h"
 
 namespace render {
@@ -12,17 +13,8 @@ SpriteTextureCache::~SpriteTextureCache() {
 }
 
 GLuint SpriteTextureCache::Upload(int width, int height, const unsigned char* rgba) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return texture;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // picture rows are packed without padding
+  return GlTexture::CreateRgba(width, height, rgba);
 }
 
 SpriteTextureCache::Entry& SpriteTextureCache::Find(const std::string& name) {

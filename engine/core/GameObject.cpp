@@ -11,15 +11,6 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
-namespace {
-
-glm::vec3 DivideScale(const glm::vec3& scale, const glm::vec3& by) {
-  glm::vec3 out;
-  for (int i = 0; i < 3; ++i) out[i] = by[i] != 0.0f ? scale[i] / by[i] : scale[i];
-  return out;
-}
-
-}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto transform = std::make_unique<Transform>();
@@ -160,7 +151,8 @@ void GameObject::Reparent(GameObject* newParent, bool worldPositionStays) {
   if (worldPositionStays) {
     t->SetPosition(worldPosition);
     t->SetRotation(worldRotation);
-    t->SetLocalScale(newParent ? DivideScale(worldScale, newParent->transform()->lossyScale()) : worldScale);
+    t->SetLocalScale(newParent ? Transform::DivideByScale(worldScale, newParent->transform()->lossyScale())
+                               : worldScale);
   }
   RefreshActiveState();
 }

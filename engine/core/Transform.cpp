@@ -8,17 +8,13 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
-namespace {
+Transform::Transform() { SkipFrameCallbacks(); }
 
-glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
+glm::vec3 Transform::DivideByScale(const glm::vec3& value, const glm::vec3& scale) {
   glm::vec3 out;
-  for (int i = 0; i < 3; ++i) out[i] = b[i] != 0.0f ? a[i] / b[i] : a[i];
+  for (int i = 0; i < 3; ++i) out[i] = scale[i] != 0.0f ? value[i] / scale[i] : value[i];
   return out;
 }
-
-}  // namespace
-
-Transform::Transform() { SkipFrameCallbacks(); }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
 
@@ -96,7 +92,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
   const Transform* p = parent();
   const glm::vec3 inParent = p ? p->InverseTransformPoint(worldPoint) : worldPoint;
-  return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
+  return DivideByScale(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const { return rotation() * localDirection; }

@@ -38,6 +38,8 @@ class Transform final : public Component {
   void SetLocalEulerAngles(const glm::vec3& degrees);
   void SetEulerAngles(const glm::vec3& degrees);
   static glm::quat EulerToRotation(const glm::vec3& degrees);
+  // Divides axis by axis by a scale; an axis of zero scale keeps its value (it has no inverse).
+  static glm::vec3 DivideByScale(const glm::vec3& value, const glm::vec3& scale);
 
   glm::vec3 forward() const;
   glm::vec3 right() const;

@@ -30,7 +30,7 @@ void Gamepad::FeedRightTrigger(float value) {
 
 void Gamepad::FeedButton(GamepadButton button, bool pressed) {
   if (button == GamepadButton::Count) return;
-  buttonQueue_.push_back({button, pressed});
+  buttons_.Feed(button, pressed);
   if (!pendingConnected_ && !connected_) pendingConnected_ = true;
 }
 
@@ -46,22 +46,11 @@ void Gamepad::Update() {
     if (pendingStick_) stick_ = ClampToUnitCircle(*pendingStick_);
     if (pendingTrigger_) rightTrigger_ = std::clamp(*pendingTrigger_, 0.0f, 1.0f);
   }
-  down_.reset();
-  up_.reset();
-  for (const ButtonEvent& event : buttonQueue_) {
-    const size_t index = Index(event.button);
-    if (!connected_ || held_.test(index) == event.pressed) continue;
-    held_.set(index, event.pressed);
-    (event.pressed ? down_ : up_).set(index);
-  }
-  if (!connected_) {
-    up_ = held_;
-    held_.reset();
-  }
+  buttons_.Update(connected_);  // a pad that is not there presses nothing
+  if (!connected_) buttons_.ReleaseAll();
   pendingConnected_.reset();
   pendingStick_.reset();
   pendingTrigger_.reset();
-  buttonQueue_.clear();
 }
 
 void Gamepad::Reset() { *this = Gamepad(); }

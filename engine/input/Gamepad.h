@@ -1,11 +1,11 @@
 #pragma once
 
-#include <bitset>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "engine/input/ButtonStates.h"
 
 namespace engine {
 
@@ -41,9 +41,9 @@ class Gamepad {
   glm::vec2 leftStick() const;
   glm::vec2 leftStickRaw() const;
   float rightTrigger() const { return rightTrigger_; }
-  bool isPressed(GamepadButton button) const { return held_.test(Index(button)); }
-  bool wasPressedThisFrame(GamepadButton button) const { return down_.test(Index(button)); }
-  bool wasReleasedThisFrame(GamepadButton button) const { return up_.test(Index(button)); }
+  bool isPressed(GamepadButton button) const { return buttons_.isPressed(button); }
+  bool wasPressedThisFrame(GamepadButton button) const { return buttons_.wasPressedThisFrame(button); }
+  bool wasReleasedThisFrame(GamepadButton button) const { return buttons_.wasReleasedThisFrame(button); }
 
   // The on-screen stick writes the left stick control directly (no queue: it runs inside the
   // input update, before the actions read their controls). nullopt hands the control back.
@@ -58,24 +58,14 @@ class Gamepad {
   static glm::vec2 ApplyDeadZone(glm::vec2 value);
 
  private:
-  using ButtonSet = std::bitset<static_cast<size_t>(GamepadButton::Count)>;
-  struct ButtonEvent {
-    GamepadButton button;
-    bool pressed;
-  };
-  static size_t Index(GamepadButton button) { return static_cast<size_t>(button); }
-
   std::optional<bool> pendingConnected_;
   std::optional<glm::vec2> pendingStick_;
   std::optional<float> pendingTrigger_;
-  std::vector<ButtonEvent> buttonQueue_;
   bool connected_ = false;
   glm::vec2 stick_{0.0f};
   std::optional<glm::vec2> stickOverride_;
   float rightTrigger_ = 0.0f;
-  ButtonSet held_;
-  ButtonSet down_;
-  ButtonSet up_;
+  ButtonStates<GamepadButton> buttons_;
 };
 
 }  // namespace engine

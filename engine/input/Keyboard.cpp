@@ -6,21 +6,13 @@ namespace engine {
 
 void Keyboard::FeedKey(KeyCode key, bool pressed) {
   if (key == KeyCode::None || key == KeyCode::Count) return;
-  queue_.push_back({key, pressed});
+  keys_.Feed(key, pressed);
 }
 
 void Keyboard::FeedText(std::string utf8) { pendingText_ += utf8; }
 
 void Keyboard::Update() {
-  down_.reset();
-  up_.reset();
-  for (const Event& event : queue_) {
-    const size_t index = Index(event.key);
-    if (held_.test(index) == event.pressed) continue;  // key repeat, or a release we never saw pressed
-    held_.set(index, event.pressed);
-    (event.pressed ? down_ : up_).set(index);
-  }
-  queue_.clear();
+  keys_.Update();
   typedText_ = std::exchange(pendingText_, {});
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <bitset>
 #include <string>
-#include <vector>
 
+#include "engine/input/ButtonStates.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -17,27 +16,17 @@ class Keyboard {
   void Update();
   void Reset();
 
-  bool isPressed(KeyCode key) const { return held_.test(Index(key)); }
-  bool wasPressedThisFrame(KeyCode key) const { return down_.test(Index(key)); }
-  bool wasReleasedThisFrame(KeyCode key) const { return up_.test(Index(key)); }
-  bool anyKeyPressed() const { return held_.any(); }
+  bool isPressed(KeyCode key) const { return keys_.isPressed(key); }
+  bool wasPressedThisFrame(KeyCode key) const { return keys_.wasPressedThisFrame(key); }
+  bool wasReleasedThisFrame(KeyCode key) const { return keys_.wasReleasedThisFrame(key); }
+  bool anyKeyPressed() const { return keys_.anyPressed(); }
   // Text typed since the previous frame.
   const std::string& typedText() const { return typedText_; }
 
  private:
-  using KeySet = std::bitset<static_cast<size_t>(KeyCode::Count)>;
-  struct Event {
-    KeyCode key;
-    bool pressed;
-  };
-  static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
-
-  std::vector<Event> queue_;
+  ButtonStates<KeyCode> keys_;
   std::string pendingText_;
   std::string typedText_;
-  KeySet held_;
-  KeySet down_;
-  KeySet up_;
 };
 
 }  // namespace engine

@@ -42,7 +42,6 @@ class TweenManager {
 
  private:
   void Update();
-  void Remove(size_t index);
   void Finish(const std::shared_ptr<TweenCore>& tween, bool complete);
 
   Runtime& runtime_;
