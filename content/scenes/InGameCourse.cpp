@@ -27,7 +27,6 @@ const Color kGateBanner{1.0f, 0.84f, 0.25f, 1.0f};
 const Color kTrunk{0.55f, 0.36f, 0.20f, 1.0f};
 const std::array<Color, 3> kLeaves{Color{0.24f, 0.62f, 0.28f, 1}, Color{0.33f, 0.70f, 0.25f, 1},
                                    Color{0.20f, 0.54f, 0.34f, 1}};
-const Color kHill{0.36f, 0.66f, 0.36f, 1.0f};
 // Bright, clearly different lane colours, so each runner's lane reads at a glance.
 const std::array<Color, 5> kLaneColors{Color{0.22f, 0.58f, 0.95f, 1}, Color{0.96f, 0.40f, 0.52f, 1},
                                        Color{1.0f, 0.78f, 0.28f, 1}, Color{0.30f, 0.78f, 0.50f, 1},
@@ -38,6 +37,7 @@ constexpr float kCourseStartZ = -8.0f;
 constexpr float kTrackTop = 0.0f;
 constexpr float kLaneGap = 0.35f;
 constexpr float kKerbWidth = 0.6f;
+constexpr float kBandLength = 5.0f;
 // Just ahead of the user's start mark.
 constexpr float kStartLineZ = 3.4f;
 // Chevrons painted on the lanes every so often, pointing the way to the goal.
@@ -102,8 +102,8 @@ void InGameCourse::ApplyLook() {
   look.ambientGround = {0.34f, 0.34f, 0.28f, 1.0f};
   // Far down the course the ground melts into the sky instead of ending at a hard edge.
   look.fog = true;
-  look.fogStartDistance = 70.0f;
-  look.fogEndDistance = 190.0f;
+  look.fogStartDistance = 50.0f;
+  look.fogEndDistance = 150.0f;
 
   engine::GameObject* sun = engine::GameObject::Create("Sun");
   sun->transform()->SetEulerAngles({50.0f, -35.0f, 0.0f});
@@ -133,6 +133,7 @@ void InGameCourse::BuildCourse(int laneCount, int playerLane) {
     AddBlock(*course, "Lane" + std::to_string(lane + 1), {LaneX(lane, laneCount), kTrackTop, centreZ},
              {laneWidth - kLaneGap, 0.1f, length}, MaterialOf("Lane" + std::to_string(lane + 1), color));
   }
+  BuildLaneBands(*course, laneCount);
   BuildStartMarks(*course, laneCount, playerLane);
   BuildChevrons(*course, laneCount);
   const auto kerb = MaterialOf("Kerb", kKerb);
@@ -142,6 +143,21 @@ void InGameCourse::BuildCourse(int laneCount, int playerLane) {
   }
   BuildStartLine(*course);
   BuildGoalGate(*course);
+}
+
+// Every other stretch of a lane is a shade darker, so the eye reads the distance and, once the
+// race runs, the speed.
+void InGameCourse::BuildLaneBands(engine::GameObject& course, int laneCount) {
+  engine::GameObject* bands = course.AddChild("LaneBands");
+  const float laneWidth = 2.0f * kHalfWidth / static_cast<float>(laneCount + 1);
+  for (int lane = 0; lane < laneCount; ++lane) {
+    const Color& laneColor = kLaneColors[static_cast<size_t>(lane) % kLaneColors.size()];
+    const auto shade = MaterialOf("LaneBand", glm::vec4(glm::vec3(laneColor) * 0.9f, 1.0f));
+    for (float z = kCourseStartZ + kBandLength; z + kBandLength <= kLength; z += 2.0f * kBandLength) {
+      AddBlock(*bands, "Band", {LaneX(lane, laneCount), kTrackTop + 0.055f, z + kBandLength / 2},
+               {laneWidth - kLaneGap, 0.01f, kBandLength}, shade);
+    }
+  }
 }
 
 // A round pad in every lane where its runner waits for the start: the user's one unit ahead.
@@ -202,8 +218,7 @@ void InGameCourse::BuildGoalGate(engine::GameObject& course) {
   AddBlock(*gate, "Banner", {0, 7.4f, 0}, {2.0f * kHalfWidth + 2.8f, 1.6f, 0.8f}, MaterialOf("GateBanner", kGateBanner));
 }
 
-// Trees in two loose rows on each side (a fixed pattern, so every load looks the same) and
-// hills past the goal.
+// Trees in two loose rows on each side, in a fixed pattern so every load looks the same.
 void InGameCourse::BuildScenery() {
   engine::GameObject* scenery = engine::GameObject::Create("Scenery");
   const auto trunk = MaterialOf("Trunk", kTrunk);
@@ -221,11 +236,5 @@ void InGameCourse::BuildScenery() {
       AddBlock(*object, "Leaves", {0, height + 1.2f, 0}, glm::vec3(3.2f), MaterialOf("Leaves", leaves),
                engine::MeshKind::Sphere);
     }
-  }
-  const auto hill = MaterialOf("Hill", kHill);
-  constexpr std::array<glm::vec3, 4> kHills{glm::vec3{-45, -6, 175}, glm::vec3{-8, -9, 200}, glm::vec3{35, -7, 185},
-                                            glm::vec3{70, -5, 160}};
-  for (size_t i = 0; i < kHills.size(); ++i) {
-    AddBlock(*scenery, "Hill" + std::to_string(i + 1), kHills[i], {60.0f, 30.0f, 40.0f}, hill, engine::MeshKind::Sphere);
   }
 }

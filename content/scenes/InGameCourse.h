@@ -9,14 +9,15 @@ class GameObject;
 
 // The race scene's world before the race places its fields: a sunny park with the course along
 // +Z from z = 0, one coloured lane per character spread evenly between X = -10 and X = 10, kerbs,
-// a chequered start line, a goal gate far down the course, trees and hills on both sides.
+// a chequered start line, a goal gate down the course and trees on both sides. The race's own
+// fields and goal take the course's place once they are built.
 // Objects are named ("Course/Lane2", "Course/StartLine", "Scenery/Tree3", "Sun") so the race
 // can find or replace them.
 class InGameCourse {
  public:
   static constexpr float kHalfWidth = 10.0f;
-  static constexpr float kLength = 120.0f;
-  static constexpr float kGoalZ = 110.0f;
+  static constexpr float kLength = 90.0f;
+  static constexpr float kGoalZ = 70.0f;
   // The runners' start marks: the rivals' and, one unit ahead, the user's.
   static constexpr float kRivalStartZ = 0.0f;
   static constexpr float kPlayerStartZ = 1.0f;
@@ -37,6 +38,7 @@ class InGameCourse {
   static void ApplyLook();
   static void BuildGround();
   static void BuildCourse(int laneCount, int playerLane);
+  static void BuildLaneBands(engine::GameObject& course, int laneCount);
   static void BuildStartMarks(engine::GameObject& course, int laneCount, int playerLane);
   static void BuildChevrons(engine::GameObject& course, int laneCount);
   static void BuildStartLine(engine::GameObject& course);
