@@ -58,16 +58,20 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-bool IsBrowserAddress(std::string_view url) {
+// Web pages and mail links (the support mail) are what the game opens; nothing else, so a master
+// text can never make the desktop open a local file or run a handler of another scheme.
+bool IsOpenableAddress(std::string_view url) {
   std::string_view rest;
   if (StartsWithIgnoringCase(url, "https://")) {
     rest = url.substr(8);
   } else if (StartsWithIgnoringCase(url, "http://")) {
     rest = url.substr(7);
+  } else if (StartsWithIgnoringCase(url, "mailto:")) {
+    rest = url.substr(7);
   } else {
     return false;
   }
-  if (rest.empty() || rest.front() == '/') return false;
+  if (rest.empty() || rest.front() == '/' || rest.front() == '-') return false;
   for (const char c : url) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
   }
@@ -151,8 +155,8 @@ bool Application::IsQuitRequested() { return State().quitRequested; }
 void Application::ResetQuitRequest() { State().quitRequested = false; }
 
 bool Application::OpenURL(std::string_view url) {
-  if (!IsBrowserAddress(url)) {
-    Log::Warning("OpenURL: not an http(s) address, ignored");
+  if (!IsOpenableAddress(url)) {
+    Log::Warning("OpenURL: not an http(s) or mailto address, ignored");
     return false;
   }
   bool headless = true;

@@ -72,10 +72,12 @@ TEST(Application, OpenURLTakesOnlyBrowserAddressesAndOnlyLogsWhenHeadless) {
   EXPECT_TRUE(Application::OpenURL("https://example.com/terms?a=1&b=$(rm -rf ~)"));
   EXPECT_EQ(Application::lastOpenedURL(), "https://example.com/terms?a=1&b=$(rm -rf ~)");
   EXPECT_TRUE(log.Contains("https://example.com/terms"));
+  EXPECT_TRUE(Application::OpenURL("mailto:support@example.com?subject=%E5%95%8F"));
   EXPECT_TRUE(Application::OpenURL("HTTP://example.com"));
 
   const char* refused[] = {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "https://",
-                           "https:///path", "http://a.com/\nnext", "ftp://example.com"};
+                           "https:///path", "http://a.com/\nnext", "ftp://example.com",
+                           "mailto:", "mailto:--help"};
   for (const char* url : refused) {
     EXPECT_FALSE(Application::OpenURL(url)) << url;
     EXPECT_EQ(Application::lastOpenedURL(), "HTTP://example.com");
