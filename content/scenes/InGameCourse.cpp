@@ -48,7 +48,7 @@ std::shared_ptr<engine::Material> MaterialOf(const std::string& name, const Colo
   return std::make_shared<engine::Material>(name, color);
 }
 
-// A box from its centre and full size.
+// A shape (a box unless told) from its centre and full size.
 engine::GameObject* AddBlock(engine::GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
                              const std::shared_ptr<engine::Material>& material,
                              engine::MeshKind kind = engine::MeshKind::Box) {
