@@ -6,6 +6,7 @@
 #include "content/popups/UiBuilder.h"
 #include "engine/core/Prefab.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/popups/ZorvPopupManager.h"
@@ -13,7 +14,9 @@
 namespace {
 
 const engine::Color kPlate{0.1f, 0.1f, 0.15f, 0.75f};
-const engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
+// Icons carry their own colours; an unlit key slot shows the key faintly.
+const engine::Color kIconTint{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kUnlitKeyTint{0.0f, 0.0f, 0.0f, 0.35f};
 
 // Pinned to a corner of the screen at `offset` from it.
 void PinToTopCorner(engine::RectTransform& rect, bool right, glm::vec2 offset) {
@@ -27,7 +30,9 @@ WalletPanel* BuildWallet(engine::GameObject& root) {
   engine::Image* plate = UiBuilder::AddPanel(root, "Wallet", {0, 0}, {240, 72}, kPlate);
   PinToTopCorner(*plate->GetComponent<engine::RectTransform>(), true, {-16, -16});
   engine::GameObject& wallet = *plate->gameObject();
-  UiBuilder::AddPanel(wallet, "CoinIcon", {-84, 0}, {52, 52}, kGold)->SetRaycastTarget(false);
+  engine::Image* coinIcon = UiBuilder::AddPanel(wallet, "CoinIcon", {-84, 0}, {52, 52}, kIconTint);
+  coinIcon->SetSprite(engine::Sprite::Named("Icon/Coin"));
+  coinIcon->SetRaycastTarget(false);
   auto* panel = wallet.AddComponent<WalletPanel>();
   panel->_coin = UiBuilder::AddLabel(wallet, "Coin", {26, 0}, {160, 64}, 34, engine::Colors::White, "0");
   wallet.SetActive(false);
@@ -40,8 +45,13 @@ KeyPanel* BuildKeys(engine::GameObject& root) {
   engine::GameObject& keys = *plate->gameObject();
   auto* panel = keys.AddComponent<KeyPanel>();
   for (int i = 0; i < KeyPanel::kKeyCount; ++i) {
-    engine::Image* icon = UiBuilder::AddPanel(keys, "Key" + std::to_string(i + 1),
-                                              {-68.0f + 68.0f * static_cast<float>(i), 0}, {56, 56}, kGold);
+    const glm::vec2 position{-68.0f + 68.0f * static_cast<float>(i), 0};
+    engine::Image* slot = UiBuilder::AddPanel(keys, "KeySlot" + std::to_string(i + 1), position, {56, 56},
+                                              kUnlitKeyTint);
+    slot->SetSprite(engine::Sprite::Named("Icon/Key"));
+    slot->SetRaycastTarget(false);
+    engine::Image* icon = UiBuilder::AddPanel(keys, "Key" + std::to_string(i + 1), position, {56, 56}, kIconTint);
+    icon->SetSprite(engine::Sprite::Named("Icon/Key"));
     icon->SetRaycastTarget(false);
     icon->gameObject()->SetActive(false);
     panel->keys[static_cast<size_t>(i)] = icon->gameObject();

@@ -52,7 +52,7 @@ struct PixelArea {
 // builds its screens from.
 struct HudAreas {
   PixelArea coinIcon, coinDigits, stageLabel;
-  glm::vec4 coinIconColor{0.0f}, coinDigitsColor{0.0f}, stageLabelColor{0.0f};
+  glm::vec4 coinDigitsColor{0.0f}, stageLabelColor{0.0f};
 };
 
 PixelArea ToPixels(const engine::RectTransform& rect) {
@@ -77,7 +77,6 @@ HudAreas LayoutAreas() {
   engine::GameObject* wallet = popups->_wallet->gameObject();
   const auto* icon = wallet->transform()->Find("CoinIcon")->gameObject()->GetComponent<engine::Image>();
   areas.coinIcon = ToPixels(*icon->GetComponent<engine::RectTransform>());
-  areas.coinIconColor = icon->color();
   areas.coinDigits = ToPixels(*popups->_wallet->_coin->GetComponent<engine::RectTransform>());
   areas.coinDigitsColor = popups->_wallet->_coin->color();
   areas.stageLabel = ToPixels(*screen.stageLabel->GetComponent<engine::RectTransform>());
@@ -99,6 +98,8 @@ bool Near(glm::vec4 pixel, glm::vec4 color) {
   const glm::vec3 d = glm::abs(glm::vec3(pixel) - glm::vec3(color));
   return d.r < 0.06f && d.g < 0.06f && d.b < 0.06f;
 }
+
+bool IsGold(glm::vec4 pixel) { return pixel.r > 0.7f && pixel.g > 0.45f && pixel.b < 0.4f; }
 
 float Brightness(glm::vec4 pixel) { return (pixel.r + pixel.g + pixel.b) / 3.0f; }
 
@@ -129,9 +130,10 @@ TEST_F(InGameScreenshotTest, TheRaceSceneShowsTheWorldTheCoinOverlayAndTheStageL
 
   const HudAreas areas = LayoutAreas();
   ASSERT_GT(areas.coinIcon.count(), 100) << "the coin overlay's layout could not be read";
-  // The coin icon is opaque: nearly all of its area is its own colour.
-  EXPECT_GT(CountPixels(image, areas.coinIcon, [&](glm::vec4 p) { return Near(p, areas.coinIconColor); }),
-            areas.coinIcon.count() * 8 / 10);
+  // The coin icon is a drawn gold coin: most of its square is gold (the round coin covers about
+  // two thirds of it, its darker rim and mark the rest).
+  EXPECT_GT(CountPixels(image, areas.coinIcon, [](glm::vec4 p) { return IsGold(p); }),
+            areas.coinIcon.count() * 4 / 10);
   // The coins ("0" for a new player) in the digits' colour on the overlay's dark plate.
   EXPECT_GT(CountPixels(image, areas.coinDigits, [&](glm::vec4 p) { return Near(p, areas.coinDigitsColor); }), 20);
   EXPECT_GT(CountPixels(image, areas.coinDigits, [](glm::vec4 p) { return Brightness(p) < 0.45f; }),
