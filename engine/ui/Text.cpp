@@ -1,8 +1,15 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/FontGlyphs.h"
+
 namespace engine {
 
 Text::Text() { SetColor(Colors::Black); }
+
+void Text::SetText(std::string text) {
+  text_ = std::move(text);
+  FontGlyphs::AddGlyphText(text_);
+}
 
 void Text::SetOutline(float width, const Color& color) {
   outlineWidth_ = width;

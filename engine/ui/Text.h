@@ -13,7 +13,9 @@ class Text : public Graphic {
   Text();
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  // Its characters join the UI font at once, so a text set before it is drawn shows on its first
+  // frame (a text the front-end meets unannounced only shows from the next one).
+  void SetText(std::string text);
   float fontSize() const { return fontSize_; }
   void SetFontSize(float size) { fontSize_ = size; }
   UiTextAlign alignment() const { return alignment_; }

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/render/FontGlyphs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -170,3 +171,13 @@ TEST_F(ScrollListTest, RowsScrolledOutOfTheViewportCannotBeTapped) {
 }
 
 }  // namespace
+
+TEST_F(ControlsTest, ATextJoinsTheFontWhenItIsSetSoItShowsOnItsFirstFrame) {
+  engine::FontGlyphs::Reset();
+  auto* label = scene.canvasObject->AddChild("Label")->AddComponent<engine::Text>();
+  EXPECT_FALSE(engine::FontGlyphs::Contains(U'继'));
+  label->SetText("继续");
+  EXPECT_TRUE(engine::FontGlyphs::Contains(U'继'));
+  EXPECT_TRUE(engine::FontGlyphs::Contains(U'续'));
+  engine::FontGlyphs::Reset();
+}
