@@ -44,7 +44,8 @@ TEST_F(Routines, StartingRunsTheBodyAtOnceAndAnyWaitResumesOnALaterFrame) {
     progress = 2;
     co_await engine::Wait::Seconds(0);
     progress = 3;
-    co_await engine::Wait::Until([] { return true; });
+    auto alwaysTrue = engine::Wait::Until([] { return true; });
+    co_await alwaysTrue;
     progress = 4;
   };
   auto handle = NewHost()->StartRoutine(body());
