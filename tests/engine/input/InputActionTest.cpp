@@ -168,9 +168,15 @@ TEST_F(InputActionTest, AnActionDestroyedWhileEnabledLeavesTheInputSystemSafely)
   auto lone = std::make_unique<InputAction>("Jump", engine::InputActionType::Button);
   lone->AddBinding("<Keyboard>/space");
   lone->Enable();
+  InputAction survivor("Fire", engine::InputActionType::Button);
+  survivor.AddBinding("<Keyboard>/space");
+  survivor.Enable();
+  int survivorPresses = 0;
+  survivor.performed.Add([&](const auto&) { ++survivorPresses; });
   lone.reset();
   Keys({KeyCode::Space}, true);  // would touch the freed action if it were still listed
-  SUCCEED();
+  EXPECT_EQ(survivorPresses, 1) << "the actions still listed go on working";
+  EXPECT_TRUE(survivor.IsPressed());
 }
 
 TEST(InputActionAssetTest, DefinitionsThatCannotWorkAreRefused) {
