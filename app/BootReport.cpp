@@ -18,9 +18,26 @@ BootReport::BootReport(std::ostream& out) : out_(out) {
     for (const auto& [name, value] : step.Details) line[name] = value;
     out_ << line.dump() << '\n' << std::flush;
   });
+  saveFailures_ =
+      SaveFailureReport::Failures().Subscribe([this](const SaveFailure& failure) { WriteSaveFailure(failure); });
 }
 
-BootReport::~BootReport() { steps_.Dispose(); }
+BootReport::~BootReport() {
+  steps_.Dispose();
+  saveFailures_.Dispose();
+}
+
+void BootReport::WriteSaveFailure(const SaveFailure& failure) {
+  nlohmann::ordered_json line;
+  line["event"] = "error";
+  line["kind"] = "save_failed";
+  line["reason"] = failure.Reason;
+  line["table"] = failure.Table;
+  line["gameTime"] = engine::Time::timeAsDouble();
+  line["frame"] = engine::Time::frameCount();
+  line["wallMs"] = BootProgress::WallSeconds() * 1000.0;
+  out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+}
 
 bool BootReport::CheckSceneLoaded() {
   const int loads = engine::SceneManager::sceneLoadCount();

@@ -90,6 +90,8 @@ void HeadlessDriver::PrepareDataFolder() const {
     RequireWritableFolder(options_.dataDir);
     engine::Application::SetPersistentDataPath(std::filesystem::absolute(options_.dataDir));
   }
+  // Progress saved in a temporary folder could be gone at the next start: refuse to play then.
+  if (const auto problem = engine::Application::persistentDataPathProblem()) throw std::runtime_error(*problem);
   RequireWritableFolder(engine::Application::persistentDataPath());
 }
 

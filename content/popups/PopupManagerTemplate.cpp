@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/popups/SaveFailureNotice.h"
 #include "game/popups/ZorvPopupManager.h"
 
 namespace {
@@ -65,6 +66,7 @@ void Build(engine::GameObject& root) {
   root.AddComponent<engine::CanvasScaler>();
   root.AddComponent<engine::RectTransform>();
   auto* manager = root.AddComponent<ZorvPopupManager>();
+  root.AddComponent<SaveFailureNotice>();
 
   engine::Image* blocker = UiBuilder::AddPanel(root, "InputBlockPanel", {0, 0}, {0, 0}, engine::Colors::Clear);
   UiBuilder::Stretch(*blocker->gameObject());

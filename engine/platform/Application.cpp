@@ -41,13 +41,27 @@ std::filesystem::path EnvironmentPath(const char* name) {
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-std::filesystem::path DefaultPersistentPath() {
-  // Only an absolute XDG_DATA_HOME counts; a relative one is invalid by the XDG rules.
+// The lasting default folder, or nothing when the environment names none.
+std::optional<std::filesystem::path> LastingDefaultPath() {
+  // Only an absolute XDG_DATA_HOME counts; a relative one is invalid by the XDG rules. A relative
+  // HOME would move with the working folder, so the next start would not find the files.
   const std::filesystem::path xdg = EnvironmentPath("XDG_DATA_HOME");
   if (xdg.is_absolute()) return xdg / kGameFolderName;
   const std::filesystem::path home = EnvironmentPath("HOME");
-  if (!home.empty()) return home / ".local" / "share" / kGameFolderName;
-  return std::filesystem::temp_directory_path() / kGameFolderName;
+  if (home.is_absolute()) return home / ".local" / "share" / kGameFolderName;
+  return std::nullopt;
+}
+
+std::filesystem::path DefaultPersistentPath() {
+  if (auto lasting = LastingDefaultPath()) return *lasting;
+  std::error_code ec;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec) / kGameFolderName;
+  static std::once_flag warned;
+  std::call_once(warned, [&temporary] {
+    Log::Warning("Neither HOME nor XDG_DATA_HOME names an absolute folder: the player's files go to " + temporary.string() +
+                 ", where a later start may not find them");
+  });
+  return temporary;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -130,6 +144,18 @@ std::filesystem::path Application::persistentDataPath() {
     }
   }
   return path;
+}
+
+std::optional<std::string> Application::persistentDataPathProblem() {
+  {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.persistentPathOverride.empty()) return std::nullopt;
+  }
+  if (LastingDefaultPath()) return std::nullopt;
+  return std::string(
+      "no lasting folder for the player's progress: neither HOME nor XDG_DATA_HOME names an absolute "
+      "folder; set one of them, or choose the folder with --data-dir");
 }
 
 void Application::SetPersistentDataPath(std::filesystem::path path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,14 @@ class Application {
   static std::filesystem::path streamingAssetsPath();
 
   // The writable folder for saves and preferences: SetPersistentDataPath (--data-dir), else
-  // $XDG_DATA_HOME/plimbo-yard, else ~/.local/share/plimbo-yard. Created on first use.
+  // $XDG_DATA_HOME/plimbo-yard, else ~/.local/share/plimbo-yard. Created on first use. When none
+  // of them can be had (see persistentDataPathProblem) it is a folder under the system's
+  // temporary folder, with a warning in the log the first time.
   static std::filesystem::path persistentDataPath();
+  // Why no lasting folder for the player's files can be chosen (no SetPersistentDataPath, no
+  // absolute XDG_DATA_HOME, no absolute HOME), or nothing when one can. Files kept in the
+  // temporary folder instead may be gone at the next start, so the game refuses to start then.
+  static std::optional<std::string> persistentDataPathProblem();
   static void SetPersistentDataPath(std::filesystem::path path);  // empty: back to the default
 
   // Frames per second the front-end aims for; -1 means as fast as the platform paces it.

@@ -1,8 +1,10 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -14,12 +16,34 @@ namespace {
 
 std::string ErrnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
+// "<target>.tmp.<pid>.<n>": the writer's process id tells whether a temporary is still in use.
 std::filesystem::path TemporaryPathNextTo(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = path;
-  temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter++);
   return temporary;
 }
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id of a temporary's name, or nothing when the name is not one of ours.
+std::optional<pid_t> WriterOfTemporary(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::string_view tail = std::string_view(name).substr(mark + kTemporaryMark.size());
+  const size_t dot = tail.find('.');
+  if (dot == std::string_view::npos || !AllDigits(tail.substr(0, dot)) || !AllDigits(tail.substr(dot + 1))) {
+    return std::nullopt;
+  }
+  if (dot > 9) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(tail.substr(0, dot))));
+}
+
+bool IsProcessRunning(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -65,6 +89,18 @@ std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, 
   }
   SyncFolder(path.parent_path());
   return std::nullopt;
+}
+
+std::vector<std::filesystem::path> AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> removed;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const auto writer = WriterOfTemporary(entry.path().filename().string());
+    if (!writer || IsProcessRunning(*writer)) continue;
+    if (std::filesystem::remove(entry.path(), ec)) removed.push_back(entry.path());
+  }
+  return removed;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

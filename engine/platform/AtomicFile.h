@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,10 @@ class AtomicFile {
   static std::optional<std::string> Write(const std::filesystem::path& path, std::string_view bytes);
   // The whole file, or nothing when it does not exist or cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);
+  // Removes the temporary files that writes in `folder` left behind when their process was
+  // killed before the rename; those of processes still running are kept. Returns the files
+  // removed.
+  static std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

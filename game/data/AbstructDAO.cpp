@@ -18,19 +18,20 @@ const std::string& At(const std::vector<std::string>& list, size_t index) {
   return index < list.size() ? list[index] : empty;
 }
 
-// Binds one cell by its column's attribute text; false when the value does not fit the column.
-bool BindCell(SqlStatement& statement, int parameter, const std::string& attribute, const std::string& text) {
+// Binds one cell by its column's attribute text: SQLITE_OK, SQLITE_MISMATCH when the value
+// does not fit the column, or the bind's own failure code.
+int BindCell(SqlStatement& statement, int parameter, const std::string& attribute, const std::string& text) {
   if (attribute == kIntegerPrimaryKey || attribute == kIntegerNotNull) {
     const std::string& mapped = text == "False" ? "0" : text == "True" ? "1" : text;
     const auto value = SqlText::ParseInteger(mapped);
-    return value && statement.BindInt64(parameter, *value) == SQLITE_OK;
+    return value ? statement.BindInt64(parameter, *value) : SQLITE_MISMATCH;
   }
-  if (attribute == kTextNotNull) return statement.BindText(parameter, text) == SQLITE_OK;
+  if (attribute == kTextNotNull) return statement.BindText(parameter, text);
   if (attribute == kRealNotNull) {
     const auto value = SqlText::ParseReal(text);
-    return value && statement.BindDouble(parameter, *value) == SQLITE_OK;
+    return value ? statement.BindDouble(parameter, *value) : SQLITE_MISMATCH;
   }
-  return true;  // any other attribute text binds nothing: the column receives NULL
+  return SQLITE_OK;  // any other attribute text binds nothing: the column receives NULL
 }
 
 }  // namespace
@@ -49,10 +50,17 @@ void AbstructDAO::SQLiteClose(bool /*isHashCheck*/) { database_->Release(); }
 int AbstructDAO::Prepare(std::string_view query, SqlStatement& statement) {
   const int code = statement.Prepare(database_->Handle(), query);
   if (code != SQLITE_OK) {
-    statement.Finalize();
     database_->NoteFailure(code);
+    statement.Finalize();
   }
   return code;
+}
+
+bool AbstructDAO::StepSucceeded(SqlStatement& statement) {
+  const int step = statement.Step();
+  if (IsStepSuccess(step)) return true;
+  database_->NoteFailure(step);
+  return false;
 }
 
 int AbstructDAO::Exec(std::string_view sql) {
@@ -85,11 +93,7 @@ ExistTableState AbstructDAO::IsExistTable() {
   const std::string query =
       "SELECT count(*) FROM sqlite_master WHERE type='table' AND name= '" + tableName_ + "';";
   if (Prepare(query, statement) != SQLITE_OK) return ExistTableState::ERROR;
-  const int step = statement.Step();
-  if (!IsStepSuccess(step)) {
-    database_->NoteFailure(step);
-    return ExistTableState::ERROR;
-  }
+  if (!StepSucceeded(statement)) return ExistTableState::ERROR;
   return statement.ColumnInt(0) > 0 ? ExistTableState::EXIST_TABLE : ExistTableState::NOT_EXIST_TABLE;
 }
 
@@ -121,6 +125,7 @@ std::string AbstructDAO::ReplaceSentence(const std::vector<std::string>& columnN
 
 int AbstructDAO::CreateTable(const std::vector<std::string>& columnAttributeList,
                              const std::vector<std::string>& columnNameList) {
+  database_->ReopenIfWritableAgain();
   const int openCode = SQLiteOpen();
   if (openCode != SQLITE_OK) return openCode;
   int result = SQLITE_OK;
@@ -135,7 +140,7 @@ int AbstructDAO::CreateTable(const std::vector<std::string>& columnAttributeList
       if (columnNameList.empty() || columnAttributeList.empty()) break;
       SqlStatement statement;
       if (Prepare(CreateTableSentence(columnAttributeList, columnNameList), statement) != SQLITE_OK ||
-          !IsStepSuccess(statement.Step())) {
+          !StepSucceeded(statement)) {
         result = SQLITE_ERROR;
       }
       break;
@@ -173,15 +178,17 @@ int AbstructDAO::ParameterBinding(SqlStatement& statement, const std::vector<std
   }
   for (size_t r = 0; r < rows; ++r) {
     for (size_t c = 0; c < fieldDataList.size(); ++c) {
-      if (!BindCell(statement, static_cast<int>(c + 1), At(columnAttributeList, c), fieldDataList[c][r])) {
-        return SQLITE_ERROR;
+      const std::string& attribute = At(columnAttributeList, c);
+      const int bound = BindCell(statement, static_cast<int>(c + 1), attribute, fieldDataList[c][r]);
+      if (bound == SQLITE_MISMATCH) {
+        database_->NoteFailure(bound, "row " + std::to_string(r + 1) + ": the value '" + fieldDataList[c][r] +
+                                          "' does not fit column " + std::to_string(c + 1) + " (" + attribute + ")");
+      } else if (bound != SQLITE_OK) {
+        database_->NoteFailure(bound);
       }
+      if (bound != SQLITE_OK) return SQLITE_ERROR;
     }
-    const int step = statement.Step();
-    if (!IsStepSuccess(step)) {
-      database_->NoteFailure(step);
-      return SQLITE_ERROR;
-    }
+    if (!StepSucceeded(statement)) return SQLITE_ERROR;
     if (statement.Reset() != SQLITE_OK || statement.ClearBindings() != SQLITE_OK) return SQLITE_ERROR;
   }
   return SQLITE_OK;
@@ -198,6 +205,7 @@ int AbstructDAO::InsertRows(const std::vector<std::string>& columnAttributeList,
 int AbstructDAO::InsertData(const std::vector<std::string>& columnAttributeList,
                             const std::vector<std::string>& columnNameList,
                             const std::vector<std::vector<std::string>>& fieldDataList, bool /*shouldClean*/) {
+  database_->ReopenIfWritableAgain();
   if (SQLiteOpen() != SQLITE_OK) return SQLITE_ERROR;
   int result = SQLITE_ERROR;
   if (TransactionStart() == SQLITE_OK) {
@@ -213,23 +221,21 @@ int AbstructDAO::InsertData(const std::vector<std::string>& columnAttributeList,
 
 int AbstructDAO::RunSentence(const std::string& sql, const std::vector<std::string>& values) {
   lastChanges_ = 0;
+  database_->ReopenIfWritableAgain();
   if (SQLiteOpen() != SQLITE_OK) return SQLITE_ERROR;
   int result = SQLITE_ERROR;
   if (TransactionStart() == SQLITE_OK) {
     SqlStatement statement;
     bool ready = Prepare(sql, statement) == SQLITE_OK;
     for (size_t i = 0; ready && i < values.size(); ++i) {
-      ready = statement.BindText(static_cast<int>(i + 1), values[i]) == SQLITE_OK;
+      const int bound = statement.BindText(static_cast<int>(i + 1), values[i]);
+      if (bound != SQLITE_OK) database_->NoteFailure(bound);
+      ready = bound == SQLITE_OK;
     }
-    if (ready) {
-      const int step = statement.Step();
-      if (IsStepSuccess(step)) {
-        lastChanges_ = sqlite3_changes(database_->Handle());
-        statement.Finalize();
-        if (TransactionCommit() == SQLITE_OK) result = SQLITE_OK;
-      } else {
-        database_->NoteFailure(step);
-      }
+    if (ready && StepSucceeded(statement)) {
+      lastChanges_ = sqlite3_changes(database_->Handle());
+      statement.Finalize();
+      if (TransactionCommit() == SQLITE_OK) result = SQLITE_OK;
     }
     if (result != SQLITE_OK) {
       lastChanges_ = 0;
@@ -257,12 +263,7 @@ int AbstructDAO::CountAllData() {
   {
     SqlStatement statement;
     if (Prepare("SELECT COUNT(id) from " + tableName_ + ";", statement) == SQLITE_OK) {
-      const int step = statement.Step();
-      if (IsStepSuccess(step)) {
-        count = statement.ColumnInt(0);
-      } else {
-        database_->NoteFailure(step);
-      }
+      if (StepSucceeded(statement)) count = statement.ColumnInt(0);
     }
   }
   SQLiteClose();
@@ -280,13 +281,14 @@ int AbstructDAO::DropInTransaction() {
   }
   SqlStatement statement;
   if (Prepare("DROP TABLE " + tableName_ + ";", statement) != SQLITE_OK) return SQLITE_ERROR;
-  return IsStepSuccess(statement.Step()) ? SQLITE_OK : SQLITE_ERROR;
+  return StepSucceeded(statement) ? SQLITE_OK : SQLITE_ERROR;
 }
 
 int AbstructDAO::RebuildTable(const std::vector<std::string>& columnAttributeList,
                               const std::vector<std::string>& columnNameList,
                               const std::vector<std::vector<std::string>>& fieldDataList) {
   if (columnNameList.empty()) return SQLITE_ERROR;
+  database_->ReopenIfWritableAgain();
   if (SQLiteOpen() != SQLITE_OK) return SQLITE_ERROR;
   int result = SQLITE_ERROR;
   if (TransactionStart() == SQLITE_OK) {
@@ -294,7 +296,7 @@ int AbstructDAO::RebuildTable(const std::vector<std::string>& columnAttributeLis
     if (ok) {
       SqlStatement create;
       ok = Prepare(CreateTableSentence(columnAttributeList, columnNameList), create) == SQLITE_OK &&
-           IsStepSuccess(create.Step());
+           StepSucceeded(create);
     }
     if (ok && !fieldDataList.empty() && !fieldDataList[0].empty()) {
       ok = InsertRows(columnAttributeList, columnNameList, fieldDataList) == SQLITE_OK;

@@ -13,7 +13,8 @@ enum class ExistTableState { NOT_EXIST_TABLE = 0, EXIST_TABLE = 1, ERROR = 2 };
 
 // The base data access object: one statement shape per operation on the table `TableName`,
 // over the game's encrypted database. Operations report SQLite result codes (0 success, 1
-// failure, or the open code) and write no log lines; callers log.
+// failure, or the open code) and write no log lines; callers log, and find the reason of a
+// failure in Database().LastError().
 class AbstructDAO {
  public:
   struct Define {
@@ -72,6 +73,8 @@ class AbstructDAO {
   int ParameterBinding(SqlStatement& statement, const std::vector<std::string>& columnAttributeList,
                        const std::vector<std::vector<std::string>>& fieldDataList);
   int Exec(std::string_view sql);
+  // Steps once; a failure is told to the database, which keeps it as the operation's reason.
+  bool StepSucceeded(SqlStatement& statement);
   std::string CreateTableSentence(const std::vector<std::string>& columnAttributeList,
                                   const std::vector<std::string>& columnNameList) const;
   std::string ReplaceSentence(const std::vector<std::string>& columnNameList, size_t columnCount) const;

@@ -25,7 +25,7 @@ bool BaseDAO::DropTable() {
   bool dropped = false;
   if (IsExistTable() == ExistTableState::EXIST_TABLE) {
     SqlStatement statement;
-    dropped = Prepare("DROP TABLE " + TableName() + ";", statement) == SQLITE_OK && IsStepSuccess(statement.Step());
+    dropped = Prepare("DROP TABLE " + TableName() + ";", statement) == SQLITE_OK && StepSucceeded(statement);
   }
   SQLiteClose();
   return dropped;

@@ -1,10 +1,38 @@
 #include "game/data/EncryptedDatabase.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "game/data/SqlCipher.h"
 
 namespace {
+
+const char* PrimaryCodeName(int resultCode) {
+  switch (resultCode & 0xff) {
+    case SQLITE_OK: return "SQLITE_OK";
+    case SQLITE_ERROR: return "SQLITE_ERROR";
+    case SQLITE_PERM: return "SQLITE_PERM";
+    case SQLITE_ABORT: return "SQLITE_ABORT";
+    case SQLITE_BUSY: return "SQLITE_BUSY";
+    case SQLITE_LOCKED: return "SQLITE_LOCKED";
+    case SQLITE_NOMEM: return "SQLITE_NOMEM";
+    case SQLITE_READONLY: return "SQLITE_READONLY";
+    case SQLITE_IOERR: return "SQLITE_IOERR";
+    case SQLITE_CORRUPT: return "SQLITE_CORRUPT";
+    case SQLITE_FULL: return "SQLITE_FULL";
+    case SQLITE_CANTOPEN: return "SQLITE_CANTOPEN";
+    case SQLITE_CONSTRAINT: return "SQLITE_CONSTRAINT";
+    case SQLITE_MISMATCH: return "SQLITE_MISMATCH";
+    case SQLITE_MISUSE: return "SQLITE_MISUSE";
+    case SQLITE_AUTH: return "SQLITE_AUTH";
+    case SQLITE_NOTADB: return "SQLITE_NOTADB";
+    default: return "SQLite code";
+  }
+}
 
 // Runs a one-row query and reports the step result (SQLITE_ROW when a row came back).
 int StepOnce(sqlite3* handle, const char* sql) {
@@ -24,6 +52,7 @@ EncryptedDatabase::EncryptedDatabase(std::string path, KeyProvider keyProvider,
 EncryptedDatabase::~EncryptedDatabase() { Reset(); }
 
 int EncryptedDatabase::Acquire() {
+  ClearFailure();
   if (handle_ != nullptr) return SQLITE_OK;
   return OpenConnection();
 }
@@ -63,8 +92,49 @@ void EncryptedDatabase::Reset() {
 }
 
 void EncryptedDatabase::NoteFailure(int resultCode) {
+  NoteFailure(resultCode, DescribeSqliteFailure(handle_, resultCode));
+}
+
+void EncryptedDatabase::NoteFailure(int resultCode, std::string reason) {
+  // The first failure is the cause; a rollback failing after it only repeats it.
+  if (lastFailureCode_ == SQLITE_OK) {
+    lastFailureCode_ = resultCode == SQLITE_OK ? SQLITE_ERROR : resultCode;
+    lastError_ = std::move(reason);
+  }
   const int primary = resultCode & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) Reset();
+}
+
+void EncryptedDatabase::ClearFailure() {
+  lastFailureCode_ = SQLITE_OK;
+  lastError_.clear();
+}
+
+bool EncryptedDatabase::IsReadOnly() const { return openedReadOnly_; }
+
+bool EncryptedDatabase::CanOpenForWriting() const {
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::string EncryptedDatabase::ReadOnlyReason() const {
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  const std::string why = fd < 0 ? std::strerror(errno) : "the connection was opened read-only";
+  if (fd >= 0) ::close(fd);
+  return std::string(PrimaryCodeName(SQLITE_READONLY)) + " (" + std::to_string(SQLITE_READONLY) + "): " + path_ +
+         " cannot be written: " + why;
+}
+
+void EncryptedDatabase::ReopenIfWritableAgain() {
+  if (handle_ == nullptr || inBatch_ || !openedReadOnly_ || !CanOpenForWriting()) return;
+  Reset();
+}
+
+std::string DescribeSqliteFailure(sqlite3* handle, int resultCode) {
+  const char* text = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(resultCode);
+  return std::string(PrimaryCodeName(resultCode)) + " (" + std::to_string(resultCode) + "): " + text;
 }
 
 int EncryptedDatabase::OpenConnection() {
@@ -95,12 +165,14 @@ int EncryptedDatabase::OpenConnection() {
     sqlite3_close_v2(handle);
     return Fail(readCode, std::move(reason));
   }
+  // SQLite opens a file it may not write read-only, without a word; writes then fail.
+  openedReadOnly_ = sqlite3_db_readonly(handle, "main") == 1;
   handle_ = handle;
-  lastError_.clear();
   return SQLITE_OK;
 }
 
 int EncryptedDatabase::Fail(int code, std::string reason) {
   lastError_ = std::move(reason);
+  lastFailureCode_ = code;
   return code;
 }

@@ -27,8 +27,9 @@ class EncryptedDatabase {
   EncryptedDatabase(const EncryptedDatabase&) = delete;
   EncryptedDatabase& operator=(const EncryptedDatabase&) = delete;
 
-  // Gives a usable connection (opening and keying one when needed); 0 on success, else an
-  // SQLite result code, with the reason in LastError().
+  // Begins an operation: forgets the last one's failure and gives a usable connection (opening
+  // and keying one when needed); 0 on success, else an SQLite result code, with the reason in
+  // LastError().
   int Acquire();
   // Ends the current operation: rolls back a transaction left open by a failed step, and
   // closes the connection under OpenPerOperation.
@@ -36,8 +37,21 @@ class EncryptedDatabase {
   // Drops the connection so that the next Acquire opens a fresh one (after a failed page check
   // a SQLCipher connection stays broken).
   void Reset();
-  // Tells the database about a failed statement, so that a broken connection is not reused.
+  // Tells the database about a failed statement: the first failure of an operation is kept as
+  // its reason (LastFailureCode, LastError), and a broken connection is not reused.
   void NoteFailure(int resultCode);
+  // The same for a failure SQLite did not see (a value that does not fit its column).
+  void NoteFailure(int resultCode, std::string reason);
+  // Forgets the last operation's failure; called as each operation begins.
+  void ClearFailure();
+  // Whether the last connection opened can only read: the file or its disk refuses writes.
+  bool IsReadOnly() const;
+  // Why the file cannot be written, as the system tells it ("Permission denied", "Read-only
+  // file system", ...), for a connection that IsReadOnly.
+  std::string ReadOnlyReason() const;
+  // Before a write: a connection opened read-only is dropped once the file can be written again,
+  // so the write gets a fresh, writable one instead of failing for the rest of the process.
+  void ReopenIfWritableAgain();
 
   // Several operations as one transaction (operations then use savepoints inside it), which
   // spares a disk sync per operation. Only with KeepOpen: a per-operation connection cannot
@@ -50,22 +64,33 @@ class EncryptedDatabase {
   sqlite3* Handle() const { return handle_; }
   const std::string& Path() const { return path_; }
   ConnectionPolicy Policy() const { return policy_; }
+  // The reason of the last failure: an open that failed, or the first failed statement of the
+  // last operation (with the SQLite code, its name and text). Empty when it succeeded.
   const std::string& LastError() const { return lastError_; }
+  // SQLite result code of that failure; SQLITE_OK (0) when there was none.
+  int LastFailureCode() const { return lastFailureCode_; }
   // Number of connections opened so far (each one pays the key derivation).
   int OpenCount() const { return openCount_; }
 
  private:
   int OpenConnection();
   int Fail(int code, std::string reason);
+  bool CanOpenForWriting() const;
 
   std::string path_;
   KeyProvider keyProvider_;
   ConnectionPolicy policy_;
   sqlite3* handle_ = nullptr;
   std::string lastError_;
+  int lastFailureCode_ = 0;
+  bool openedReadOnly_ = false;
   int openCount_ = 0;
   bool inBatch_ = false;
 };
+
+// "SQLITE_FULL (13): database or disk is full": a result code with its name and SQLite's text
+// (the connection's own message when there is a connection).
+std::string DescribeSqliteFailure(sqlite3* handle, int resultCode);
 
 // A batch for the length of a scope; committed when the scope ends.
 class DatabaseBatch {

@@ -143,6 +143,11 @@ int PlayerDAO::WriteRows(const std::vector<std::vector<std::string>>& values, bo
   return 0;
 }
 
+std::string PlayerDAO::LastWriteFailure() const {
+  const std::string& reason = Database().LastError();
+  return reason.empty() ? "the database refused the write without a reason" : reason;
+}
+
 void PlayerDAO::LogWriteError() const {
-  ZorvDebug::LogError("[DB Error] " + TableName() + "へのUPDATEでエラーが発生しました");
+  ZorvDebug::LogError("[DB Error] " + TableName() + "へのUPDATEでエラーが発生しました: " + LastWriteFailure());
 }

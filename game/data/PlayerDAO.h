@@ -86,6 +86,10 @@ class PlayerDAO : public BaseDAO {
     return WriteRows(values, drop);
   }
 
+  // Why the last write failed: the SQLite code, its name and text ("SQLITE_FULL (13): database
+  // or disk is full").
+  std::string LastWriteFailure() const;
+
   // Writes an observed list when it was touched since its last save. The mark is cleared only
   // once the rows are safely in, so a failed write is tried again at the next save.
   template <typename T>

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SaveFile.h"
 #include "engine/platform/TextAsset.h"
@@ -14,6 +15,7 @@
 #include "game/core/ZorvGameManager.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/SaveFileUtility.h"
+#include "game/data/SqlCipher.h"
 
 namespace {
 
@@ -58,6 +60,13 @@ void ZorvDataManager::Awake() {
   if (model_ == nullptr) model_ = gameObject()->AddComponent<::ZorvDataManagerModel>();
   parser_ = GetComponent<::ZorvParseManager>();
   if (parser_ == nullptr) parser_ = gameObject()->AddComponent<::ZorvParseManager>();
+  RemoveStaleTemporaries();
+}
+
+void ZorvDataManager::RemoveStaleTemporaries() const {
+  for (const auto& file : engine::AtomicFile::RemoveStaleTemporaries(PersistentDataPath)) {
+    ZorvDebug::Log("removed " + file.string() + ", left unfinished by a write the process did not live to end");
+  }
 }
 
 engine::Routine ZorvDataManager::CopyDataFile() {
@@ -87,6 +96,7 @@ engine::Routine ZorvDataManager::CopyDataFile() {
 
 bool ZorvDataManager::InitPlayerDAO() {
   const std::string path = AbstructDAO::Define::DatabasePath(PersistentDataPath);
+  LogEmptyDatabase(path);
   if (!database_ || database_->Path() != path || database_->Policy() != DatabasePolicy) {
     const auto keyFile = std::filesystem::path(PersistentDataPath) / std::string(SaveFileUtility::KeyFileName);
     database_ = std::make_shared<EncryptedDatabase>(
@@ -112,8 +122,16 @@ bool ZorvDataManager::InitPlayerDAO() {
     LogUnopenedDatabase();
     return false;
   }
+  if (database_->IsReadOnly()) model_->ReportSaveFailure({"", SQLITE_READONLY, database_->ReadOnlyReason()});
   GetEntityData<::PlayerEntity>("1", model_->PlayerEntity, ::PlayerEntity::TableName);
   return true;
+}
+
+void ZorvDataManager::LogEmptyDatabase(const std::string& path) const {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) != 0 || error) return;
+  engine::Log::Warning("the game database " + path +
+                       " is empty (0 bytes): no progress is in it, and a new player starts in it");
 }
 
 void ZorvDataManager::LogUnopenedDatabase() const {

@@ -87,6 +87,8 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   template <typename T>
   std::vector<T> ConvertRows(const DataTable& table, const std::string& tableName);
   void LogUnopenedDatabase() const;
+  void LogEmptyDatabase(const std::string& path) const;
+  void RemoveStaleTemporaries() const;
 
   ::ZorvDataManagerModel* model_ = nullptr;
   ::ZorvParseManager* parser_ = nullptr;

@@ -53,34 +53,84 @@ bool ZorvDataManagerModel::HasWriters() const {
 }
 
 int ZorvDataManagerModel::SavePlayerData() {
-  int result = SavePlayerEntity();
-  result |= SavePlayerAnalytics();
-  result |= SavePlayerSkinData();
-  result |= SavePlayerStageData();
-  return result;
+  return Save(kPendingPlayer | kPendingAnalytics | kPendingSkins | kPendingStages);
 }
 
-int ZorvDataManagerModel::SavePlayerEntity() {
+int ZorvDataManagerModel::SavePlayerEntity() { return Save(kPendingPlayer); }
+
+int ZorvDataManagerModel::SavePlayerAnalytics() { return Save(kPendingAnalytics); }
+
+int ZorvDataManagerModel::SavePlayerSkinData() { return Save(kPendingSkins); }
+
+int ZorvDataManagerModel::SavePlayerStageData() { return Save(kPendingStages); }
+
+int ZorvDataManagerModel::ClearPlayerData() { return Save(kPendingSkinRebuild); }
+
+int ZorvDataManagerModel::Save(unsigned writes) {
   if (!HasWriters()) return 1;
-  return playerDAO_->UpdateDataByEntity(1, PlayerEntity.Value());
+  pendingWrites_ |= writes;
+  std::optional<SaveFailure> firstFailure;
+  for (const PendingWrite write :
+       {kPendingPlayer, kPendingAnalytics, kPendingSkinRebuild, kPendingSkins, kPendingStages}) {
+    if ((pendingWrites_ & write) == 0) continue;
+    // A skin rebuild still due writes the whole list when it succeeds.
+    if (write == kPendingSkins && (pendingWrites_ & kPendingSkinRebuild) != 0) continue;
+    if (auto failure = Write(write)) {
+      if (!firstFailure) firstFailure = std::move(failure);
+      continue;
+    }
+    pendingWrites_ &= ~static_cast<unsigned>(write);
+    // A rebuilt skin table holds the whole list.
+    if (write == kPendingSkinRebuild) pendingWrites_ &= ~static_cast<unsigned>(kPendingSkins);
+  }
+  if (firstFailure) {
+    ReportSaveFailure(*firstFailure);
+    return 1;
+  }
+  NoteSavesSucceeded();
+  return 0;
 }
 
-int ZorvDataManagerModel::SavePlayerAnalytics() {
-  if (!HasWriters()) return 1;
-  return playerAnalyticsDAO_->UpdateDataByEntity(1, PlayerAnalyticsEntity.Value());
+std::optional<SaveFailure> ZorvDataManagerModel::Write(PendingWrite write) {
+  PlayerDAO* writer = nullptr;
+  int result = 0;
+  switch (write) {
+    case kPendingPlayer:
+      writer = playerDAO_;
+      result = writer->UpdateDataByEntity(1, PlayerEntity.Value());
+      break;
+    case kPendingAnalytics:
+      writer = playerAnalyticsDAO_;
+      result = writer->UpdateDataByEntity(1, PlayerAnalyticsEntity.Value());
+      break;
+    case kPendingSkinRebuild:
+      writer = playerSkinDAO_;
+      result = writer->UpdateDataByPlayerEntityList(PlayerSkinList, true);
+      break;
+    case kPendingSkins:
+      writer = playerSkinDAO_;
+      result = writer->UpdateDataByPlayerEntityList(PlayerSkinList, false);
+      break;
+    case kPendingStages:
+      writer = playerStageDAO_;
+      result = writer->UpdateDataByPlayerEntityList(PlayerClearStageList, false);
+      break;
+  }
+  if (result == 0) return std::nullopt;
+  return SaveFailure{writer->TableName(), writer->Database().LastFailureCode(), writer->LastWriteFailure()};
 }
 
-int ZorvDataManagerModel::SavePlayerSkinData() {
-  if (!HasWriters()) return 1;
-  return playerSkinDAO_->UpdateDataByPlayerEntityList(PlayerSkinList, false);
+void ZorvDataManagerModel::ReportSaveFailure(const SaveFailure& failure) {
+  const std::string what = failure.Table.empty() ? "the game database" : failure.Table;
+  ZorvDebug::LogError("[DB Error] progress cannot be saved (" + what + "): " + failure.Reason +
+                      ". It is kept in memory and written at the next save.");
+  if (saveFailing_) return;
+  saveFailing_ = true;
+  SaveFailureReport::Publish(failure);
 }
 
-int ZorvDataManagerModel::SavePlayerStageData() {
-  if (!HasWriters()) return 1;
-  return playerStageDAO_->UpdateDataByPlayerEntityList(PlayerClearStageList, false);
-}
-
-int ZorvDataManagerModel::ClearPlayerData() {
-  if (!HasWriters()) return 1;
-  return playerSkinDAO_->UpdateDataByPlayerEntityList(PlayerSkinList, true);
+void ZorvDataManagerModel::NoteSavesSucceeded() {
+  if (!saveFailing_) return;
+  saveFailing_ = false;
+  ZorvDebug::Log("[DB] progress is saved again; everything kept in memory is written");
 }

@@ -13,6 +13,7 @@
 #include "game/data/EntityCollectionObserver.h"
 #include "game/data/EntityObserver.h"
 #include "game/data/EntityRowConverter.h"
+#include "game/data/SaveFailureReport.h"
 #include "game/data/TypeName.h"
 #include "game/util/ZorvDebug.h"
 
@@ -84,7 +85,9 @@ class ZorvDataManagerModel : public engine::Component {
   // The writers of the four player tables; saves do nothing (with an error) until they are set.
   void SetPlayerDAOs(PlayerDAO* player, PlayerDAO* analytics, PlayerDAO* skin, PlayerDAO* stage);
 
-  // Each returns 0 when its table was written or had nothing to write, 1 on a failure.
+  // Each returns 0 when its table was written or had nothing to write, 1 on a failure. A table
+  // whose write failed stays in memory as it is and is written again by the next save of any
+  // table, so nothing is lost once the disk has room or the file may be written again.
   int SavePlayerData();
   int SavePlayerEntity();
   int SavePlayerAnalytics();
@@ -92,13 +95,35 @@ class ZorvDataManagerModel : public engine::Component {
   int SavePlayerStageData();
   int ClearPlayerData();
 
+  // Whether the last save failed (progress is then only in memory).
+  bool IsSaveFailing() const { return saveFailing_; }
+  // Logs the failure and, for the first of a run of failures, publishes it (SaveFailureReport),
+  // so the player is told once. Also for a database found read-only when it opens.
+  void ReportSaveFailure(const SaveFailure& failure);
+
  private:
+  enum PendingWrite : unsigned {
+    kPendingPlayer = 1u << 0,
+    kPendingAnalytics = 1u << 1,
+    kPendingSkins = 1u << 2,
+    kPendingStages = 1u << 3,
+    // The skin table is to be rebuilt from the list, rows it no longer holds removed.
+    kPendingSkinRebuild = 1u << 4,
+  };
+
   static void LogConversionError(const char* typeName, const std::string& error);
   bool HasWriters() const;
+  // Marks `writes` as due and writes every due table; 0 when all are in.
+  int Save(unsigned writes);
+  // 0 when the table is written, else the failure as the writer saw it.
+  std::optional<SaveFailure> Write(PendingWrite write);
+  void NoteSavesSucceeded();
 
   std::optional<std::string> masterUrlFormat_;
   PlayerDAO* playerDAO_ = nullptr;
   PlayerDAO* playerAnalyticsDAO_ = nullptr;
   PlayerDAO* playerSkinDAO_ = nullptr;
   PlayerDAO* playerStageDAO_ = nullptr;
+  unsigned pendingWrites_ = 0;
+  bool saveFailing_ = false;
 };

@@ -149,7 +149,10 @@ void ZorvParseManager::ImportTable(const std::string& tableName, const Node& gam
     return;
   }
   if (UpdateTableData(*dao, attributes, names, fields) != 0) {
-    LogRejected(tableName, "its rows do not fit its columns, or the database refused them");
+    // The real reason: a value that does not fit its column, or why the database refused it
+    // (a read-only file, a full disk, ...).
+    const std::string& reason = dao->Database().LastError();
+    LogRejected(tableName, reason.empty() ? "the database refused its rows" : reason);
   }
 }
 

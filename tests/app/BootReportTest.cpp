@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/UnwritableFile.h"
 
 namespace {
 
@@ -64,4 +65,23 @@ TEST(BootReportTest, TwoRunsOnOneFolderShowTheFirstAndTheSecondStart) {
   EXPECT_EQ(FindStep(second, "NewPlayerDefaults"), nullptr) << "a second start adds no skins";
   ASSERT_NE(FindStep(second, "LoadMasterData"), nullptr);
   EXPECT_EQ((*FindStep(second, "LoadMasterData"))["skinRows"], 3);
+}
+
+// A database the game may not write: the run goes on to the race, and stdout says once why
+// progress cannot be saved.
+TEST(BootReportTest, AReadOnlyDatabaseGivesOneSaveFailedLine) {
+  TempDir dir;
+  const std::string arguments = "--seconds 2 --data-dir " + (dir / "player").string();
+  ASSERT_FALSE(RunHeadless(arguments).empty());
+  UnwritableFile readOnly(dir / "player" / "tmp.png");
+  if (!readOnly.Works()) GTEST_SKIP() << "this process cannot make a file unwritable for itself";
+  const auto lines = RunHeadless(arguments);
+  std::vector<nlohmann::json> failures;
+  for (const auto& line : lines) {
+    if (line["event"] == "error") failures.push_back(line);
+  }
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0]["kind"], "save_failed");
+  EXPECT_NE(failures[0]["reason"].get<std::string>().find("SQLITE_READONLY"), std::string::npos) << failures[0];
+  EXPECT_EQ(LoadedScenes(lines), (std::vector<std::string>{"Loading", "InGame"}));
 }

@@ -84,3 +84,26 @@ TEST_F(HeadlessDriverTest, TheExecutableExitsZeroAfterARunAndNonZeroWithOneLineO
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("--server-time-url"), std::string::npos);
 }
+
+// Progress saved in a temporary folder could be gone at the next start: the game says so and
+// does not start, unless a folder is chosen.
+TEST_F(HeadlessDriverTest, WithoutHomeOrXdgOrADataFolderTheGameDoesNotStart) {
+  const auto runWithoutFolders = [](const std::string& arguments) {
+    const std::string command = "env -u HOME -u XDG_DATA_HOME -u PLIMBO_DATA_DIR " + std::string(PLIMBO_BINARY_DIR) +
+                                "/app/plimbo --headless --seconds 0.1 " + arguments + " 2>&1";
+    ProcessResult result;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) throw std::runtime_error("cannot start " + command);
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe.get())) result.output += buffer.data();
+    const int status = pclose(pipe.release());
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+  };
+  const ProcessResult refused = runWithoutFolders("");
+  EXPECT_NE(refused.exitCode, 0);
+  EXPECT_NE(refused.output.find("plimbo: fatal: no lasting folder for the player's progress"), std::string::npos)
+      << refused.output;
+  const ProcessResult chosen = runWithoutFolders("--data-dir " + (dir / "chosen").string());
+  EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
+}

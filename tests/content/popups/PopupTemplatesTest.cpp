@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "game/data/SaveFailureReport.h"
+#include "game/data/SqlCipher.h"
 #include "game/popups/CommonPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "support/LogCapture.h"
@@ -77,6 +79,21 @@ TEST_F(PopupTemplatesTest, DialogsOpenAndCloseWhileTheGameIsPaused) {
   Seconds(0.5);
   EXPECT_FALSE(alive);
   engine::Time::SetTimeScale(1);
+}
+
+// A save that fails is told in the message box, with the reason in the player's words.
+TEST_F(PopupTemplatesTest, ASaveFailureOpensTheMessageBoxWithItsReason) {
+  runtime.Step(1.0 / 60.0);
+  SaveFailureReport::Publish({"player_info", SQLITE_FULL, "SQLITE_FULL (13): database or disk is full"});
+  ASSERT_EQ(manager->PopupCount(), 1);
+  auto* box = manager->displayedStack().back()->GetComponent<CommonPopup>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->_title->text(), "Progress cannot be saved");
+  EXPECT_NE(box->_description->text().find("The disk is full."), std::string::npos) << box->_description->text();
+  Seconds(0.5);
+  EXPECT_TRUE(engine::Ui::Click("YesBtn"));
+  Seconds(0.5);
+  EXPECT_EQ(manager->PopupCount(), 0);
 }
 
 TEST_F(PopupTemplatesTest, TheManagerSurvivesSceneLoadsWithItsOverlays) {

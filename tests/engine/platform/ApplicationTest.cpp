@@ -66,6 +66,34 @@ TEST(Application, PersistentDataPathFollowsXdgAndIsCreated) {
   Application::SetPersistentDataPath({});
 }
 
+// Without a lasting folder the player's files would go where the next start may not look.
+TEST(Application, WithoutHomeOrXdgThereIsNoLastingDataFolder) {
+  TempDir dir;
+  ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+  struct Case {
+    const char* home;
+    bool lasting;
+  };
+  for (const Case& c : {Case{nullptr, false}, Case{"", false}, Case{"relative/home", false},
+                        Case{dir.path().c_str(), true}}) {
+    SCOPED_TRACE(c.home ? c.home : "(unset)");
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(!Application::persistentDataPathProblem().has_value(), c.lasting);
+  }
+  ScopedEnv home("HOME", nullptr);
+  const auto problem = Application::persistentDataPathProblem();
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("--data-dir"), std::string::npos) << *problem;
+  {
+    LogCapture log;
+    EXPECT_EQ(Application::persistentDataPath().parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_TRUE(log.Contains("a later start may not find them"));
+  }
+  Application::SetPersistentDataPath(dir / "chosen");
+  EXPECT_FALSE(Application::persistentDataPathProblem().has_value());
+  Application::SetPersistentDataPath({});
+}
+
 TEST(Application, OpenURLTakesOnlyBrowserAddressesAndOnlyLogsWhenHeadless) {
   LogCapture log;
   ASSERT_TRUE(Application::isHeadless());

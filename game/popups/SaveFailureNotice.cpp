@@ -1,0 +1,47 @@
+#include "game/popups/SaveFailureNotice.h"
+
+#include "game/core/GlobalWord.h"
+#include "game/core/Popup.h"
+#include "game/data/SqlCipher.h"
+#include "game/popups/CommonPopup.h"
+#include "game/popups/ZorvPopupManager.h"
+#include "game/util/ZorvDebug.h"
+
+namespace {
+
+constexpr const char* kOkCaption = "OK";
+
+}  // namespace
+
+std::string SaveFailureNotice::PlayerReason(int sqliteCode) {
+  switch (sqliteCode & 0xff) {
+    case SQLITE_FULL:
+      return GlobalWord::SaveFailedDiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+      return GlobalWord::SaveFailedReadOnly;
+    case SQLITE_IOERR:
+      return GlobalWord::SaveFailedDiskError;
+    default:
+      return GlobalWord::SaveFailedOther;
+  }
+}
+
+void SaveFailureNotice::Awake() {
+  SaveFailureReport::Failures().Subscribe([this](const SaveFailure& failure) { Show(failure); }).AddTo(this);
+}
+
+void SaveFailureNotice::Show(const SaveFailure& failure) {
+  // A second popup manager that is on its way out says nothing.
+  ZorvPopupManager* manager = GetComponent<ZorvPopupManager>();
+  if (manager == nullptr || manager != ZorvPopupManager::InstanceIfAny()) return;
+  auto* popup = manager->Create<CommonPopup>(Popup::Common);
+  if (popup == nullptr) {
+    ZorvDebug::LogError("the notice that progress cannot be saved cannot be shown: " + failure.Reason);
+    return;
+  }
+  popup->Init(GlobalWord::SaveFailedTitle,
+              std::string(GlobalWord::SaveFailedDesc) + "\n" + PlayerReason(failure.Code), kOkCaption);
+  popup->Show();
+}
