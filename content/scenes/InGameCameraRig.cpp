@@ -18,7 +18,7 @@ constexpr InGameCameraRig::View kShippedView{{0.0f, 10.0f, -12.0f}, {35.0f, 0.0f
 }  // namespace
 
 InGameCameraRig::View InGameCameraRig::MasterView() {
-  const ParameterService* param = Service::Param();
+  const ParameterService* param = Service::Param().get();
   if (param == nullptr) return kShippedView;
   View view;
   view.followOffset = {param->GetParam("camera_target_offset_x"), param->GetParam("camera_target_offset_y"),

@@ -28,8 +28,8 @@ std::string InGameScene::StageLabelText(int32_t currentStageNum, bool isRewardRe
 }
 
 std::string InGameScene::CurrentLaneList() {
-  const PlayerService* player = Service::Player();
-  const StageService* stages = Service::Stage();
+  const PlayerService* player = Service::Player().get();
+  const StageService* stages = Service::Stage().get();
   if (player == nullptr || stages == nullptr) return {};
   if (stages->NowStageEntity) return stages->NowStageEntity->NpcIds;
   const int32_t orderNum = stages->RewardStageOrder != 0 ? stages->RewardStageOrder : player->CurrentStageNum();
@@ -39,8 +39,8 @@ std::string InGameScene::CurrentLaneList() {
 }
 
 void InGameScene::ShowHomeNumbers(engine::Text& stageLabel) {
-  const PlayerService* player = Service::Player();
-  const StageService* stages = Service::Stage();
+  const PlayerService* player = Service::Player().get();
+  const StageService* stages = Service::Stage().get();
   if (player == nullptr || stages == nullptr) return;
   stageLabel.SetText(StageLabelText(player->CurrentStageNum(), stages->RewardStageOrder != 0));
   if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) {

@@ -8,7 +8,7 @@
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvDebug.h"
 
-ZorvAudioManager* GAM::I() {
+Checked<ZorvAudioManager> GAM::I() {
   if (engine::Object::FindObjectOfType<ZorvAudioManager>() == nullptr) {
     // Read by its bare path: the audio manager's template is not under "BuildIn".
     if (auto audioTemplate = engine::Resources::Load<engine::Prefab>(kTemplatePath)) {
@@ -17,5 +17,5 @@ ZorvAudioManager* GAM::I() {
       ZorvDebug::LogError(std::string("ロードに失敗しました: ") + kTemplatePath + "がありません");
     }
   }
-  return ZorvAudioManager::Instance();
+  return {ZorvAudioManager::Instance(), "GAM::I()", "with no audio manager and no template to make one"};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/Checked.h"
+
 class ZorvAudioManager;
 
 // Short path to the audio manager.
@@ -8,5 +10,6 @@ class GAM {
   // The template the first call instantiates when no audio manager exists yet.
   static constexpr const char* kTemplatePath = "Prefabs/Zorv/ZorvAudioManager";
 
-  static ZorvAudioManager* I();
+  // None, with an error in the log, when the template cannot be loaded.
+  static Checked<ZorvAudioManager> I();
 };

@@ -2,4 +2,6 @@
 
 #include "game/core/ZorvGameManager.h"
 
-ZorvGameManager* GM::I() { return ZorvGameManager::Instance(); }
+Checked<ZorvGameManager> GM::I() {
+  return {ZorvGameManager::Instance(), "GM::I()", "with no game manager in the loaded scenes"};
+}

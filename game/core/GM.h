@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/core/Checked.h"
+
 class ZorvGameManager;
 
 // Short path to the game manager.
 class GM {
  public:
-  // Null, with an error in the log, when no game manager exists.
-  static ZorvGameManager* I();
+  // None, with an error in the log, when no game manager exists.
+  static Checked<ZorvGameManager> I();
 };

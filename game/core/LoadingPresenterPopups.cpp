@@ -39,7 +39,7 @@ CommonPopup* ShowBlockingNotice(const char* title, const char* text, std::functi
 }
 
 bool InConsentRegion() {
-  const GDPRService* consent = Service::GDPR();
+  const GDPRService* consent = Service::GDPR().get();
   return consent && consent->IsGDPRTimeZone();
 }
 
@@ -67,9 +67,9 @@ engine::Routine ShowConsentDialog(Popup type, std::function<void()> agree) {
 }  // namespace
 
 engine::Routine LoadingPresenter::ShowForceUpdateAppPopup() {
-  const VersionService* version = Service::Version();
+  const VersionService* version = Service::Version().get();
   if (!version || !version->IsForceUpdateAppVersion()) co_return;
-  const ZorvDataManagerModel* model = GD::M();
+  const ZorvDataManagerModel* model = GD::M().get();
   const std::string link = model ? model->VersionEntity.ForceUpdateLinkAndroid : std::string();
   ShowBlockingNotice(GlobalWord::ForceUpdateTitle, GlobalWord::ForceUpdateDesc,
                      [link] { engine::Application::OpenURL(link); });
@@ -83,16 +83,16 @@ engine::Routine LoadingPresenter::ShowOfflinePopup() {
 }
 
 engine::Routine LoadingPresenter::ShowConfirmationOfTermsPopup() {
-  const PlayerService* player = Service::Player();
+  const PlayerService* player = Service::Player().get();
   if (!InConsentRegion() || !player || player->IsAgreeServiceTerms()) co_return;
   std::function<void()> agree = [] {
-    if (PlayerService* current = Service::Player()) current->SetAgreeServiceTerms(true);
+    if (auto current = Service::Player()) current->SetAgreeServiceTerms(true);
   };
   co_await ShowConsentDialog(Popup::ConfirmationOfTermsPopup, std::move(agree));
 }
 
 engine::Routine LoadingPresenter::ShowGDPRConfigPopup() {
-  const PlayerService* player = Service::Player();
+  const PlayerService* player = Service::Player().get();
   if (!InConsentRegion() || !player || player->IsShareMyData()) co_return;
   co_await ShowConsentDialog(Popup::GDPRConfigPopup, {});
 }

@@ -1,29 +1,34 @@
 #include "game/core/Service.h"
 
+#include <memory>
+
 #include "game/core/GM.h"
 #include "game/core/ZorvGameManager.h"
 
 namespace {
 
-template <class Field>
-auto* Held(Field ZorvGameManager::*field) {
-  ZorvGameManager* manager = GM::I();
-  return manager ? (manager->*field).get() : nullptr;
+template <class Held>
+Checked<Held> Current(std::unique_ptr<Held> ZorvGameManager::*field, const char* accessor) {
+  ZorvGameManager* manager = GM::I().get();
+  if (manager == nullptr) return {nullptr, accessor, "with no game manager in the loaded scenes"};
+  return {(manager->*field).get(), accessor, "before the game manager created it"};
 }
 
 }  // namespace
 
-ParameterService* Service::Param() { return Held(&ZorvGameManager::ParameterService); }
-WordService* Service::Word() { return Held(&ZorvGameManager::WordService); }
-VersionService* Service::Version() { return Held(&ZorvGameManager::VersionService); }
-PlayerService* Service::Player() { return Held(&ZorvGameManager::PlayerService); }
-AdService* Service::Ad() { return Held(&ZorvGameManager::AdService); }
-AnalyticsService* Service::Analytics() { return Held(&ZorvGameManager::AnalyticsService); }
-ReviewService* Service::Review() { return Held(&ZorvGameManager::ReviewService); }
-PushService* Service::Push() { return Held(&ZorvGameManager::PushService); }
-SkinService* Service::Skin() { return Held(&ZorvGameManager::SkinService); }
-StageService* Service::Stage() { return Held(&ZorvGameManager::StageService); }
-GDPRService* Service::GDPR() { return Held(&ZorvGameManager::GDPRService); }
-PlayerClearStageService* Service::PlayerClearStage() {
-  return Held(&ZorvGameManager::PlayerClearStageService);
+Checked<ParameterService> Service::Param() { return Current(&ZorvGameManager::ParameterService, "Service::Param()"); }
+Checked<WordService> Service::Word() { return Current(&ZorvGameManager::WordService, "Service::Word()"); }
+Checked<VersionService> Service::Version() { return Current(&ZorvGameManager::VersionService, "Service::Version()"); }
+Checked<PlayerService> Service::Player() { return Current(&ZorvGameManager::PlayerService, "Service::Player()"); }
+Checked<AdService> Service::Ad() { return Current(&ZorvGameManager::AdService, "Service::Ad()"); }
+Checked<AnalyticsService> Service::Analytics() {
+  return Current(&ZorvGameManager::AnalyticsService, "Service::Analytics()");
+}
+Checked<ReviewService> Service::Review() { return Current(&ZorvGameManager::ReviewService, "Service::Review()"); }
+Checked<PushService> Service::Push() { return Current(&ZorvGameManager::PushService, "Service::Push()"); }
+Checked<SkinService> Service::Skin() { return Current(&ZorvGameManager::SkinService, "Service::Skin()"); }
+Checked<StageService> Service::Stage() { return Current(&ZorvGameManager::StageService, "Service::Stage()"); }
+Checked<GDPRService> Service::GDPR() { return Current(&ZorvGameManager::GDPRService, "Service::GDPR()"); }
+Checked<PlayerClearStageService> Service::PlayerClearStage() {
+  return Current(&ZorvGameManager::PlayerClearStageService, "Service::PlayerClearStage()");
 }

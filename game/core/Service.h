@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/Checked.h"
+
 class AdService;
 class AnalyticsService;
 class GDPRService;
@@ -14,20 +16,21 @@ class VersionService;
 class WordService;
 
 // The services of the game manager, each the instance it holds right now. Call these at the
-// point of use and keep nothing: building the caches replaces most services. Each is null when
-// no game manager exists, or before the start-up step that creates it.
+// point of use and keep nothing: building the caches replaces most services. Each is none when
+// no game manager exists, or before the start-up step that creates it; reaching through none
+// throws an error that names the accessor.
 class Service {
  public:
-  static ParameterService* Param();
-  static WordService* Word();
-  static VersionService* Version();
-  static PlayerService* Player();
-  static AdService* Ad();
-  static AnalyticsService* Analytics();
-  static ReviewService* Review();
-  static PushService* Push();
-  static SkinService* Skin();
-  static StageService* Stage();
-  static GDPRService* GDPR();
-  static PlayerClearStageService* PlayerClearStage();
+  static Checked<ParameterService> Param();
+  static Checked<WordService> Word();
+  static Checked<VersionService> Version();
+  static Checked<PlayerService> Player();
+  static Checked<AdService> Ad();
+  static Checked<AnalyticsService> Analytics();
+  static Checked<ReviewService> Review();
+  static Checked<PushService> Push();
+  static Checked<SkinService> Skin();
+  static Checked<StageService> Stage();
+  static Checked<GDPRService> GDPR();
+  static Checked<PlayerClearStageService> PlayerClearStage();
 };

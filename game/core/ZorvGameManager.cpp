@@ -3,7 +3,9 @@
 #include <clocale>
 #include <locale>
 #include <memory>
+#include <utility>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -18,13 +20,13 @@
 
 void ZorvGameManager::InitSetting() {
   SetProcessCulture();
-  if (auto* data = GD::I()) StartRoutine(data->CopyDataFile());
+  if (auto data = GD::I()) StartRoutine(data->CopyDataFile());
   Invoke([this] { InitInvoke(); }, kInitInvokeDelaySeconds);
 }
 
 engine::Routine ZorvGameManager::InitSettingInOrder() {
   SetProcessCulture();
-  if (auto* data = GD::I()) co_await data->CopyDataFile();
+  if (auto data = GD::I()) co_await data->CopyDataFile();
   InitInvoke();
 }
 
@@ -35,7 +37,7 @@ void ZorvGameManager::InitInvoke() {
   // The player database needs the key file that InitSetting started copying. Without it the
   // start-up goes no further: the game stays on the loading screen, and the database file, which
   // the data manager has named in the log, is left as it is.
-  auto* data = GD::I();
+  auto data = GD::I();
   if (data == nullptr || !data->InitPlayerDAO()) {
     ZorvDebug::LogError("[ZorvGameManager] the player database is not open; start-up stops here");
     return;
@@ -47,14 +49,21 @@ void ZorvGameManager::InitInvoke() {
 void ZorvGameManager::LoadMasterDataAsync(std::function<void()> failedCB) {
   if (!isSetting_ || isInitialized_) return;
   Service::Player()->SetMasterEnv();
-  // The data manager calls CasheData when the masters are in, then marks start-up complete.
-  if (auto* data = GD::I()) data->LoadMasterData(failedCB);
+  // Once the masters are in: caches and services, then start-up is complete.
+  if (auto data = GD::I()) data->LoadMasterData(failedCB, [manager = engine::Ref<ZorvGameManager>(this)] {
+    if (manager) manager->OnMasterDataLoaded();
+  });
+}
+
+void ZorvGameManager::OnMasterDataLoaded() {
+  CasheData();
+  isInitialized_ = true;
 }
 
 void ZorvGameManager::CasheData() {
   if (hasMasterCashe_) return;
   Service::Version()->RefreshAppVersion();
-  if (auto* data = GD::I()) {
+  if (auto data = GD::I()) {
     data->CachePlayerData();
     data->CacheMasterData();
   }
@@ -76,7 +85,7 @@ void ZorvGameManager::Reboot() {
 void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
   if (!isInitialized_) return;
   Service::Push()->DeleteLocalPush();
-  auto* data = GD::I();
+  auto data = GD::I();
   if (data == nullptr || data->PlayerDAO() == nullptr) {
     ZorvDebug::Log("OnApplicationPause : PlayerEntity準備中は処理スキップ");
     return;
@@ -96,7 +105,7 @@ engine::Routine ZorvGameManager::OnResume() { co_return; }
 
 void ZorvGameManager::OnApplicationQuit() {
   if (!isInitialized_) return;
-  auto* data = GD::I();
+  auto data = GD::I();
   if (data != nullptr && data->PlayerDAO() != nullptr) GD::M()->SavePlayerData();
   engine::PlayerPrefs::Save();
 }
@@ -104,7 +113,12 @@ void ZorvGameManager::OnApplicationQuit() {
 engine::Routine ZorvGameManager::SyncServerTime(std::function<void()> failedCB) {
   // Shared with the callbacks, which may arrive after this routine has ended with its object.
   auto answered = std::make_shared<bool>(false);
-  ZorvTimeUtil::GetServerTimeAsync([answered](bool) { *answered = true; },
+  // The answer says whether the service is in maintenance.
+  auto onAnswer = [answered, manager = engine::Ref<ZorvGameManager>(this)](bool inMaintenance) {
+    if (manager) manager->SetIsInMaintenance(inMaintenance);
+    *answered = true;
+  };
+  ZorvTimeUtil::GetServerTimeAsync(std::move(onAnswer),
                                    [answered, failedCB = std::move(failedCB)] {
                                      *answered = true;
                                      if (failedCB) failedCB();

@@ -49,7 +49,7 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   engine::Routine InitSettingInOrder();
   // Step 3: imports the masters; does nothing before step 2 or after start-up finished.
   void LoadMasterDataAsync(std::function<void()> failedCB);
-  // Step 4, called by the data manager once the masters are in: caches and services, once.
+  // Step 4, once the masters are in: caches and services, once.
   void CasheData();
   // Resets the start-up flags; the caller then loads the Loading scene again.
   void Reboot();
@@ -86,6 +86,8 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
 
  private:
   void SetProcessCulture();
+  // The data manager's answer to step 3: builds the caches and marks start-up complete.
+  void OnMasterDataLoaded();
   void CreateFirstServices();
   void CreateCachedServices();
 

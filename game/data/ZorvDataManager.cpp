@@ -1,5 +1,7 @@
 #include "game/data/ZorvDataManager.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
@@ -10,9 +12,7 @@
 #include "engine/platform/TextAsset.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GlobalParameter.h"
-#include "game/core/ZorvGameManager.h"
 #include "game/core/ZorvAndroidPath.h"
-#include "game/core/ZorvGameManager.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/SaveFileUtility.h"
 #include "game/data/SqlCipher.h"
@@ -152,7 +152,8 @@ void ZorvDataManager::ImportShippedMaster(DownloadTypes type, const std::string&
   parser_->StartParseData(type, text->text, [this](DownloadTypes done) { OnParseEnd(done); });
 }
 
-void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/) {
+void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/, Action onLoaded) {
+  onMasterDataLoaded_ = std::move(onLoaded);
   model_->InitReady();
   ImportShippedMaster(DownloadTypes::Version, "Master/version");
   ImportShippedMaster(DownloadTypes::Game, "Master/game");
@@ -160,15 +161,14 @@ void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/) {
 }
 
 void ZorvDataManager::OnCompleteLoadMasterData() {
-  // Without a game manager (tools, benchmarks) the data layer builds its caches itself.
-  auto* manager = engine::Object::FindObjectOfType<ZorvGameManager>();
-  if (manager == nullptr) {
-    CachePlayerData();
-    CacheMasterData();
+  if (onMasterDataLoaded_) {
+    // Taken out first: the callback may start another load.
+    Action loaded = std::exchange(onMasterDataLoaded_, nullptr);
+    loaded();
     return;
   }
-  if (!manager->HasMasterCashe()) manager->CasheData();
-  manager->SetIsInitialized(true);
+  CachePlayerData();
+  CacheMasterData();
 }
 
 void ZorvDataManager::OnParseEnd(DownloadTypes type) {

@@ -51,8 +51,9 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   // False (with an error naming the file) when the database cannot be opened; the file is then
   // left exactly as it is.
   bool InitPlayerDAO();
-  // Imports both shipped masters and builds the caches.
-  void LoadMasterData(const Action& failedCB);
+  // Imports both shipped masters, then calls `onLoaded` (the game manager builds its caches and
+  // services there). Without `onLoaded` (tools, benchmarks) the data layer builds its caches itself.
+  void LoadMasterData(const Action& failedCB, Action onLoaded = {});
   void OnParseEnd(DownloadTypes type);
   void OnCompleteLoadMasterData();
   void CacheVersionData();
@@ -100,6 +101,7 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   std::unique_ptr<::PlayerDAO> playerStageDAO_;
   bool dataFileCopied_ = false;
   bool dataFileCopyFinished_ = false;
+  Action onMasterDataLoaded_;
 };
 
 template <typename T>

@@ -81,7 +81,7 @@ void ZorvPopupManager::HideLoading() {
 bool ZorvPopupManager::IsLoading() const { return _loading && _loading->activeSelf(); }
 
 void ZorvPopupManager::ShowWallet() {
-  const PlayerService* player = Service::Player();
+  const PlayerService* player = Service::Player().get();
   if (!player || !_wallet) return;
   _wallet->Init(player->Coin());
   _wallet->Show();

@@ -6,11 +6,11 @@
 #include "game/util/ZorvAudioManager.h"
 
 void GameAudioVolumes::SetSeVolume(float volume) {
-  if (auto* audio = GAM::I()) audio->SetSEVolume(volume);
+  if (auto audio = GAM::I()) audio->SetSEVolume(volume);
 }
 
 void GameAudioVolumes::SetBgmVolume(float volume) {
-  if (auto* audio = GAM::I()) audio->SetBgmVolume(volume);
+  if (auto audio = GAM::I()) audio->SetBgmVolume(volume);
 }
 
 void GameAudioVolumes::Mute() {

@@ -61,7 +61,7 @@ std::optional<PlayerClearStageEntity> PlayerClearStageService::GetPlayerStageEnt
 }
 
 void PlayerClearStageService::CreateOldClearStageDatas() {
-  const auto* stages = Service::Stage();
+  const auto stages = Service::Stage();
   const auto orderCount = static_cast<int32_t>(GD::M()->StageOrderList.size());
   const int32_t lastCleared = Service::Player()->CurrentStageNum() - 1;
   for (int32_t order = 1; order <= lastCleared; ++order) {

@@ -33,8 +33,8 @@ TEST(LoadingSceneTest, HoldsTheGameAndDataManagersWhichOutliveIt) {
     engine::Runtime runtime;
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
     runtime.Step(1 / 60.0);
-    engine::Ref<ZorvGameManager> gameManager = GM::I();
-    engine::Ref<ZorvDataManager> dataManager = GD::I();
+    engine::Ref<ZorvGameManager> gameManager = GM::I().get();
+    engine::Ref<ZorvDataManager> dataManager = GD::I().get();
     ASSERT_TRUE(gameManager);
     ASSERT_TRUE(dataManager);
     engine::SceneManager::LoadScene("LoadingSceneTestNext");

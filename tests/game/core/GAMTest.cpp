@@ -30,7 +30,7 @@ class GAMTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(GAMTest, TheFirstCallBuildsTheManagerFromItsTemplateAndLaterCallsFindIt) {
-  ZorvAudioManager* first = GAM::I();
+  ZorvAudioManager* first = GAM::I().get();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(GAM::I(), first);
   EXPECT_EQ(builds, 1);

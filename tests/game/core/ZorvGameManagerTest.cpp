@@ -1,10 +1,8 @@
 #include "game/core/ZorvGameManager.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,8 +83,9 @@ class ZorvGameManagerTest : public ::testing::Test {
   engine::Runtime runtime;
 };
 
-bool AllMade(std::initializer_list<const void*> services) {
-  return std::all_of(services.begin(), services.end(), [](const void* service) { return service != nullptr; });
+template <class... Accessed>
+bool AllMade(const Accessed&... services) {
+  return (static_cast<bool>(services) && ...);
 }
 
 engine::Routine SyncThenMark(ZorvGameManager* gm, bool& failed, bool& done) {
@@ -116,7 +115,7 @@ std::string ServerTimeAnswerText(const std::string& seconds, bool maintenance) {
 }  // namespace
 
 TEST_F(ZorvGameManagerTest, StartUpRunsItsStepsInOrder) {
-  ZorvGameManager* gm = GM::I();
+  ZorvGameManager* gm = GM::I().get();
   ASSERT_NE(gm, nullptr);
   gm->InitSetting();
   gm->LoadMasterDataAsync({});  // too early: before the set-up step it does nothing
@@ -129,17 +128,17 @@ TEST_F(ZorvGameManagerTest, StartUpRunsItsStepsInOrder) {
   EXPECT_FALSE(gm->HasMasterCashe()) << "the early master load did nothing";
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
   EXPECT_NE(GD::I()->PlayerDAO(), nullptr);
-  EXPECT_TRUE(AllMade({Service::Version(), Service::Analytics(), Service::GDPR(), Service::Player()}));
+  EXPECT_TRUE(AllMade(Service::Version(), Service::Analytics(), Service::GDPR(), Service::Player()));
   EXPECT_EQ(Service::Param(), nullptr) << "made only once the caches exist";
 
   gm->LoadMasterDataAsync({});
   ASSERT_TRUE(StepUntil([gm] { return gm->IsInitialized(); }));
   EXPECT_TRUE(gm->HasMasterCashe());
   EXPECT_FALSE(gm->IsReboot());
-  EXPECT_TRUE(AllMade({Service::Param(), Service::Word(), Service::Ad(), Service::Review(), Service::Push(),
-                       Service::Skin(), Service::Stage(), Service::PlayerClearStage()}));
+  EXPECT_TRUE(AllMade(Service::Param(), Service::Word(), Service::Ad(), Service::Review(), Service::Push(),
+                      Service::Skin(), Service::Stage(), Service::PlayerClearStage()));
 
-  const ParameterService* param = Service::Param();
+  const ParameterService* param = Service::Param().get();
   gm->CasheData();
   EXPECT_EQ(Service::Param(), param) << "a second CasheData builds nothing";
 }
@@ -170,21 +169,21 @@ TEST_F(ZorvGameManagerTest, PauseDoesNothingBeforeStartUpCompletesAndSavesAfterw
 }
 
 TEST_F(ZorvGameManagerTest, CachingKeepsVersionAnalyticsAndConsentAndARebootStartsOver) {
-  ZorvGameManager* gm = GM::I();
+  ZorvGameManager* gm = GM::I().get();
   gm->InitSetting();
   ASSERT_TRUE(StepUntil([gm] { return gm->IsSetting(); }));
-  const void* version = Service::Version();
-  const void* analytics = Service::Analytics();
-  const void* gdpr = Service::GDPR();
-  const void* firstPlayer = Service::Player();
+  const void* version = Service::Version().get();
+  const void* analytics = Service::Analytics().get();
+  const void* gdpr = Service::GDPR().get();
+  const void* firstPlayer = Service::Player().get();
   gm->LoadMasterDataAsync({});
   ASSERT_TRUE(StepUntil([gm] { return gm->IsInitialized(); }));
   EXPECT_EQ(Service::Version(), version);
   EXPECT_EQ(Service::Analytics(), analytics);
   EXPECT_EQ(Service::GDPR(), gdpr);
   EXPECT_NE(Service::Player(), firstPlayer) << "the player service is made anew over the caches";
-  const void* param = Service::Param();
-  const void* stage = Service::Stage();
+  const void* param = Service::Param().get();
+  const void* stage = Service::Stage().get();
 
   gm->Reboot();
   EXPECT_FALSE(gm->IsInitialized());
@@ -223,7 +222,7 @@ TEST_F(ZorvGameManagerTest, ServerTimeSyncSetsTheGameClockAndEndsAlsoWhenTheRequ
     log.Clear();
     bool failed = false;
     bool done = false;
-    GM::I()->StartRoutine(SyncThenMark(GM::I(), failed, done));
+    GM::I()->StartRoutine(SyncThenMark(GM::I().get(), failed, done));
     ASSERT_TRUE(StepUntilAnswered([&done] { return done; })) << c.url;
     EXPECT_EQ(failed, c.fails) << c.url;
     EXPECT_TRUE(log.Contains(c.logged)) << c.url;

@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SaveFile.h"
-#include "game/core/ZorvGameManager.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
 #include "game/data/HexBytes.h"
@@ -22,7 +21,6 @@ class ServerTimeParseTest : public ::testing::Test {
  protected:
   TempDir data_;
   engine::Runtime runtime_;
-  ZorvGameManager* game_ = nullptr;
   ZorvParseManager* parser_ = nullptr;
   LogCapture log_;
 
@@ -33,7 +31,6 @@ class ServerTimeParseTest : public ::testing::Test {
     keyFile.SetString("ServerTimeKey", kKeyHex);
     keyFile.SetString("ServerTimeIV", kIvHex);
     keyFile.Save(data_ / "Data.bytes");
-    game_ = engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
     parser_ = engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvParseManager>();
     ZorvTimeUtil::SetDiffTimeFromServer(0);
   }
@@ -48,29 +45,25 @@ class ServerTimeParseTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndTheMaintenanceFlag) {
+TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndReportsTheMaintenanceFlag) {
   const int64_t serverTime = 1767225600;  // 2026-01-01 00:00:00 UTC
   std::vector<bool> calls;
   ASSERT_TRUE(parser_->ParseServerTimeData(Answer(std::to_string(serverTime), "true"),
                                            [&calls](bool maintenance) { calls.push_back(maintenance); }));
-  EXPECT_TRUE(game_->IsInMaintenance());
   EXPECT_NEAR(static_cast<double>(ZorvTimeUtil::GetNow()), static_cast<double>(serverTime + 9 * 3600), 5.0);
   EXPECT_TRUE(log_.Contains("サーバ時間：1767225600"));
 
   ASSERT_TRUE(parser_->ParseServerTimeData(Answer("1767225600", "false"), [&calls](bool m) { calls.push_back(m); }));
-  EXPECT_FALSE(game_->IsInMaintenance());
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ServerTimeParseTest, AnUnreadableAnswerChangesNothing) {
-  game_->SetIsInMaintenance(true);
   bool called = false;
   for (const std::string& answer : {std::string(R"({"mn": false})"), std::string(R"({"st": "QUJD", "mn": false})"),
                                     Answer("not a time", "false")}) {
     EXPECT_FALSE(parser_->ParseServerTimeData(answer, [&called](bool) { called = true; })) << answer;
   }
   EXPECT_FALSE(called);
-  EXPECT_TRUE(game_->IsInMaintenance());
   EXPECT_EQ(ZorvTimeUtil::DiffTimeFromServer, 0);
   EXPECT_EQ(log_.Count("the server-time answer was not applied"), 3);
 }
