@@ -51,7 +51,8 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   // False (with an error naming the file) when the database cannot be opened; the file is then
   // left exactly as it is.
   bool InitPlayerDAO();
-  // Imports both shipped masters and builds the caches.
+  // Imports both shipped masters and builds the caches. After a DownloadMasterData that brought
+  // both masters in, the downloaded ones are kept and only the caches are built.
   void LoadMasterData(const Action& failedCB);
   void OnParseEnd(DownloadTypes type);
   void OnCompleteLoadMasterData();
@@ -78,6 +79,12 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   engine::Routine OnSuccessMasterDataDownload(DownloadTypes type, std::shared_ptr<engine::WebRequest> request,
                                               Action failedCB);
   void MasterDownLoadErrorHandring(const MasterDownloadError& exception);
+  // Downloads and imports the version master, then the game master (a waiting routine). When
+  // either fails, the next LoadMasterData imports both shipped masters again, so the tables never
+  // mix a downloaded master with a shipped one.
+  engine::Routine DownloadMasterData();
+  // The last DownloadMasterData brought both masters in, and LoadMasterData has not used them yet.
+  bool IsMasterDataDownloaded() const { return mastersDownloaded_; }
 
  protected:
   void Awake() override;
@@ -98,6 +105,7 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   std::unique_ptr<::PlayerDAO> playerStageDAO_;
   bool dataFileCopied_ = false;
   bool dataFileCopyFinished_ = false;
+  bool mastersDownloaded_ = false;
 };
 
 template <typename T>

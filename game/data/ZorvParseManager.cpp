@@ -7,8 +7,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "game/core/GM.h"
-#include "game/core/ZorvGameManager.h"
 #include "game/data/BaseDAO.h"
 #include "game/data/SaveFileUtility.h"
 #include "game/data/ServerTimeReader.h"
@@ -192,7 +190,6 @@ bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
   char number[32];
   const auto written = std::to_chars(number, number + sizeof number, answer->ServerTime);
   ZorvDebug::Log("サーバ時間：" + std::string(number, written.ptr));
-  if (ZorvGameManager* manager = GM::I()) manager->SetIsInMaintenance(answer->IsInMaintenance);
   if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;
 }

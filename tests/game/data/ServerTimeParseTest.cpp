@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SaveFile.h"
-#include "game/core/ZorvGameManager.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
 #include "game/data/HexBytes.h"
@@ -21,9 +18,6 @@ const std::string kIvHex = "0102030405060708090a0b0c0d0e0f10";
 class ServerTimeParseTest : public ::testing::Test {
  protected:
   TempDir data_;
-  engine::Runtime runtime_;
-  ZorvGameManager* game_ = nullptr;
-  ZorvParseManager* parser_ = nullptr;
   LogCapture log_;
 
   ServerTimeParseTest() {
@@ -33,8 +27,6 @@ class ServerTimeParseTest : public ::testing::Test {
     keyFile.SetString("ServerTimeKey", kKeyHex);
     keyFile.SetString("ServerTimeIV", kIvHex);
     keyFile.Save(data_ / "Data.bytes");
-    game_ = engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
-    parser_ = engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvParseManager>();
     ZorvTimeUtil::SetDiffTimeFromServer(0);
   }
   ~ServerTimeParseTest() override { engine::Application::SetPersistentDataPath({}); }
@@ -48,29 +40,26 @@ class ServerTimeParseTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndTheMaintenanceFlag) {
+TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndHandsOnTheMaintenanceFlag) {
   const int64_t serverTime = 1767225600;  // 2026-01-01 00:00:00 UTC
   std::vector<bool> calls;
-  ASSERT_TRUE(parser_->ParseServerTimeData(Answer(std::to_string(serverTime), "true"),
-                                           [&calls](bool maintenance) { calls.push_back(maintenance); }));
-  EXPECT_TRUE(game_->IsInMaintenance());
+  ASSERT_TRUE(ZorvParseManager::ParseServerTimeData(Answer(std::to_string(serverTime), "true"),
+                                                    [&calls](bool maintenance) { calls.push_back(maintenance); }));
   EXPECT_NEAR(static_cast<double>(ZorvTimeUtil::GetNow()), static_cast<double>(serverTime + 9 * 3600), 5.0);
   EXPECT_TRUE(log_.Contains("サーバ時間：1767225600"));
 
-  ASSERT_TRUE(parser_->ParseServerTimeData(Answer("1767225600", "false"), [&calls](bool m) { calls.push_back(m); }));
-  EXPECT_FALSE(game_->IsInMaintenance());
+  ASSERT_TRUE(ZorvParseManager::ParseServerTimeData(Answer("1767225600", "false"),
+                                                    [&calls](bool m) { calls.push_back(m); }));
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ServerTimeParseTest, AnUnreadableAnswerChangesNothing) {
-  game_->SetIsInMaintenance(true);
   bool called = false;
   for (const std::string& answer : {std::string(R"({"mn": false})"), std::string(R"({"st": "QUJD", "mn": false})"),
                                     Answer("not a time", "false")}) {
-    EXPECT_FALSE(parser_->ParseServerTimeData(answer, [&called](bool) { called = true; })) << answer;
+    EXPECT_FALSE(ZorvParseManager::ParseServerTimeData(answer, [&called](bool) { called = true; })) << answer;
   }
   EXPECT_FALSE(called);
-  EXPECT_TRUE(game_->IsInMaintenance());
   EXPECT_EQ(ZorvTimeUtil::DiffTimeFromServer, 0);
   EXPECT_EQ(log_.Count("the server-time answer was not applied"), 3);
 }
