@@ -259,7 +259,7 @@ engine::Routine ZorvDataManager::DownloadMasterData() {
     auto download = GetMasterDataAsync(type, [&failed] { failed = true; });
     co_await download;
     if (failed) {
-      ZorvDebug::LogError("[DB Error] the " + DownloadTypeName(type) +
+      ZorvDebug::LogError("[ZorvDataManager] the " + DownloadTypeName(type) +
                           " master could not be downloaded; the shipped masters are used");
       co_return;
     }
