@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,16 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/WebRequest.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
 
 namespace {
+
+// How long one frame waits for the network at most: an answer within it arrives at the same frame
+// however slow the server, and a transfer that hangs does not stop the run.
+constexpr std::chrono::milliseconds kNetworkWaitPerFrame{1000};
 
 // Fails now, with the folder's name, rather than at the first save deep inside the game.
 void RequireWritableFolder(const std::filesystem::path& folder) {
@@ -57,6 +63,8 @@ int HeadlessDriver::Run() {
   // Set once the asked scene is active: the next frame is its first, and the run's last.
   bool askedSceneActive = IsAskedScene(report);
   for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested();) {
+    // Frames run faster than real time; a server's answer must not depend on how much faster.
+    engine::WebRequest::WaitForTransfers(kNetworkWaitPerFrame);
     runtime.Step(kFrameSeconds);
     ++framesRun_;
     if (askedSceneActive) {

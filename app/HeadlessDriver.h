@@ -9,8 +9,9 @@ class BootReport;
 
 // Runs the game without a window: the Loading scene first, then one Step of 1/60 s of game time
 // per frame, as fast as the machine computes them, until the asked game time has passed, the
-// first frame of the asked scene has run, or the game asks to quit. The boot steps and every
-// scene load are written to stdout as JSON lines.
+// first frame of the asked scene has run, or the game asks to quit. A frame waits only while a
+// server it asked has not answered. The boot steps and every scene load are written to stdout
+// as JSON lines.
 class HeadlessDriver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;

@@ -25,6 +25,10 @@ engine::Routine LoadingPresenter::LoadingAppAsync() {
   MasterEnvChoice::Forget();
   BootProgress::Report("InitSetting");
   co_await GM::I()->InitSettingInOrder();
+  // Configured servers are asked first: the clock before anything is stamped with it, the
+  // master server before the shipped masters would be imported.
+  co_await GM::I()->SyncConfiguredServerTime();
+  co_await GM::I()->DownloadConfiguredMasterData();
   BootProgress::Report("InitInvoke");
   InitInvoke();
 }

@@ -154,9 +154,11 @@ void ZorvDataManager::ImportShippedMaster(DownloadTypes type, const std::string&
 
 void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/, Action onLoaded) {
   onMasterDataLoaded_ = std::move(onLoaded);
-  model_->InitReady();
-  ImportShippedMaster(DownloadTypes::Version, "Master/version");
-  ImportShippedMaster(DownloadTypes::Game, "Master/game");
+  if (!std::exchange(mastersDownloaded_, false)) {
+    model_->InitReady();
+    ImportShippedMaster(DownloadTypes::Version, "Master/version");
+    ImportShippedMaster(DownloadTypes::Game, "Master/game");
+  }
   OnCompleteLoadMasterData();
 }
 
@@ -264,6 +266,23 @@ engine::Routine ZorvDataManager::GetMasterDataAsync(DownloadTypes type, Action f
   }
   auto importing = OnSuccessMasterDataDownload(type, request, failedCB);
   co_await importing;
+}
+
+engine::Routine ZorvDataManager::DownloadMasterData() {
+  mastersDownloaded_ = false;
+  model_->InitReady();
+  bool failed = false;
+  for (const DownloadTypes type : {DownloadTypes::Version, DownloadTypes::Game}) {
+    auto download = GetMasterDataAsync(type, [&failed] { failed = true; });
+    co_await download;
+    if (failed) {
+      ZorvDebug::LogError("[ZorvDataManager] the " + DownloadTypeName(type) +
+                          " master could not be downloaded; the shipped masters are used");
+      co_return;
+    }
+  }
+  ZorvDebug::Log("the downloaded masters are in use");
+  mastersDownloaded_ = true;
 }
 
 engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,

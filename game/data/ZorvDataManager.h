@@ -51,8 +51,9 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   // False (with an error naming the file) when the database cannot be opened; the file is then
   // left exactly as it is.
   bool InitPlayerDAO();
-  // Imports both shipped masters, then calls `onLoaded` (the game manager builds its caches and
-  // services there). Without `onLoaded` (tools, benchmarks) the data layer builds its caches itself.
+  // Imports both shipped masters (unless a DownloadMasterData brought both in: those are kept),
+  // then calls `onLoaded` (the game manager builds its caches and services there). Without
+  // `onLoaded` (tools, benchmarks) the data layer builds its caches itself.
   void LoadMasterData(const Action& failedCB, Action onLoaded = {});
   void OnParseEnd(DownloadTypes type);
   void OnCompleteLoadMasterData();
@@ -79,6 +80,12 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   engine::Routine OnSuccessMasterDataDownload(DownloadTypes type, std::shared_ptr<engine::WebRequest> request,
                                               Action failedCB);
   void MasterDownLoadErrorHandring(const MasterDownloadError& exception);
+  // Downloads and imports the version master, then the game master (a waiting routine). When
+  // either fails, the next LoadMasterData imports both shipped masters again, so the tables never
+  // mix a downloaded master with a shipped one.
+  engine::Routine DownloadMasterData();
+  // The last DownloadMasterData brought both masters in, and LoadMasterData has not used them yet.
+  bool IsMasterDataDownloaded() const { return mastersDownloaded_; }
 
  protected:
   void Awake() override;
@@ -102,6 +109,7 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   bool dataFileCopied_ = false;
   bool dataFileCopyFinished_ = false;
   Action onMasterDataLoaded_;
+  bool mastersDownloaded_ = false;
 };
 
 template <typename T>

@@ -191,7 +191,9 @@ bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
   }
   ZorvTimeUtil::InitDiffTimeFromServer(answer->ServerTime);
   char number[32];
-  const auto written = std::to_chars(number, number + sizeof number, answer->ServerTime);
+  // Seconds read best without an exponent; a tiny fraction that does not fit falls back to one.
+  auto written = std::to_chars(number, number + sizeof number, answer->ServerTime, std::chars_format::fixed);
+  if (written.ec != std::errc{}) written = std::to_chars(number, number + sizeof number, answer->ServerTime);
   ZorvDebug::Log("サーバ時間：" + std::string(number, written.ptr));
   if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;

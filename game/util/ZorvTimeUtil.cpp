@@ -6,15 +6,8 @@
 #include <stdexcept>
 
 #include "engine/platform/SaveFile.h"
-#include "engine/platform/WebRequest.h"
-#include "game/core/GD.h"
-#include "game/core/GlobalParameter.h"
 #include "game/core/GlobalWord.h"
-#include "game/core/URL.h"
-#include "game/data/ZorvDataManager.h"
-#include "game/data/ZorvParseManager.h"
-#include "game/services/DebugService.h"
-#include "game/util/ZorvDebug.h"
+#include "game/util/ManualClock.h"
 #include "game/util/ZorvUtil.h"
 
 namespace {
@@ -88,7 +81,7 @@ void ZorvTimeUtil::AddDiffTimeFromServer(std::int64_t Diff) {
 
 std::int64_t ZorvTimeUtil::GetNow() {
   const std::int64_t base = GetUnixTime(DeviceLocalNow()) + DiffTimeFromServer;
-  return DebugService::IsManualDateTime() ? base + DebugService::GetManualDiffTime() : base;
+  return ManualClock::IsOn() ? base + ManualClock::Offset() : base;
 }
 
 std::int64_t ZorvTimeUtil::GetNowDay() { return GetUnixTime(GetDateTime(GetNow())) / kSecondsPerDay; }
@@ -128,24 +121,6 @@ std::string ZorvTimeUtil::GetTimeStrWithJapnanese(std::int64_t UnixTime) {
   const std::int64_t hours = (s % kSecondsPerDay) / 3600;
   const std::int64_t minutes = (s % 3600) / 60;
   return std::to_string(days) + "日" + std::to_string(hours) + "時間" + std::to_string(minutes) + "分";
-}
-
-void ZorvTimeUtil::GetServerTimeAsync(std::function<void(bool)> AfterDownloadAction,
-                                      std::function<void()> failedCB) {
-  auto request = engine::WebRequest::Get(URL::SERVER_TIME_URL);
-  request->SetTimeout(GlobalParameter::TimeOutSeconds);
-  request->OnComplete([after = std::move(AfterDownloadAction), failed = std::move(failedCB)](engine::WebRequest& done) {
-    if (done.result() != engine::WebRequest::Result::Success) {
-      ZorvDebug::Log("サーバータイム取得失敗：" + done.error());
-      ZorvUtil::SafeCall(failed);
-      return;
-    }
-    ZorvParseManager* parser = GD::I() ? GD::I()->ZorvParseManager() : nullptr;
-    // An answer that cannot be applied is a failure too, so a caller waiting for one of the
-    // two callbacks is never left waiting.
-    if (parser == nullptr || !parser->ParseServerTimeData(done.text(), after)) ZorvUtil::SafeCall(failed);
-  });
-  request->Send();
 }
 
 DateTime ZorvTimeUtil::DeviceLocalNow() {

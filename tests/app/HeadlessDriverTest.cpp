@@ -7,20 +7,33 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "game/core/URL.h"
+#include "game/data/AesCbc.h"
+#include "game/data/Base64.h"
+#include "game/data/HexBytes.h"
+#include "game/data/SaveFileUtility.h"
+#include "game/util/ZorvTimeUtil.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 
 class HeadlessDriverTest : public ::testing::Test {
  protected:
-  void TearDown() override { engine::Application::SetPersistentDataPath({}); }
+  void TearDown() override {
+    engine::Application::SetPersistentDataPath({});
+    URL::SERVER_TIME_URL.clear();
+    URL::MASTER_URL.clear();
+    ZorvTimeUtil::DiffTimeFromServer = 0;
+  }
 
   LogCapture log;
   TempDir dir;
@@ -41,6 +54,15 @@ ProcessResult RunPlimbo(const std::string& arguments) {
   const int status = pclose(pipe.release());
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// A time-server answer encrypted with the packaged key file's server-time key.
+std::string EncryptedAnswer(const std::string& seconds) {
+  const auto keyFile = engine::Application::dataPath() / "Data" / "Data.bytes";
+  const auto key = HexBytes::Decode(SaveFileUtility::ReadKeyEntry(keyFile, "ServerTimeKey"), AesCbc::KeySize);
+  const auto iv = HexBytes::Decode(SaveFileUtility::ReadKeyEntry(keyFile, "ServerTimeIV"), AesCbc::IvSize);
+  const auto cipher = AesCbc::Encrypt(std::vector<uint8_t>(seconds.begin(), seconds.end()), *key, *iv);
+  return R"({"st": ")" + Base64::Encode(*cipher) + R"(", "mn": false})";
 }
 
 }  // namespace
@@ -106,4 +128,31 @@ TEST_F(HeadlessDriverTest, WithoutHomeOrXdgOrADataFolderTheGameDoesNotStart) {
       << refused.output;
   const ProcessResult chosen = runWithoutFolders("--data-dir " + (dir / "chosen").string());
   EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
+}
+
+// Frames run far faster than a server answers; the boot still waits for the answer, and reaches
+// the race scene at the same frame whether the server is quick or slow.
+TEST_F(HeadlessDriverTest, ConfiguredServersAreWaitedForWithoutSpendingGameTime) {
+  TestHttpServer server;
+  server.SetRoute("/quick", {200, EncryptedAnswer("1700000000")});
+  server.SetRoute("/slow", {200, EncryptedAnswer("1700000000"), std::chrono::milliseconds(400)});
+  std::vector<std::int64_t> frames;
+  for (const char* path : {"/quick", "/slow"}) {
+    SCOPED_TRACE(path);
+    log.Clear();
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = (dir / path).string();
+    options.untilScene = "InGame";
+    options.serverTimeUrl = server.url(path);
+    options.masterUrl = server.url("/master/{1}");  // not served: the shipped masters are used
+    HeadlessDriver driver(options);
+    EXPECT_EQ(driver.Run(), 0);
+    EXPECT_EQ(driver.sceneAtEnd(), "InGame");
+    EXPECT_TRUE(log.Contains("サーバ時間：1700000000"));
+    EXPECT_TRUE(log.Contains("the shipped masters are used"));
+    frames.push_back(driver.framesRun());
+  }
+  EXPECT_EQ(frames[0], frames[1]);
+  EXPECT_EQ(server.RequestCount("/master/version"), 2);
 }
