@@ -145,13 +145,13 @@ engine::Routine ZorvGameManager::SyncConfiguredServerTime() {
 
 engine::Routine ZorvGameManager::DownloadConfiguredMasterData() {
   if (!isSetting_ || isInitialized_ || URL::MASTER_URL.empty()) co_return;
-  auto* data = GD::I();
-  if (data == nullptr) co_return;
+  if (!GD::I()) co_return;
   // The download address names the player's master environment.
   Service::Player()->SetMasterEnv();
-  auto download = data->DownloadMasterData();
+  auto download = GD::I()->DownloadMasterData();
   co_await download;
-  BootProgress::Report("DownloadMasterData", {{"downloaded", data->IsMasterDataDownloaded() ? 1 : 0}});
+  const bool downloaded = GD::I() && GD::I()->IsMasterDataDownloaded();
+  BootProgress::Report("DownloadMasterData", {{"downloaded", downloaded ? 1 : 0}});
 }
 
 void ZorvGameManager::SetTimeScale(float value) {
