@@ -18,9 +18,31 @@ BootReport::BootReport(std::ostream& out) : out_(out) {
     for (const auto& [name, value] : step.Details) line[name] = value;
     out_ << line.dump() << '\n' << std::flush;
   });
+  failures_ = BootProgress::Failures().Subscribe([this](const BootFailure& failure) {
+    bootFailure_ = failure;
+    ReportFailure(failure);
+  });
 }
 
-BootReport::~BootReport() { steps_.Dispose(); }
+BootReport::~BootReport() {
+  steps_.Dispose();
+  failures_.Dispose();
+}
+
+void BootReport::ReportFailure(const BootFailure& failure) {
+  nlohmann::ordered_json line;
+  line["event"] = "error";
+  line["kind"] = failure.kind;
+  line["reason"] = failure.reason;
+  line["advice"] = failure.advice;
+  if (!failure.file.empty()) line["file"] = failure.file;
+  line["canRestore"] = failure.canRestore;
+  line["gameTime"] = engine::Time::timeAsDouble();
+  line["frame"] = engine::Time::frameCount();
+  line["wallMs"] = BootProgress::WallSeconds() * 1000.0;
+  // A text from a damaged file may hold bytes that are not UTF-8; they must not end the report.
+  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n' << std::flush;
+}
 
 bool BootReport::CheckSceneLoaded() {
   const int loads = engine::SceneManager::sceneLoadCount();

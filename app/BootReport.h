@@ -1,15 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "engine/reactive/Disposable.h"
+#include "game/core/BootFailure.h"
 
 // Writes what a headless run does to a stream as JSON lines, one object per line:
 //   {"event":"boot_step","step":"InitSetting","gameTime":0.016666,"frame":1,"wallMs":4.2, ...details}
 //   {"event":"scene_loaded","scene":"InGame","gameTime":0.05,"frame":3,"wallMs":61.5}
 //   {"event":"first_frame","scene":"InGame","gameTime":0.066666,"frame":4,"wallMs":62.1}
 // A boot step carries the numbers that tell a first start from a later one (skin rows, ...).
+// A boot that cannot go on writes an error line with what is wrong and what the player can do:
+//   {"event":"error","kind":"boot_failed","reason":"Your saved game ... is damaged ...","advice":"...",
+//    "file":".../tmp.png","canRestore":true,"gameTime":0.016666,"frame":1,"wallMs":40.2}
 class BootReport {
  public:
   explicit BootReport(std::ostream& out);
@@ -22,12 +27,18 @@ class BootReport {
   // Reports that the active scene has run its first frame.
   void ReportFirstFrame();
   const std::string& lastScene() const { return lastScene_; }
+  // Why the boot stopped, once it has.
+  const std::optional<BootFailure>& bootFailure() const { return bootFailure_; }
+  // Writes an error line for a failure found outside the game (a run that ended before its boot).
+  void ReportFailure(const BootFailure& failure);
 
  private:
   void WriteSceneLine(const char* event);
 
   std::ostream& out_;
   engine::Disposable steps_;
+  engine::Disposable failures_;
+  std::optional<BootFailure> bootFailure_;
   int lastLoadCount_ = 0;
   std::string lastScene_;
 };

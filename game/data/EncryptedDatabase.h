@@ -49,6 +49,8 @@ class EncryptedDatabase {
 
   sqlite3* Handle() const { return handle_; }
   const std::string& Path() const { return path_; }
+  // Where the key comes from, for a second file keyed like this one.
+  const KeyProvider& Keys() const { return keyProvider_; }
   ConnectionPolicy Policy() const { return policy_; }
   const std::string& LastError() const { return lastError_; }
   // Number of connections opened so far (each one pays the key derivation).
