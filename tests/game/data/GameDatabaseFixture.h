@@ -92,8 +92,9 @@ inline int32_t LargeStampOf(const std::string& path) {
 }
 
 // The first page of `table` (its b-tree root) and the page size of the file.
-inline int RootPageOf(const std::string& path, const std::string& table, int& pageSize) {
-  auto database = OpenTestDatabase(path);
+inline int RootPageOf(const std::string& path, const std::string& table, int& pageSize,
+                      const std::string& key = kTestDatabaseKey) {
+  auto database = OpenTestDatabase(path, ConnectionPolicy::KeepOpen, key);
   BaseDAO reader(database);
   const DataTable size = reader.ExecuteQuery("PRAGMA page_size;");
   pageSize = size.Empty() ? 0 : std::get<int32_t>(size[0]["page_size"]);
@@ -110,9 +111,10 @@ inline void CorruptPage(const std::string& path, int page, int pageSize) {
   WriteWholeFile(path, bytes);
 }
 
-inline void CorruptFirstPageOf(const std::string& path, const std::string& table) {
+inline void CorruptFirstPageOf(const std::string& path, const std::string& table,
+                               const std::string& key = kTestDatabaseKey) {
   int pageSize = 0;
-  const int page = RootPageOf(path, table, pageSize);
+  const int page = RootPageOf(path, table, pageSize, key);
   ASSERT_GT(page, 1) << table;
   CorruptPage(path, page, pageSize);
 }
