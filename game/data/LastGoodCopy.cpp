@@ -26,8 +26,9 @@ std::optional<std::string> LastGoodCopy::Keep(EncryptedDatabase& source) {
 std::optional<std::string> LastGoodCopy::BackUpInto(EncryptedDatabase& source, const std::string& path) {
   EncryptedDatabase copy(path, source.Keys());
   if (copy.Acquire() != SQLITE_OK) return "the copy " + path + " cannot be made: " + copy.LastError();
-  // The finished copy is renamed into place, so it needs no journal of its own.
-  sqlite3_exec(copy.Handle(), "PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr);
+  // The finished copy is flushed and renamed into place as a whole, so it needs neither a
+  // journal of its own nor SQLite's syncs on the way.
+  sqlite3_exec(copy.Handle(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
   sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source.Handle(), "main");
   if (backup == nullptr) return "the copy cannot start: " + std::string(sqlite3_errmsg(copy.Handle()));
   const int step = sqlite3_backup_step(backup, -1);
