@@ -22,16 +22,12 @@
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvTimeUtil.h"
 
-void LoadingPresenter::Start() { StartRoutine(LoadingAppAsync()); }
+void LoadingPresenter::Start() { StartRoutine(RunBoot()); }
 
-engine::Routine LoadingPresenter::LoadingAppAsync() {
+engine::Routine LoadingPresenter::RunBoot() {
   try {
-    // This boot reads the player record anew.
-    MasterEnvChoice::Forget();
-    BootProgress::Report("InitSetting");
-    co_await GM::I()->InitSettingInOrder();
-    BootProgress::Report("InitInvoke");
-    InitInvoke();
+    auto road = LoadingAppAsync();
+    co_await road;
   } catch (const std::exception& error) {
     StopBoot(BootFailure::FromException(error.what()));
   } catch (...) {
@@ -40,6 +36,15 @@ engine::Routine LoadingPresenter::LoadingAppAsync() {
   if (!failure_) co_return;
   auto dialog = ShowBootFailurePopup(*failure_);
   co_await dialog;
+}
+
+engine::Routine LoadingPresenter::LoadingAppAsync() {
+  // This boot reads the player record anew.
+  MasterEnvChoice::Forget();
+  BootProgress::Report("InitSetting");
+  co_await GM::I()->InitSettingInOrder();
+  BootProgress::Report("InitInvoke");
+  InitInvoke();
 }
 
 void LoadingPresenter::InitInvoke() {

@@ -44,6 +44,8 @@ class LoadingPresenter : public engine::Behaviour {
   static void StampGameStart();
   static void GiveNewPlayerDefaults();
   static void RebuildOldClearRecords();
+  // The boot road, and what the player is told when it stops (also by an error thrown on the way).
+  engine::Routine RunBoot();
   static BootFailure FailureOfDataLayer();
   // Reports the failure (log, boot progress) and keeps it for the dialog.
   void StopBoot(BootFailure failure);
