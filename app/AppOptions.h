@@ -7,6 +7,8 @@
 // What the command line asked for.
 struct AppOptions {
   bool headless = false;
+  // Put the last good copy of the progress back in place of the database, then stop.
+  bool restoreBackup = false;
   // Where the player's files live; empty means the platform default.
   std::string dataDir;
   // Game time a headless run lasts.

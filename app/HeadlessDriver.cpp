@@ -62,7 +62,7 @@ int HeadlessDriver::Run() {
   const auto frames = static_cast<std::int64_t>(std::llround(options_.seconds / kFrameSeconds));
   // Set once the asked scene is active: the next frame is its first, and the run's last.
   bool askedSceneActive = IsAskedScene(report);
-  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested();) {
+  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested() && !report.bootFailure();) {
     // Frames run faster than real time; a server's answer must not depend on how much faster.
     engine::WebRequest::WaitForTransfers(kNetworkWaitPerFrame);
     runtime.Step(kFrameSeconds);
@@ -79,6 +79,25 @@ int HeadlessDriver::Run() {
   engine::Log::Info("Headless run finished: " + engine::Numbers::Format(framesRun_) + " frames, " +
                     engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +
                     " s of game time, scene " + sceneAtEnd_);
+  return ExitCode(report);
+}
+
+int HeadlessDriver::ExitCode(BootReport& report) const {
+  if (!report.bootFailure() && sceneAtEnd_ == GlobalSceneName::Loading) {
+    BootFailure incomplete;
+    incomplete.title = "The game did not start";
+    incomplete.reason = "The run ended on the loading screen after " +
+                        engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +
+                        " s of game time: the boot did not complete.";
+    incomplete.advice = "Run it for longer (--seconds), or look in the log for the step that did not end.";
+    report.ReportFailure(incomplete);
+    std::cerr << "plimbo: " << incomplete.Message() << "\n";
+    return kBootFailedExitCode;
+  }
+  if (const auto& failure = report.bootFailure()) {
+    std::cerr << "plimbo: the game cannot start: " << failure->Message() << "\n";
+    return kBootFailedExitCode;
+  }
   return 0;
 }
 

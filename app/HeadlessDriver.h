@@ -12,13 +12,18 @@ class BootReport;
 // first frame of the asked scene has run, or the game asks to quit. A frame waits only while a
 // server it asked has not answered. The boot steps and every scene load are written to stdout
 // as JSON lines.
+// A boot that cannot go on ends the run at once: an error line on stdout, the message on stderr,
+// and a non-zero exit code.
 class HeadlessDriver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
+  // The exit code of a run whose boot did not complete.
+  static constexpr int kBootFailedExitCode = 2;
 
   explicit HeadlessDriver(AppOptions options);
 
-  // The process exit code: 0 after a complete run. Throws std::runtime_error on a fatal error.
+  // The process exit code: 0 after a complete run, kBootFailedExitCode when the boot did not
+  // complete. Throws std::runtime_error on a fatal error.
   int Run();
 
   std::int64_t framesRun() const { return framesRun_; }
@@ -34,6 +39,8 @@ class HeadlessDriver {
   // Reports a scene load; true when the newly active scene is the one the run ends in.
   bool IsAskedScene(BootReport& report) const;
   void PrepareDataFolder() const;
+  // Reports a run that ended before its boot completed; the run's exit code.
+  int ExitCode(BootReport& report) const;
 
   AppOptions options_;
   std::int64_t framesRun_ = 0;

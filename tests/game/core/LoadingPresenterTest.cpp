@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/BootFailure.h"
 #include "game/core/BootProgress.h"
 #include "game/core/GM.h"
 #include "game/services/PlayerClearStageService.h"
@@ -114,11 +115,13 @@ TEST(LoadingPresenterTest, AnOldSaveWithoutClearRecordsGetsThemRebuilt) {
   EXPECT_EQ(game.SavedRows<PlayerClearStageEntity>().size(), before);
 }
 
-TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedLeavesTheGameOnTheLoadingScreen) {
+TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedStopsTheStartSayingWhyAndLeavesTheFileAlone) {
   LogCapture log;
   TempDir dir;
   engine::Application::SetPersistentDataPath(dir.path());
   std::ofstream(dir / "tmp.png") << "not a database at all, and it must stay so";
+  std::vector<BootFailure> failures;
+  auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
   {
     engine::Runtime runtime;
     engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
@@ -133,8 +136,37 @@ TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedLeavesTheGameOnTheLoadingS
     EXPECT_FALSE(GM::I()->IsInitialized());
     EXPECT_TRUE(log.Contains("the game data could not be loaded"));
   }
+  watching.Dispose();
+  ASSERT_EQ(failures.size(), 1u) << "reported once";
+  EXPECT_EQ(failures[0].kind, "boot_failed");
+  EXPECT_EQ(failures[0].file, (dir / "tmp.png").string());
+  EXPECT_NE(failures[0].reason.find("it is damaged, or it is not this game's file"), std::string::npos)
+      << failures[0].reason;
+  EXPECT_FALSE(failures[0].canRestore) << "no copy was ever kept";
   std::ifstream file(dir / "tmp.png");
   std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, "not a database at all, and it must stay so");
+  engine::Application::SetPersistentDataPath({});
+}
+
+TEST(LoadingPresenterTest, AStartWhoseDataLayerIsMissingStopsSayingSo) {
+  LogCapture log;
+  TempDir dir;
+  engine::Application::SetPersistentDataPath(dir.path());
+  std::vector<BootFailure> failures;
+  auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
+  {
+    engine::Runtime runtime;
+    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
+      engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
+    });
+    engine::SceneManager::LoadScene(GlobalSceneName::Loading);
+    for (int frame = 0; frame < 10; ++frame) runtime.Step(BootedGame::kFrame);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::Loading);
+  }
+  watching.Dispose();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reason, "The game data could not be loaded.");
   engine::Application::SetPersistentDataPath({});
 }
