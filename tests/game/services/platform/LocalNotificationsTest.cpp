@@ -73,7 +73,7 @@ TEST_F(LocalNotificationsTest, AnUnreadableFileIsKeptAsideAndTheScheduleStartsEm
   const std::string bodies[] = {
       "{\"channels\": [",
       R"({"channels": [], "notifications": )" + NestedArrays(kHostileDepth) + "}",
-      R"({"channels": [{"id": )" + NestedArrays(kHostileDepth) + "}]}",
+      R"({"channels": )" + NestedArrays(kHostileDepth) + R"(, "notifications": []})",
   };
   for (const auto& body : bodies) {
     std::ofstream(path) << body;
