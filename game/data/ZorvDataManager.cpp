@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SaveFile.h"
@@ -292,9 +293,14 @@ std::vector<StageContentEntity> ZorvDataManager::CreateStageContentList() {
     ZorvDebug::LogError("ロードに失敗しました: JsonDataがありません");
     return list;
   }
-  const auto root = nlohmann::json::parse(asset->text, nullptr, false);
-  const auto datas = root.is_object() ? root.find("StageDatas") : root.end();
-  if (root.is_discarded() || !root.is_object() || datas == root.end() || !datas->is_array()) {
+  std::string error;
+  const auto root = engine::JsonLimits::Parse(asset->text, &error);
+  if (!root) {
+    ZorvDebug::LogError("[DB Error] JsonData cannot be read (" + error + "); no stage has sections");
+    return list;
+  }
+  const auto datas = root->is_object() ? root->find("StageDatas") : root->end();
+  if (datas == root->end() || !datas->is_array()) {
     ZorvDebug::LogError("[DB Error] JsonData has no \"StageDatas\" list; no stage has sections");
     return list;
   }

@@ -50,8 +50,8 @@ class ZorvParseManager : public engine::Component {
                                   const std::function<void(bool)>& afterDownloadAction);
 
   // A cell as the database takes it: strings as they are, integers in decimal, other numbers in
-  // the short round-trip form, true and false as "True" and "False". Throws for null, objects
-  // and arrays.
+  // the general form of a double ("100000" for 1e5, "1E+15" for 1e15), true and false as "True"
+  // and "False". Throws for null, objects and arrays.
   static std::string CellText(const Node& cell);
 
  private:

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/SaveFile.h"
 #include "game/core/GlobalWord.h"
 #include "game/util/ManualClock.h"
+#include "game/util/ZorvDebug.h"
 #include "game/util/ZorvUtil.h"
 
 namespace {
@@ -35,6 +37,16 @@ DateTime SystemLocalNow() {
 }
 
 bool IsOpenBound(std::string_view date) { return date == GlobalWord::MasterNone; }
+
+// A master date the game cannot read closes what it bounds, so a typo never opens a term early.
+std::optional<DateTime> ReadMasterDate(std::string_view text) {
+  auto date = DateTime::ParseExact(text, ZorvTimeUtil::DateFormat);
+  if (!date) {
+    ZorvDebug::LogError("[Master] the date \"" + std::string(text) + "\" is not of the form " +
+                        ZorvTimeUtil::DateFormat + "; taken as outside its term");
+  }
+  return date;
+}
 
 }  // namespace
 
@@ -96,19 +108,23 @@ bool ZorvTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view En
 
 bool ZorvTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view EndDate,
                                  const DateTime& Now) {
-  bool result = true;
-  if (!IsOpenBound(StartDate)) result = ParseMasterDateTime(StartDate).SecondsSince(Now) <= 0;
-  if (IsOpenBound(EndDate)) return result;
-  const bool beforeEnd = ParseMasterDateTime(EndDate).SecondsSince(Now) >= 0;
-  return result && beforeEnd;
+  std::optional<DateTime> start;
+  std::optional<DateTime> end;
+  if (!IsOpenBound(StartDate) && !(start = ReadMasterDate(StartDate))) return false;
+  if (!IsOpenBound(EndDate) && !(end = ReadMasterDate(EndDate))) return false;
+  const bool afterStart = !start || start->SecondsSince(Now) <= 0;
+  const bool beforeEnd = !end || end->SecondsSince(Now) >= 0;
+  return afterStart && beforeEnd;
 }
 
 bool ZorvTimeUtil::IsPrevDateTime(std::string_view dateStr, std::int64_t now) {
-  return now >= ConvertStringToDate(dateStr);
+  const auto date = ReadMasterDate(dateStr);
+  return date && now >= GetUnixTime(*date);
 }
 
 bool ZorvTimeUtil::IsFutureDateTime(std::string_view dateStr, std::int64_t now) {
-  return now < ConvertStringToDate(dateStr);
+  const auto date = ReadMasterDate(dateStr);
+  return date && now < GetUnixTime(*date);
 }
 
 std::string ZorvTimeUtil::GetTimeStrWithoutSeconds(std::int64_t UnixTime) {

@@ -37,7 +37,8 @@ class ZorvTimeUtil {
   // Sunday 0 to Saturday 6, of the game day (which starts at 04:00).
   static int GetNowWeek();
 
-  // Master terms: a bound of "none" is open; both bounds count as inside.
+  // Master terms: a bound of "none" is open; both bounds count as inside. A date that does not
+  // match DateFormat is logged and answers false, so the row it belongs to is not offered.
   static bool IsDurgingTerm(std::string_view StartDate, std::string_view EndDate);
   static bool IsDurgingTerm(std::string_view StartDate, std::string_view EndDate,
                             const DateTime& Now);

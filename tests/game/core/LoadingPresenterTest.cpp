@@ -9,7 +9,9 @@
 
 #include "game/core/BootFailure.h"
 #include "game/core/BootProgress.h"
+#include "engine/platform/Resources.h"
 #include "game/core/GM.h"
+#include "game/data/VersionService.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
@@ -113,6 +115,32 @@ TEST(LoadingPresenterTest, AnOldSaveWithoutClearRecordsGetsThemRebuilt) {
   const auto before = game.SavedRows<PlayerClearStageEntity>().size();
   game.Restart();
   EXPECT_EQ(game.SavedRows<PlayerClearStageEntity>().size(), before);
+}
+
+// Every version text of the shipped masters replaced by one the gate cannot read: the rows stay
+// locked and say so, no update is forced, and the boot still reaches the race scene.
+TEST(LoadingPresenterTest, VersionTextsTheGateCannotReadNeverStopTheBoot) {
+  LogCapture log;
+  const auto shipped = [](const char* name) {
+    std::ifstream file(std::string(PLIMBO_SOURCE_DIR "/assets/BuildIn/Master/") + name);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (size_t at = text.find("\"1.0.0\""); at != std::string::npos; at = text.find("\"1.0.0\"", at)) {
+      text.replace(at, 7, "\"1.2.0-beta\"");
+    }
+    return std::make_shared<engine::TextAsset>(name, text);
+  };
+  engine::Resources::Register<engine::TextAsset>("BuildIn/Master/version", shipped("version.json"));
+  engine::Resources::Register<engine::TextAsset>("BuildIn/Master/game", shipped("game.json"));
+  {
+    BootedGame game;
+    EXPECT_EQ(BootedGame::Model().VersionEntity.MinVersionAndroid, "1.2.0-beta");
+    EXPECT_FALSE(Service::Version()->IsForceUpdateAppVersion());
+    EXPECT_TRUE(log.Contains("version_info row 1: the minimum app version \"1.2.0-beta\" cannot be read"));
+    EXPECT_TRUE(Service::Skin()->GetVersionUnlockSkinList(SkinType::Normal).empty());
+    EXPECT_TRUE(log.Contains("skin row 1: the version \"1.2.0-beta\" cannot be read; the row stays locked"));
+  }
+  engine::Resources::Unregister<engine::TextAsset>("BuildIn/Master/version");
+  engine::Resources::Unregister<engine::TextAsset>("BuildIn/Master/game");
 }
 
 TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedStopsTheStartSayingWhyAndLeavesTheFileAlone) {

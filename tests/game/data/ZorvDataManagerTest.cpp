@@ -15,6 +15,7 @@
 #include "engine/platform/Resources.h"
 #include "game/core/URL.h"
 #include "game/core/ZorvGameManager.h"
+#include "support/DeepJson.h"
 #include "support/LogCapture.h"
 #include "support/TestHttpServer.h"
 
@@ -295,6 +296,32 @@ TEST_F(ZorvDataManagerTest, MasterDownloads) {
   const auto names = manager.GetEntityList<NPCNameEntity>("npc_name");
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].Name, "Downloaded");
+}
+
+TEST_F(ZorvDataManagerTest, DeeplyNestedDownloadsAndStageSectionsAreRefused) {
+  TestHttpServer server;
+  server.SetRoute("/prd/game", {200, R"({"gameMaster": {"npc_name": )" + NestedArrays(kHostileDepth) + "}}"});
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  auto& manager = start.Manager();
+  const auto namesBefore = manager.GetEntityList<NPCNameEntity>("npc_name");
+  start.Model().SetMasterUrlFormat(server.url("/{0}/{1}"));
+  start.Model().PlayerEntity.Value().MasterEnv = "prd";
+  log_.Clear();
+  bool failed = false;
+  bool finished = false;
+  manager.StartRoutine(Download(&manager, DownloadTypes::Game, &failed, &finished));
+  ASSERT_TRUE(start.StepUntil([&finished] { return finished; }));
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(log_.Contains("the Game master text cannot be read (nested deeper than 256 levels)"));
+  EXPECT_EQ(manager.GetEntityList<NPCNameEntity>("npc_name").size(), namesBefore.size());
+
+  engine::Resources::Register<engine::TextAsset>(
+      "JsonData", std::make_shared<engine::TextAsset>(
+                      "JsonData", R"({"StageDatas": )" + NestedArrays(kHostileDepth) + "}"));
+  EXPECT_TRUE(manager.CreateStageContentList().empty());
+  EXPECT_TRUE(log_.Contains("JsonData cannot be read (nested deeper than 256 levels)"));
+  engine::Resources::Unregister<engine::TextAsset>("JsonData");
 }
 
 TEST_F(ZorvDataManagerTest, DownloadAddressWithoutAServerIsOnlyTheTimeStamp) {
