@@ -14,6 +14,9 @@ namespace {
 
 // Sizes below this are treated as this, so a flattened object still has a shape.
 constexpr float kMinSize = 1e-4f;
+// Sweeps slip through boxes much thinner than this, so a box is never thinner (a floor made of a
+// flattened box still holds characters up).
+constexpr float kMinBoxHalfExtent = 0.01f;
 
 glm::quat RotationOf(const glm::mat4& m, const glm::vec3& scale) {
   glm::mat3 axes;
@@ -37,7 +40,7 @@ WorldShape WorldShape::Place(const ColliderShape& local, const glm::mat4& m, boo
   out.rotation = upright ? glm::quat(1, 0, 0, 0) : RotationOf(m, scale);
   switch (local.kind) {
     case ColliderShape::Kind::Box:
-      out.halfExtents = glm::max(glm::abs(local.size) * scale * 0.5f, glm::vec3(kMinSize));
+      out.halfExtents = glm::max(glm::abs(local.size) * scale * 0.5f, glm::vec3(kMinBoxHalfExtent));
       break;
     case ColliderShape::Kind::Sphere:
       out.radius = std::max(std::abs(local.radius) * std::max({scale.x, scale.y, scale.z}), kMinSize);
