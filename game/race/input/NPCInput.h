@@ -32,7 +32,7 @@ class NPCInput : public engine::Behaviour {
   static glm::vec3 GetDirectionToTarget(const glm::vec3& pos, const glm::vec3& targetPos);
   void SetMaxItemCount(int32_t count) { MaxItemCount = count; }
   void ResetItemCount() { MaxItemCount = _defalutMaxCount; }
-  void SetTargets(std::vector<engine::Ref<engine::GameObject>> targets);
+  void SetTargets(const std::vector<engine::GameObject*>& targets);
 
   // Below it the rival collects; at or above it, it heads for its gimmick.
   int32_t MaxItemCount = 0;
