@@ -10,7 +10,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -63,5 +62,4 @@ class Item : public engine::Behaviour {
   glm::quat _defalutQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _defalutScale{1.0f};
   bool isAnimation = false;
-  engine::tween::Tween _flight;
 };
