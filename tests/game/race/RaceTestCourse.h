@@ -16,15 +16,18 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Resources.h"
 #include "engine/reactive/MessageBroker.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/NPCEntity.h"
+#include "game/race/character/IInGamePresenter.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
 #include "game/race/item/DropItem.h"
+#include "game/race/item/Item.h"
 #include "game/race/view/CharacterView.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
@@ -60,9 +63,9 @@ class RaceTestCourse {
 
   static void SetStage(int32_t stageNum) { BootedGame::Record().CurrentStageNum = stageNum; }
 
-  PlayerCharacterPresenter* MakeUser(glm::vec3 at = {0, 0, 0}) {
+  PlayerCharacterPresenter* MakeUser(glm::vec3 at = {0, 0, 0}, IInGamePresenter* inGamePresenter = nullptr) {
     auto* presenter = MakeCharacter<PlayerCharacterPresenter>("Player", at);
-    presenter->Init(1, UserSkinId(), nullptr);
+    presenter->Init(1, UserSkinId(), inGamePresenter);
     return presenter;
   }
 
@@ -82,6 +85,20 @@ class RaceTestCourse {
     record.MoveSpeed = kMoveSpeed;
     record.GetItemRate = 1;
     return record;
+  }
+
+  // A field item of `owner` lying at `at`, ready to be collected.
+  static Item* LayItem(int32_t owner, glm::vec3 at, int32_t fieldNum = 1) {
+    engine::GameObject* object = engine::GameObject::Create("Item");
+    object->SetTag("Item");
+    object->transform()->SetPosition(at);
+    auto* trigger = object->AddComponent<engine::SphereCollider>();
+    trigger->isTrigger = true;
+    trigger->radius = 0.4f;
+    auto* item = object->AddComponent<Item>();
+    item->PlayerId = owner;
+    item->FieldNum = fieldNum;
+    return item;
   }
 
   // Active drop items of a character's pool.
@@ -152,6 +169,10 @@ class RaceTestCourse {
           collider->radius = 0.5f;
           root.AddComponent<DropItem>();
         }));
+    for (const char* material : {"Character/Player 0", "NPC2", "NPC3"}) {
+      engine::Resources::Register<engine::Material>(path(ResourcesData::MaterialPath, material),
+                                                    std::make_shared<engine::Material>(material));
+    }
     for (const char* effect : {"Smoke", "Marker"}) {
       engine::Resources::Register<engine::Prefab>(
           path(ResourcesData::EffectPath, effect), std::make_shared<engine::Prefab>(effect, [](engine::GameObject& root) {

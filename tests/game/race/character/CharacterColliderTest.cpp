@@ -47,7 +47,11 @@ TEST_P(CharacterCollisionTest, TheCharacterWithMoreItemsKnocksTheOtherDown) {
 INSTANTIATE_TEST_SUITE_P(Counts, CharacterCollisionTest,
                          ::testing::Values(Collision{5, 8, true, false, {VibrateType::Heavy}},
                                            Collision{7, 3, false, true, {VibrateType::Heavy}},
-                                           Collision{5, 5, false, false, {}}, Collision{0, 0, false, false, {}}));
+                                           Collision{5, 5, false, false, {}}, Collision{0, 0, false, false, {}}),
+                         [](const ::testing::TestParamInfo<Collision>& info) {
+                           return "User" + std::to_string(info.param.userItems) + "Rival" +
+                                  std::to_string(info.param.rivalItems);
+                         });
 
 TEST(CharacterRivalCollisionTest, RivalsKnockingEachOtherDownDoNotVibrate) {
   RaceTestCourse course;
