@@ -1,5 +1,6 @@
 #include "game/race/character/CharacterCollider.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Collision {
   std::vector<VibrateType> vibrations;
 };
 
+// Keeps the case's printed name stable from one run to the next (the test list names it).
+void PrintTo(const Collision& c, std::ostream* os) { *os << c.userItems << " against " << c.rivalItems; }
+
 class CharacterCollisionTest : public ::testing::TestWithParam<Collision> {};
 
 TEST_P(CharacterCollisionTest, TheCharacterWithMoreItemsKnocksTheOtherDown) {
@@ -27,6 +31,7 @@ TEST_P(CharacterCollisionTest, TheCharacterWithMoreItemsKnocksTheOtherDown) {
   auto* rival = course.MakeRival(2, {2, 0, 0});
   user->Model->SetItemCount(c.userItems);
   rival->Model->SetItemCount(c.rivalItems);
+  course.vibrations.clear();
   user->Model->SetDirection({1, 0});
   rival->Model->SetDirection({-1, 0});
   for (auto* presenter : std::initializer_list<CharacterPresenter*>{user, rival}) presenter->Model->SetMove(true);
@@ -45,7 +50,8 @@ TEST_P(CharacterCollisionTest, TheCharacterWithMoreItemsKnocksTheOtherDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CharacterCollisionTest,
-                         ::testing::Values(Collision{5, 8, true, false, {VibrateType::Heavy}},
+                         // The user's emptied count buzzes as every change of it does.
+                         ::testing::Values(Collision{5, 8, true, false, {VibrateType::Heavy, VibrateType::Medium}},
                                            Collision{7, 3, false, true, {VibrateType::Heavy}},
                                            Collision{5, 5, false, false, {}}, Collision{0, 0, false, false, {}}),
                          [](const ::testing::TestParamInfo<Collision>& info) {
