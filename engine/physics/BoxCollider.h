@@ -5,6 +5,7 @@
 namespace engine {
 
 // A box of `size` around `center`, both in local terms: it turns and scales with its object.
+// It is never thinner than 0.02 on any axis (a flattened box still makes a floor).
 class BoxCollider : public Collider {
  public:
   BoxCollider() = default;

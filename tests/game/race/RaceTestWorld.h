@@ -31,7 +31,7 @@
 #include "game/util/VibratorFactory.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
-#include "support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 // Every gimmick kind a character can be in.
 inline const std::vector<GimmickType>& AllCharacterKinds() {

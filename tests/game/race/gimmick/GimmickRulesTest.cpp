@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/race/gimmick/GimmickTestCourse.h"
+#include "tests/game/race/gimmick/GimmickTestCourse.h"
 #include "game/race/input/NPCInput.h"
 #include "game/util/EnumNames.h"
-#include "RaceTestWorld.h"
+#include "tests/game/race/RaceTestWorld.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ struct GimmickCase {
   Kind startState = Kind::Collect;
   std::function<void(Gimmick&, TestCharacter&, RaceTestWorld&)> check = {};
 };
+
+void PrintTo(const GimmickCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Names(const std::vector<Kind>& kinds) {
   std::string out;
@@ -171,5 +174,30 @@ const std::vector<GimmickCase> kCases = {
 
 INSTANTIATE_TEST_SUITE_P(EveryGimmick, GimmickRulesTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// A swimmer covering 3 units in one step pays once, and the unit beyond the charge is dropped;
+// short steps add up across steps (and visits) until they reach a charge.
+TEST_F(GimmickRulesTest, OneChargeAtMostPerStepAndTheSurplusDistanceIsDropped) {
+  Gimmick* gimmick = GimmickTestCourse::Swim({0, 0, 10});
+  gimmick->Init(1, 1, GimmickTestCourse::Noon());
+  auto* water = TriggerOf<SwimTrigger>(*gimmick);
+  TestCharacter user = world.AddCharacter(1, {0, 0, 11}, 5);
+  user.walker->walking = false;
+  water->Launch(*user.object, *user.model);
+  ASSERT_EQ(user.model->CurrentState.Value(), Kind::Swim);
+  const auto swimTo = [&](float z) {
+    user.object->transform()->SetPosition({0, 0, z});
+    water->Execution(*user.object, *user.model);
+  };
+  swimTo(14);
+  EXPECT_EQ(user.model->ItemCount(), 4);
+  EXPECT_FLOAT_EQ(water->_movingDistance, 0);
+  swimTo(15.5f);
+  EXPECT_EQ(user.model->ItemCount(), 4);
+  EXPECT_FLOAT_EQ(water->_movingDistance, 1.5f);
+  swimTo(16);
+  EXPECT_EQ(user.model->ItemCount(), 3);
+  EXPECT_NEAR(water->transform()->position().z, 14.625f + 5, 1e-4) << "the float travels with the swimmer";
+}
 
 }  // namespace
