@@ -31,7 +31,7 @@ bool Ui::Click(std::string_view nameOrPath) {
     Log::Warning(Describe(nameOrPath) + ": no runtime is running");
     return false;
   }
-  const UiReach::Result reach = UiReach::Find(nameOrPath, false);
+  const UiReach::Result reach = UiReach::Find(nameOrPath, {.interactable = false, .shown = false});
   if (!reach.control) {
     Log::Info(Describe(nameOrPath) + ": " + reach.whyNot);
     return false;

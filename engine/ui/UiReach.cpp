@@ -23,11 +23,15 @@ std::vector<GameObject*> ObjectsNamed(std::string_view nameOrPath) {
 
 }  // namespace
 
-UiReach::Result UiReach::Check(GameObject& object, bool mustBeInteractable) {
+UiReach::Result UiReach::Check(GameObject& object, Rules rules) {
   Result result;
   auto* handler = EventSystem::HandlerOn<IPointerClickHandler>(&object);
   if (!object.activeInHierarchy() || handler == nullptr) {
     result.whyNot = "it takes no clicks";
+    return result;
+  }
+  if (rules.shown && !dynamic_cast<const Component*>(handler)->hasStarted()) {
+    result.whyNot = "not on screen yet";
     return result;
   }
   const auto* rect = object.GetComponent<RectTransform>();
@@ -44,7 +48,7 @@ UiReach::Result UiReach::Check(GameObject& object, bool mustBeInteractable) {
     return result;
   }
   const auto* selectable = dynamic_cast<const Selectable*>(handler);
-  if (mustBeInteractable && selectable != nullptr && !selectable->IsInteractable()) {
+  if (rules.interactable && selectable != nullptr && !selectable->IsInteractable()) {
     result.whyNot = "not interactable";
     return result;
   }
@@ -52,13 +56,13 @@ UiReach::Result UiReach::Check(GameObject& object, bool mustBeInteractable) {
   return result;
 }
 
-UiReach::Result UiReach::Find(std::string_view nameOrPath, bool mustBeInteractable) {
+UiReach::Result UiReach::Find(std::string_view nameOrPath, Rules rules) {
   const auto candidates = ObjectsNamed(nameOrPath);
   Result last;
   last.whyNot = "no active object of that name";
   bool anyTakesClicks = false;
   for (GameObject* candidate : candidates) {
-    Result result = Check(*candidate, mustBeInteractable);
+    Result result = Check(*candidate, rules);
     if (result.control) return result;
     if (result.whyNot == "it takes no clicks") {
       if (!anyTakesClicks) last = std::move(result);
@@ -69,6 +73,10 @@ UiReach::Result UiReach::Find(std::string_view nameOrPath, bool mustBeInteractab
   }
   return last;
 }
+
+UiReach::Result UiReach::Find(std::string_view nameOrPath) { return Find(nameOrPath, Rules{}); }
+
+UiReach::Result UiReach::Check(GameObject& object) { return Check(object, Rules{}); }
 
 std::vector<GameObject*> UiReach::Pressable() {
   std::vector<GameObject*> controls;

@@ -10,9 +10,10 @@ namespace engine {
 
 class GameObject;
 
-// Whether a player could press a control now: it is active in the hierarchy, takes clicks, a tap
-// at its centre reaches it (through the event system's topmost-target routing, so a covering
-// dialog or input blocker takes the tap instead), and it is interactable.
+// Whether a player could press a control now: it is active in the hierarchy, takes clicks, has
+// been on screen for a frame (a control made this frame has not been drawn, nor listened to by
+// its dialog), a tap at its centre reaches it (through the event system's topmost-target routing,
+// so a covering dialog or input blocker takes the tap instead), and it is interactable.
 //
 //   const UiReach::Result start = UiReach::Find("StartBtn");
 //   if (start.control) Input::FeedPointer(start.screenPoint, true);   // else start.whyNot
@@ -27,11 +28,19 @@ class UiReach {
     std::string whyNot;
   };
 
-  // The first active object of that name (or path, "Popup/YesBtn") a tap reaches. With
-  // `mustBeInteractable` false a reached but non-interactable control counts as found.
-  static Result Find(std::string_view nameOrPath, bool mustBeInteractable = true);
+  // Which rules apply: all of them for what a player could press; a test's Ui::Click taps
+  // controls made this very frame and finds non-interactable ones too.
+  struct Rules {
+    bool interactable = true;
+    bool shown = true;
+  };
+
+  // The first active object of that name (or path, "Popup/YesBtn") a tap reaches.
+  static Result Find(std::string_view nameOrPath, Rules rules);
+  static Result Find(std::string_view nameOrPath);
   // The same for one object.
-  static Result Check(GameObject& object, bool mustBeInteractable = true);
+  static Result Check(GameObject& object, Rules rules);
+  static Result Check(GameObject& object);
   // Every control that can be pressed now, in hierarchy order (the kept scene first).
   static std::vector<GameObject*> Pressable();
 };

@@ -27,6 +27,8 @@ TEST(UiReachTest, OnlyControlsAPlayerCouldPressNowAreReachable) {
   scene.AddButton("Under", {0, -300}, {200, 100});
   scene.AddButton("Over", {0, -300}, {300, 150});
   scene.AddButton("Offscreen", {0, 2000}, {100, 100});
+  EXPECT_TRUE(UiReach::Pressable().empty()) << "nothing has been on screen yet";
+  scene.Step();
 
   EXPECT_EQ(PressableNames(), (std::vector<std::string>{"Start", "Over"}));
   const UiReach::Result start = UiReach::Find("Start");
@@ -35,7 +37,7 @@ TEST(UiReachTest, OnlyControlsAPlayerCouldPressNowAreReachable) {
   EXPECT_GT(start.screenPoint.y, 480.0f) << "above the middle, y up";
   EXPECT_EQ(UiReach::Find("Hidden").whyNot, "no active object of that name");
   EXPECT_EQ(UiReach::Find("Dim").whyNot, "not interactable");
-  EXPECT_NE(UiReach::Find("Dim", false).control, nullptr);
+  EXPECT_NE(UiReach::Find("Dim", {.interactable = false}).control, nullptr);
   EXPECT_EQ(UiReach::Find("Under").whyNot, "covered by Over");
   EXPECT_EQ(UiReach::Find("Offscreen").whyNot, "no raycast target at its centre");
 }
