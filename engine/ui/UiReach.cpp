@@ -5,6 +5,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,12 @@ UiReach::Result UiReach::Check(GameObject& object, Rules rules) {
     return result;
   }
   result.screenPoint = rect->screenCenter();
+  const glm::vec2 screen = Ui::screenSize();
+  if (rules.shown && (result.screenPoint.x < 0 || result.screenPoint.y < 0 || result.screenPoint.x >= screen.x ||
+      result.screenPoint.y >= screen.y)) {
+    result.whyNot = "its centre is off the screen";
+    return result;
+  }
   const auto hit = EventSystem::Raycast(result.screenPoint);
   GameObject* reached = nullptr;
   EventSystem::FindHandler<IPointerClickHandler>(hit ? hit->gameObject : nullptr, &reached);

@@ -39,7 +39,7 @@ TEST(UiReachTest, OnlyControlsAPlayerCouldPressNowAreReachable) {
   EXPECT_EQ(UiReach::Find("Dim").whyNot, "not interactable");
   EXPECT_NE(UiReach::Find("Dim", {.interactable = false}).control, nullptr);
   EXPECT_EQ(UiReach::Find("Under").whyNot, "covered by Over");
-  EXPECT_EQ(UiReach::Find("Offscreen").whyNot, "no raycast target at its centre");
+  EXPECT_EQ(UiReach::Find("Offscreen").whyNot, "its centre is off the screen");
 }
 
 }  // namespace
