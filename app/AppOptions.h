@@ -11,6 +11,8 @@ struct AppOptions {
   bool scripted() const { return !scriptPath.empty() || autoplay; }
 
   bool headless = false;
+  // Put the last good copy of the progress back in place of the database, then stop.
+  bool restoreBackup = false;
   // Where the player's files live; empty means the platform default.
   std::string dataDir;
   // Game time a headless run lasts.

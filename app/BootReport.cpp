@@ -20,11 +20,16 @@ BootReport::BootReport(std::ostream& out) : out_(out) {
   });
   saveFailures_ =
       SaveFailureReport::Failures().Subscribe([this](const SaveFailure& failure) { WriteSaveFailure(failure); });
+  failures_ = BootProgress::Failures().Subscribe([this](const BootFailure& failure) {
+    bootFailure_ = failure;
+    ReportFailure(failure);
+  });
 }
 
 BootReport::~BootReport() {
   steps_.Dispose();
   saveFailures_.Dispose();
+  failures_.Dispose();
 }
 
 void BootReport::WriteSaveFailure(const SaveFailure& failure) {
@@ -33,10 +38,18 @@ void BootReport::WriteSaveFailure(const SaveFailure& failure) {
   line["kind"] = "save_failed";
   line["reason"] = failure.Reason;
   line["table"] = failure.Table;
-  line["gameTime"] = engine::Time::timeAsDouble();
-  line["frame"] = engine::Time::frameCount();
-  line["wallMs"] = BootProgress::WallSeconds() * 1000.0;
-  out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+  WriteStamped(line);
+}
+
+void BootReport::ReportFailure(const BootFailure& failure) {
+  nlohmann::ordered_json line;
+  line["event"] = "error";
+  line["kind"] = failure.kind;
+  line["reason"] = failure.reason;
+  line["advice"] = failure.advice;
+  if (!failure.file.empty()) line["file"] = failure.file;
+  line["canRestore"] = failure.canRestore;
+  WriteStamped(line);
 }
 
 bool BootReport::CheckSceneLoaded() {
@@ -54,8 +67,13 @@ void BootReport::WriteSceneLine(const char* event) {
   nlohmann::ordered_json line;
   line["event"] = event;
   line["scene"] = engine::SceneManager::GetActiveScene().name();
+  WriteStamped(line);
+}
+
+void BootReport::WriteStamped(nlohmann::ordered_json& line) {
   line["gameTime"] = engine::Time::timeAsDouble();
   line["frame"] = engine::Time::frameCount();
   line["wallMs"] = BootProgress::WallSeconds() * 1000.0;
-  out_ << line.dump() << '\n' << std::flush;
+  // A text from a damaged file may hold bytes that are not UTF-8; they must not end the report.
+  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n' << std::flush;
 }

@@ -11,6 +11,10 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
   app.add_flag("--headless", options.headless,
                "Run the game without a window: the frames advance as fast as they can be computed, "
                "60 frames per second of game time, and the log goes to stderr");
+  app.add_flag("--restore-backup", options.restoreBackup,
+               "Put the last good copy of your progress (kept after every start that completed) back in "
+               "place of the database, keeping the database it replaces beside it under a new name; "
+               "then stop, without a window");
   app.add_option("--data-dir", options.dataDir,
                  "Folder for the player's files (database, preferences, save file); created when "
                  "missing. Default: $XDG_DATA_HOME/plimbo-yard")

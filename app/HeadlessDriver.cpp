@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <filesystem>
@@ -21,11 +22,16 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WebRequest.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
 
 namespace {
+
+// How long one frame waits for the network at most: an answer within it arrives at the same frame
+// however slow the server, and a transfer that hangs does not stop the run.
+constexpr std::chrono::milliseconds kNetworkWaitPerFrame{1000};
 
 // Fails now, with the folder's name, rather than at the first save deep inside the game.
 void RequireWritableFolder(const std::filesystem::path& folder) {
@@ -63,7 +69,9 @@ int HeadlessDriver::Run() {
   const auto frames = static_cast<std::int64_t>(std::llround(options_.seconds / kFrameSeconds));
   // Set once the asked scene is active: the next frame is its first, and the run's last.
   bool askedSceneActive = IsAskedScene(report);
-  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested();) {
+  for (framesRun_ = 0; framesRun_ < frames && !engine::Application::IsQuitRequested() && !report.bootFailure();) {
+    // Frames run faster than real time; a server's answer must not depend on how much faster.
+    engine::WebRequest::WaitForTransfers(kNetworkWaitPerFrame);
     runtime.Step(kFrameSeconds);
     ++framesRun_;
     if (askedSceneActive) {
@@ -73,7 +81,7 @@ int HeadlessDriver::Run() {
     askedSceneActive = IsAskedScene(report);
   }
   Finish(runtime);
-  return 0;
+  return ExitCode(report);
 }
 
 int HeadlessDriver::RunScript() {
@@ -89,10 +97,17 @@ int HeadlessDriver::RunScript() {
   ScriptSession session(std::move(*plan), std::cout, nullptr);
   LoadFirstScene();
   std::optional<int> exitCode;
-  for (framesRun_ = 0; !(exitCode = session.BeforeFrame()) && !engine::Application::IsQuitRequested(); ++framesRun_) {
+  for (framesRun_ = 0; !(exitCode = session.BeforeFrame()) && !engine::Application::IsQuitRequested() &&
+                       !session.bootReport().bootFailure();
+       ++framesRun_) {
+    engine::WebRequest::WaitForTransfers(kNetworkWaitPerFrame);
     runtime.Step(kFrameSeconds);
   }
   Finish(runtime);
+  if (const auto& failure = session.bootReport().bootFailure()) {
+    std::cerr << "plimbo: the game cannot start: " << failure->Message() << "\n";
+    return kBootFailedExitCode;
+  }
   return exitCode.value_or(0);
 }
 
@@ -103,6 +118,25 @@ void HeadlessDriver::Finish(engine::Runtime& runtime) {
   engine::Log::Info("Headless run finished: " + engine::Numbers::Format(framesRun_) + " frames, " +
                     engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +
                     " s of game time, scene " + sceneAtEnd_);
+}
+
+int HeadlessDriver::ExitCode(BootReport& report) const {
+  if (!report.bootFailure() && sceneAtEnd_ == GlobalSceneName::Loading) {
+    BootFailure incomplete;
+    incomplete.title = "The game did not start";
+    incomplete.reason = "The run ended on the loading screen after " +
+                        engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +
+                        " s of game time: the boot did not complete.";
+    incomplete.advice = "Run it for longer (--seconds), or look in the log for the step that did not end.";
+    report.ReportFailure(incomplete);
+    std::cerr << "plimbo: " << incomplete.Message() << "\n";
+    return kBootFailedExitCode;
+  }
+  if (const auto& failure = report.bootFailure()) {
+    std::cerr << "plimbo: the game cannot start: " << failure->Message() << "\n";
+    return kBootFailedExitCode;
+  }
+  return 0;
 }
 
 bool HeadlessDriver::IsAskedScene(BootReport& report) const {

@@ -33,6 +33,7 @@ class ScriptSession {
   // Before every frame: reports a scene that was loaded, then plays on. The exit code once the
   // run is over.
   std::optional<int> BeforeFrame();
+  const BootReport& bootReport() const { return boot_; }
 
  private:
   BootReport boot_;

@@ -1,6 +1,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/BackupRestore.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessDriver.h"
 #include "app/WindowedGame.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   AppOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
   try {
+    if (options.restoreBackup) return BackupRestore(options).Run(std::cout, std::cerr);
     if (!options.headless) {
       if (const auto exitCode = WindowedGame(options).Run()) return *exitCode;
       // A screenshot that cannot be drawn is a failure, not a headless run.

@@ -3,6 +3,7 @@
 #include "content/popups/UiBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/popups/BootFailurePopup.h"
 #include "game/popups/CommonPopup.h"
 
 namespace {
@@ -13,10 +14,25 @@ const engine::Color kInk{0.2f, 0.16f, 0.12f, 1.0f};
 const engine::Color kYes{0.2f, 0.7f, 0.35f, 1.0f};
 const engine::Color kNo{0.55f, 0.55f, 0.6f, 1.0f};
 const engine::Color kClose{0.85f, 0.3f, 0.25f, 1.0f};
+const engine::Color kFileInk{0.42f, 0.36f, 0.3f, 1.0f};
+
+// A taller window: the text names a file and says what the player can do.
+void LayOutBootFailure(engine::GameObject& window, BootFailurePopup& popup) {
+  UiBuilder::Place(window, {0, 0}, {600, 940});
+  UiBuilder::Place(*popup._title->gameObject(), {0, 400}, {540, 80});
+  UiBuilder::Place(*popup._description->gameObject(), {0, 110}, {540, 480});
+  popup._description->SetFontSize(25);
+  popup._file = UiBuilder::AddLabel(window, "File", {0, -185}, {540, 60}, 20, kFileInk);
+  UiBuilder::Place(*popup._yesBtn->gameObject(), {0, -285}, {320, 90});
+  UiBuilder::Place(*popup._noBtn->gameObject(), {0, -395}, {320, 80});
+}
 
 }  // namespace
 
-void PopupTemplates::Register() { Add<CommonPopup>("CmnPopup"); }
+void PopupTemplates::Register() {
+  Add<CommonPopup>("CmnPopup");
+  Add<BootFailurePopup>("BootFailurePopup", LayOutBootFailure);
+}
 
 std::shared_ptr<const engine::AnimatorController> PopupTemplates::ShowHideController() {
   static const std::shared_ptr<const engine::AnimatorController> controller = [] {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonLimits.h"
+
 namespace engine {
 namespace {
 
@@ -90,8 +92,10 @@ InputControlScheme ParseScheme(const Json& json) {
 InputActionAsset::~InputActionAsset() = default;
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view json) {
-  const Json root = Json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) throw std::invalid_argument("input definition: not a JSON object");
+  std::string error = "not a JSON object";
+  const auto parsed = JsonLimits::Parse<Json>(json, &error);
+  if (!parsed || !parsed->is_object()) throw std::invalid_argument("input definition: " + error);
+  const Json& root = *parsed;
   auto asset = std::make_unique<InputActionAsset>();
   asset->name_ = TextOf(root, "name");
   for (const Json& map : ArrayOf(root, "maps")) ParseMap(map, *asset);

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int kGeneralDigits = 7;
+constexpr int kFloatGeneralDigits = 7;
+constexpr int kDoubleGeneralDigits = 15;
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -215,12 +216,16 @@ std::string Numbers::Format(std::int64_t value) {
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string Numbers::FormatFloat(double value) {
+std::string Numbers::FormatFloat(double value) { return FormatGeneral(value, kFloatGeneralDigits); }
+
+std::string Numbers::FormatDouble(double value) { return FormatGeneral(value, kDoubleGeneralDigits); }
+
+std::string Numbers::FormatGeneral(double value, int significantDigits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0.0) return "0";
-  const Decimal decimal = RoundToSignificant(value, kGeneralDigits);
-  const bool scientific = decimal.exponent >= kGeneralDigits || decimal.exponent < -4;
+  const Decimal decimal = RoundToSignificant(value, significantDigits);
+  const bool scientific = decimal.exponent >= significantDigits || decimal.exponent < -4;
   return scientific ? ScientificForm(decimal) : PositionalForm(decimal);
 }
 

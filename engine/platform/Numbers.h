@@ -20,6 +20,9 @@ class Numbers {
   // General form with at most 7 significant digits and no trailing zeros ("0.1", "1234567",
   // "1.234568E+07", "1E-05"). Negative zero prints as "0".
   static std::string FormatFloat(double value);
+  // The same general form with at most 15 significant digits, as a double prints ("100000",
+  // "0.0001", "1E+15", "1E-05").
+  static std::string FormatDouble(double value);
   // Exactly `decimals` digits after the point, midpoints rounded away from zero ("F2" style).
   static std::string FormatFixed(double value, int decimals);
   // At least `width` digits, zero-filled after the sign ("00" style: 5 -> "05", -5 -> "-05").
@@ -34,6 +37,9 @@ class Numbers {
   // type give nothing; values too small become zero.
   static std::optional<float> ParseFloat(std::string_view text);
   static std::optional<double> ParseDouble(std::string_view text);
+
+ private:
+  static std::string FormatGeneral(double value, int significantDigits);
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -53,18 +54,14 @@ void ReadFile(Store& store, const std::filesystem::path& path) {
   store.loadedFrom = path;
   const auto text = AtomicFile::Read(path);
   if (!text) return;
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception&) {
-    root = nlohmann::json();
-  }
-  if (!root.is_object()) {
+  std::string error = "not a JSON object";
+  const auto root = JsonLimits::Parse(*text, &error);
+  if (!root || !root->is_object()) {
     store.fileIsCorrupt = true;
-    Log::Error("Preferences file " + path.string() + " is corrupt; starting with empty preferences");
+    Log::Error("Preferences file " + path.string() + " is corrupt (" + error + "); starting with empty preferences");
     return;
   }
-  for (const auto& [key, json] : root.items()) {
+  for (const auto& [key, json] : root->items()) {
     if (auto value = PrefFromJson(json)) {
       store.values.emplace(key, std::move(*value));
     } else {

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -103,24 +104,14 @@ T CachedRead(const std::filesystem::path& file, std::string_view tag, T defaultV
 }  // namespace
 
 std::optional<SaveFile> SaveFile::FromJson(std::string_view text, std::string* error) {
-  nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The parser's own messages quote the text they choked on, which may be a key: report the
-    // position only.
-    SetError(error, "not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    return std::nullopt;
-  } catch (const nlohmann::json::exception&) {
-    SetError(error, "holds a number too large to read");
-    return std::nullopt;
-  }
-  if (!root.is_object()) {
+  const auto root = JsonLimits::Parse(text, error);
+  if (!root) return std::nullopt;
+  if (!root->is_object()) {
     SetError(error, "not a JSON object of tags");
     return std::nullopt;
   }
   SaveFile file;
-  for (const auto& [tag, json] : root.items()) {
+  for (const auto& [tag, json] : root->items()) {
     auto value = ValueFromJson(json);
     if (!value) {
       SetError(error, "entry " + Quoted(tag) + " is not text, a 64-bit integer, a number or a bool");

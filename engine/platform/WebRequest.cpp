@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "engine/core/MainThread.h"
@@ -38,6 +39,9 @@ WebRequest::Result ResultOf(WebTransferOutcome::Kind kind) {
   return WebRequest::Result::ConnectionError;
 }
 
+// Trivially destructible, so a transfer ending on the worker thread during exit still finds it.
+std::atomic<int> transfersInFlight{0};
+
 bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code ecA;
   std::error_code ecB;
@@ -52,6 +56,17 @@ WebRequest::WebRequest(Passkey, std::string url) : url_(std::move(url)) {}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
   return std::make_shared<WebRequest>(Passkey{}, std::move(url));
+}
+
+int WebRequest::TransfersInFlight() { return transfersInFlight.load(std::memory_order_acquire); }
+
+bool WebRequest::WaitForTransfers(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (TransfersInFlight() > 0) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 std::span<const std::uint8_t> WebRequest::data() const {
@@ -127,9 +142,13 @@ void WebRequest::SendOverHttp() {
   job.done = [self = shared_from_this()](WebTransferOutcome outcome) {
     self->DeliverOnMainThread(
         {ResultOf(outcome.kind), outcome.responseCode, std::move(outcome.body), std::move(outcome.error)});
+    // Only once the outcome is posted: a driver that saw none in flight finds it in the queue.
+    transfersInFlight.fetch_sub(1, std::memory_order_release);
   };
+  transfersInFlight.fetch_add(1, std::memory_order_acq_rel);
   if (!WebRequestWorker::Instance().Start(std::move(job))) {
     DeliverOnMainThread({Result::ConnectionError, 0, {}, "the network worker has shut down"});
+    transfersInFlight.fetch_sub(1, std::memory_order_release);
   }
 }
 

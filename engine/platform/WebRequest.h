@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,13 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   using Completion = std::function<void(WebRequest&)>;
 
   static std::shared_ptr<WebRequest> Get(std::string url);
+
+  // http(s) transfers sent whose outcome has not yet been handed to the main thread. A driver
+  // that computes frames faster than real time (the headless run) waits for them between frames,
+  // so an answer arrives at the same frame however long the network takes.
+  static int TransfersInFlight();
+  // Waits until no transfer is in flight or `limit` has passed; true when none is.
+  static bool WaitForTransfers(std::chrono::milliseconds limit);
 
   // Seconds for the whole transfer; 0 means no limit. Set before Send.
   void SetTimeout(int seconds) { timeout_ = seconds < 0 ? 0 : seconds; }

@@ -14,6 +14,11 @@ engine::Subject<BootStep>& StepSubject() {
   return subject;
 }
 
+engine::Subject<BootFailure>& FailureSubject() {
+  static engine::Subject<BootFailure> subject;
+  return subject;
+}
+
 }  // namespace
 
 void BootProgress::Report(std::string name, std::vector<std::pair<std::string, int64_t>> details) {
@@ -26,3 +31,7 @@ double BootProgress::WallSeconds() {
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - kProcessStart;
   return wall.count();
 }
+
+void BootProgress::Fail(const BootFailure& failure) { FailureSubject().OnNext(failure); }
+
+engine::IObservable<BootFailure> BootProgress::Failures() { return FailureSubject().AsObservable(); }

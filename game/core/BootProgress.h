@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reactive/IObservable.h"
+#include "game/core/BootFailure.h"
 
 // One step of the boot road as it happened: its name, the game time it ran at, and the few
 // numbers that tell a first start from a later one.
@@ -22,6 +23,9 @@ class BootProgress {
  public:
   static void Report(std::string name, std::vector<std::pair<std::string, int64_t>> details = {});
   static engine::IObservable<BootStep> Steps();
+  // The boot road cannot go on, and why.
+  static void Fail(const BootFailure& failure);
+  static engine::IObservable<BootFailure> Failures();
   // Wall-clock seconds since the process started.
   static double WallSeconds();
 };

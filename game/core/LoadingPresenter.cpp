@@ -1,6 +1,8 @@
 #include "game/core/LoadingPresenter.h"
 
+#include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/SceneManager.h"
 #include "game/core/BootProgress.h"
@@ -10,6 +12,8 @@
 #include "game/core/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvGameManager.h"
+#include "game/data/LastGoodCopy.h"
+#include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/services/MasterEnvChoice.h"
 #include "game/services/PlayerClearStageService.h"
@@ -18,13 +22,31 @@
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvTimeUtil.h"
 
-void LoadingPresenter::Start() { StartRoutine(LoadingAppAsync()); }
+void LoadingPresenter::Start() { StartRoutine(RunBoot()); }
+
+engine::Routine LoadingPresenter::RunBoot() {
+  try {
+    auto road = LoadingAppAsync();
+    co_await road;
+  } catch (const std::exception& error) {
+    StopBoot(BootFailure::FromException(error.what()));
+  } catch (...) {
+    StopBoot(BootFailure::FromException("an unknown error"));
+  }
+  if (!failure_) co_return;
+  auto dialog = ShowBootFailurePopup(*failure_);
+  co_await dialog;
+}
 
 engine::Routine LoadingPresenter::LoadingAppAsync() {
   // This boot reads the player record anew.
   MasterEnvChoice::Forget();
   BootProgress::Report("InitSetting");
   co_await GM::I()->InitSettingInOrder();
+  // Configured servers are asked first: the clock before anything is stamped with it, the
+  // master server before the shipped masters would be imported.
+  co_await GM::I()->SyncConfiguredServerTime();
+  co_await GM::I()->DownloadConfiguredMasterData();
   BootProgress::Report("InitInvoke");
   InitInvoke();
 }
@@ -33,7 +55,7 @@ void LoadingPresenter::InitInvoke() {
   GM::I()->LoadMasterDataAsync([] {});
   if (!GM::I()->IsInitialized()) {
     ZorvDebug::LogError("[LoadingPresenter] the game data could not be loaded; the game stays on the loading screen");
-    BootProgress::Report("BootFailed");
+    StopBoot(FailureOfDataLayer());
     return;
   }
   BootProgress::Report("LoadMasterData", {{"skinRows", Service::Skin()->GetPlayerSkinListCount()},
@@ -44,6 +66,8 @@ void LoadingPresenter::InitInvoke() {
   Service::Skin()->SetNextRewardSkin();
   const auto next = Service::Skin()->GetRewardSkin();
   BootProgress::Report("SetNextRewardSkin", {{"nextRewardSkinId", next ? next->Id : 0}});
+  // This start completed: its progress is the one a damaged database can go back to.
+  GD::I()->KeepLastGoodCopy();
   engine::SceneManager::LoadScene(GlobalSceneName::InGame);
   BootProgress::Report("LoadScene", {{"skinRows", Service::Skin()->GetPlayerSkinListCount()}});
 }
@@ -69,4 +93,18 @@ void LoadingPresenter::RebuildOldClearRecords() {
   if (Service::PlayerClearStage()->GetPlayerStageEntity(1) || Service::Player()->CurrentStageNum() <= 1) return;
   Service::PlayerClearStage()->CreateOldClearStageDatas();
   BootProgress::Report("OldClearRecords", {{"records", static_cast<int64_t>(GD::M()->PlayerClearStageList.Count())}});
+}
+
+BootFailure LoadingPresenter::FailureOfDataLayer() {
+  const auto data = GD::I();
+  if (data == nullptr || data->DatabaseProblem().IsNone()) return BootFailure::DataNotLoaded();
+  const std::string keptAt = data->HasLastGoodCopy() ? LastGoodCopy::WrittenAt(data->DatabasePath()) : std::string();
+  return BootFailure::FromDatabase(data->DatabaseProblem(), keptAt);
+}
+
+void LoadingPresenter::StopBoot(BootFailure failure) {
+  ZorvDebug::LogError("[LoadingPresenter] the start cannot go on: " + failure.Message());
+  BootProgress::Report("BootFailed");
+  BootProgress::Fail(failure);
+  failure_ = std::move(failure);
 }

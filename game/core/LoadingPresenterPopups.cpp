@@ -1,17 +1,23 @@
-// The loading presenter's dialogs: forced update, offline, and the two consent screens.
+// The loading presenter's dialogs: forced update, offline, the two consent screens, and a start
+// that cannot go on.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/routine/Wait.h"
+#include "game/core/BootProgress.h"
 #include "game/core/GD.h"
+#include "game/core/GlobalSceneName.h"
 #include "game/core/GlobalWord.h"
 #include "game/core/LoadingPresenter.h"
 #include "game/core/Popup.h"
 #include "game/core/Service.h"
 #include "game/data/VersionService.h"
+#include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/popups/BootFailurePopup.h"
 #include "game/popups/CommonPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/GDPRService.h"
@@ -64,7 +70,49 @@ engine::Routine ShowConsentDialog(Popup type, std::function<void()> agree) {
   co_await agreement;
 }
 
+// Shows the failure and waits for the player's choice: true for a restore, false when the dialog
+// cannot be shown (quitting ends the process, so it never comes back).
+engine::Routine AskAboutFailure(BootFailure failure, std::shared_ptr<bool> restore) {
+  ZorvPopupManager* manager = ZorvPopupManager::InstanceIfAny();
+  BootFailurePopup* popup = manager ? manager->Create<BootFailurePopup>(Popup::BootFailurePopup) : nullptr;
+  if (!popup) {
+    ZorvDebug::LogError("the dialog of a start that cannot go on cannot be shown: " + failure.Message());
+    co_return;
+  }
+  auto chosen = std::make_shared<bool>(false);
+  engine::Ref<BootFailurePopup> shown = popup;
+  popup->YesEvent = [chosen, restore, shown] {
+    *restore = true;
+    *chosen = true;
+    if (BootFailurePopup* dialog = shown.get()) dialog->Hide();
+  };
+  popup->NoEvent = [] { engine::Application::Quit(); };
+  popup->Init(failure);
+  popup->Show();
+  auto choice = engine::Wait::Until([chosen] { return *chosen; });
+  co_await choice;
+}
+
 }  // namespace
+
+engine::Routine LoadingPresenter::ShowBootFailurePopup(BootFailure failure) {
+  for (;;) {
+    auto restore = std::make_shared<bool>(false);
+    auto asking = AskAboutFailure(failure, restore);
+    co_await asking;
+    if (!*restore) break;
+    std::string error;
+    auto data = GD::I();
+    if (data && data->RestoreLastGoodCopy(error)) {
+      BootProgress::Report("BackupRestored");
+      // The start begins again on the restored file.
+      engine::SceneManager::LoadScene(GlobalSceneName::Loading);
+      co_return;
+    }
+    failure = BootFailure::RestoreFailed(failure, data ? error : "the data manager is gone");
+  }
+  co_await Forever();
+}
 
 engine::Routine LoadingPresenter::ShowForceUpdateAppPopup() {
   const VersionService* version = Service::Version().get();

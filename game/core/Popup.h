@@ -11,4 +11,5 @@ enum class Popup {
   ConfigPopup = 6,
   GDPRConfigPopup = 7,
   SkinGaugePopup = 8,
+  BootFailurePopup = 9,
 };

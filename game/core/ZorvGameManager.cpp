@@ -11,12 +11,14 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/BootProgress.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/Service.h"
+#include "game/core/URL.h"
+#include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/util/ZorvDebug.h"
-#include "game/util/ZorvTimeUtil.h"
 
 void ZorvGameManager::InitSetting() {
   SetProcessCulture();
@@ -71,7 +73,6 @@ void ZorvGameManager::CasheData() {
   CreateCachedServices();
   hasMasterCashe_ = true;
   isReboot_ = false;
-  isInMaintenance_ = false;
   engine::Time::SetTimeScale(timeScale_);
 }
 
@@ -80,6 +81,9 @@ void ZorvGameManager::Reboot() {
   hasMasterCashe_ = false;
   isReboot_ = true;
   isSetting_ = true;
+  // Cleared here rather than with the caches: the boot asks the time server before it builds
+  // them, and that answer must stand.
+  isInMaintenance_ = false;
 }
 
 void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
@@ -113,18 +117,41 @@ void ZorvGameManager::OnApplicationQuit() {
 engine::Routine ZorvGameManager::SyncServerTime(std::function<void()> failedCB) {
   // Shared with the callbacks, which may arrive after this routine has ended with its object.
   auto answered = std::make_shared<bool>(false);
-  // The answer says whether the service is in maintenance.
-  auto onAnswer = [answered, manager = engine::Ref<ZorvGameManager>(this)](bool inMaintenance) {
-    if (manager) manager->SetIsInMaintenance(inMaintenance);
-    *answered = true;
-  };
-  ZorvTimeUtil::GetServerTimeAsync(std::move(onAnswer),
-                                   [answered, failedCB = std::move(failedCB)] {
-                                     *answered = true;
-                                     if (failedCB) failedCB();
-                                   });
+  ServerTimeRequest::GetServerTimeAsync(
+      [answered, self = engine::Ref<ZorvGameManager>(this)](bool maintenance) {
+        *answered = true;
+        if (self) self->SetIsInMaintenance(maintenance);
+      },
+      [answered, failedCB = std::move(failedCB)] {
+        *answered = true;
+        if (failedCB) failedCB();
+      });
   auto answer = engine::Wait::Until([answered] { return *answered; });
   co_await answer;
+}
+
+engine::Routine ZorvGameManager::SyncConfiguredServerTime() {
+  if (!isSetting_ || URL::SERVER_TIME_URL.empty()) co_return;
+  auto synced = std::make_shared<bool>(true);
+  std::function<void()> onFailed = [synced] {
+    *synced = false;
+    ZorvDebug::LogError("[ZorvGameManager] the time server gave no usable answer; the game clock follows the "
+                        "device clock");
+  };
+  auto sync = SyncServerTime(std::move(onFailed));
+  co_await sync;
+  BootProgress::Report("SyncServerTime", {{"synced", *synced ? 1 : 0}});
+}
+
+engine::Routine ZorvGameManager::DownloadConfiguredMasterData() {
+  if (!isSetting_ || isInitialized_ || URL::MASTER_URL.empty()) co_return;
+  if (!GD::I()) co_return;
+  // The download address names the player's master environment.
+  Service::Player()->SetMasterEnv();
+  auto download = GD::I()->DownloadMasterData();
+  co_await download;
+  const bool downloaded = GD::I() && GD::I()->IsMasterDataDownloaded();
+  BootProgress::Report("DownloadMasterData", {{"downloaded", downloaded ? 1 : 0}});
 }
 
 void ZorvGameManager::SetTimeScale(float value) {

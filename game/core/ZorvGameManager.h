@@ -59,8 +59,16 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   // next save (the item gauge, the game-start stamp) is written here.
   void OnApplicationQuit() override;
   engine::Routine OnResume();
-  // Asks the time server and resumes once the request has been answered either way.
+  // Asks the time server and resumes once the request has been answered either way; a readable
+  // answer sets the game clock and the maintenance flag.
   engine::Routine SyncServerTime(std::function<void()> failedCB);
+  // Boot, after step 2: the server-time synchronisation when a time server is configured. A
+  // failure is logged and leaves the device clock. Does nothing without an address.
+  engine::Routine SyncConfiguredServerTime();
+  // Boot, before step 3: the master download when a master server is configured; step 3 then
+  // imports the downloaded masters, or the shipped ones when the download failed. Does nothing
+  // without an address.
+  engine::Routine DownloadConfiguredMasterData();
 
   // The wanted engine time scale. It reaches the engine only once the caches exist, so a scale
   // set during start-up takes effect when start-up completes.

@@ -63,6 +63,8 @@ class EncryptedDatabase {
 
   sqlite3* Handle() const { return handle_; }
   const std::string& Path() const { return path_; }
+  // Where the key comes from, for a second file keyed like this one.
+  const KeyProvider& Keys() const { return keyProvider_; }
   ConnectionPolicy Policy() const { return policy_; }
   // The reason of the last failure: an open that failed, or the first failed statement of the
   // last operation (with the SQLite code, its name and text). Empty when it succeeded.

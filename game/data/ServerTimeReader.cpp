@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonLimits.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
 #include "game/data/HexBytes.h"
@@ -52,11 +53,13 @@ std::optional<double> DecryptServerTime(const std::string& st, std::string_view 
 
 std::optional<ServerTimeAnswer> ServerTimeReader::Read(std::string_view response, std::string_view keyHex,
                                                        std::string_view ivHex, std::string& error) {
-  const auto json = nlohmann::json::parse(response, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    error = "the response is not a JSON object";
+  std::string parseError;
+  const auto parsed = engine::JsonLimits::Parse(response, &parseError);
+  if (!parsed || !parsed->is_object()) {
+    error = parsed ? "the response is not a JSON object" : "the response is not a JSON object (" + parseError + ")";
     return std::nullopt;
   }
+  const nlohmann::json& json = *parsed;
   const auto st = json.find("st");
   if (st == json.end() || !st->is_string()) {
     error = "the response has no \"st\" text";

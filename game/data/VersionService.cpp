@@ -1,6 +1,7 @@
 #include "game/data/VersionService.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "game/core/ZorvAppVersion.h"
@@ -65,5 +66,12 @@ bool VersionService::ShouldUpdateGameMaster() const {
 }
 
 bool VersionService::IsForceUpdateAppVersion() const {
-  return !ZorvUtil::IsUnlockTargetAppVer(Model().VersionEntity.MinVersionAndroid, ZorvAppVersion::GetAppVersion());
+  const VersionEntity& version = Model().VersionEntity;
+  const auto reached = ZorvUtil::TryUnlockTargetAppVer(version.MinVersionAndroid, ZorvAppVersion::GetAppVersion());
+  if (reached) return !*reached;
+  // A minimum the game cannot read must not lock the player out behind the update notice.
+  ZorvDebug::LogError(std::string("[Master] ") + VersionEntity::TableName + " row " + std::to_string(version.Id) +
+                      ": the minimum app version \"" + version.MinVersionAndroid +
+                      "\" cannot be read; no update is asked for");
+  return false;
 }

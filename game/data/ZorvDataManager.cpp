@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SaveFile.h"
@@ -14,6 +15,9 @@
 #include "game/core/GlobalParameter.h"
 #include "game/core/ZorvAndroidPath.h"
 #include "game/core/ZorvResource.h"
+#include "game/data/DatabaseHealth.h"
+#include "game/data/LastGoodCopy.h"
+#include "game/data/PlayerTablesRebuild.h"
 #include "game/data/SaveFileUtility.h"
 #include "game/data/SqlCipher.h"
 
@@ -94,14 +98,23 @@ engine::Routine ZorvDataManager::CopyDataFile() {
   dataFileCopied_ = true;
 }
 
+std::string ZorvDataManager::DatabasePath() const { return AbstructDAO::Define::DatabasePath(PersistentDataPath); }
+
+EncryptedDatabase::KeyProvider ZorvDataManager::DatabaseKeys() const {
+  const auto keyFile = std::filesystem::path(PersistentDataPath) / std::string(SaveFileUtility::KeyFileName);
+  return [keyFile] { return SaveFileUtility::ReadKeyEntry(keyFile, "DBKey"); };
+}
+
 bool ZorvDataManager::InitPlayerDAO() {
-  const std::string path = AbstructDAO::Define::DatabasePath(PersistentDataPath);
+  const std::string path = DatabasePath();
   LogEmptyDatabase(path);
   if (!database_ || database_->Path() != path || database_->Policy() != DatabasePolicy) {
-    const auto keyFile = std::filesystem::path(PersistentDataPath) / std::string(SaveFileUtility::KeyFileName);
-    database_ = std::make_shared<EncryptedDatabase>(
-        path, [keyFile] { return SaveFileUtility::ReadKeyEntry(keyFile, "DBKey"); }, DatabasePolicy);
+    database_ = std::make_shared<EncryptedDatabase>(path, DatabaseKeys(), DatabasePolicy);
     baseDAO_ = std::make_unique<BaseDAO>(database_);
+  }
+  if (!CheckDatabaseAtOpen()) {
+    LogUnopenedDatabase();
+    return false;
   }
   parser_->SetReader(baseDAO_.get());
   playerDAO_ = std::make_unique<::PlayerDAO>(database_);
@@ -119,6 +132,8 @@ bool ZorvDataManager::InitPlayerDAO() {
     if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
   }
   if (result != 0) {
+    databaseProblem_ = {DatabaseProblem::Kind::CannotOpen, database_->Path(),
+                        database_->LastError().empty() ? "a player table cannot be set up" : database_->LastError()};
     LogUnopenedDatabase();
     return false;
   }
@@ -134,8 +149,56 @@ void ZorvDataManager::LogEmptyDatabase(const std::string& path) const {
                        " is empty (0 bytes): no progress is in it, and a new player starts in it");
 }
 
+bool ZorvDataManager::CheckDatabaseAtOpen() {
+  rebuiltFrom_.clear();
+  databaseProblem_ = DatabaseHealth::Check(*database_);
+  if (databaseProblem_.kind != DatabaseProblem::Kind::MasterTablesDamaged) return databaseProblem_.IsNone();
+  // Writing into a damaged file can spread the damage: the progress moves to a new file first.
+  ZorvDebug::LogError("[DB Error] the game database " + database_->Path() +
+                      " has damaged pages outside the player's tables (" + databaseProblem_.reason +
+                      "); the progress is carried into a new file and the masters imported again");
+  std::string error;
+  const auto aside = PlayerTablesRebuild::Run(*database_, error);
+  if (!aside) {
+    databaseProblem_.reason += "; carrying the progress into a new file failed: " + error;
+    return false;
+  }
+  ZorvDebug::DBLog("the progress is in a new " + database_->Path() + "; the damaged file is kept as " + *aside);
+  rebuiltFrom_ = *aside;
+  databaseProblem_ = {};
+  return true;
+}
+
+bool ZorvDataManager::KeepLastGoodCopy() {
+  if (!database_) return false;
+  if (const auto failure = LastGoodCopy::Keep(*database_)) {
+    ZorvDebug::LogError("[DB Error] the last good copy of the progress was not kept (" + *failure +
+                        "); the previous copy stays");
+    return false;
+  }
+  ZorvDebug::DBLog("the last good copy of the progress is kept in " + LastGoodCopy::PathFor(database_->Path()));
+  return true;
+}
+
+bool ZorvDataManager::HasLastGoodCopy() const { return LastGoodCopy::Exists(DatabasePath()); }
+
+std::optional<std::string> ZorvDataManager::RestoreLastGoodCopy(std::string& error) {
+  // The next InitPlayerDAO opens the restored file on a new connection.
+  if (database_) database_->Reset();
+  const auto aside = LastGoodCopy::Restore(DatabasePath(), DatabaseKeys(), error);
+  if (!aside) {
+    ZorvDebug::LogError("[DB Error] the last good copy was not restored: " + error);
+    return std::nullopt;
+  }
+  ZorvDebug::DBLog("the last good copy " + LastGoodCopy::PathFor(DatabasePath()) + " is restored" +
+                        (aside->empty() ? std::string() : "; the replaced database is kept as " + *aside));
+  return aside;
+}
+
 void ZorvDataManager::LogUnopenedDatabase() const {
-  const std::string reason = database_->LastError().empty() ? "a player table cannot be set up" : database_->LastError();
+  const std::string reason = !databaseProblem_.reason.empty()   ? databaseProblem_.reason
+                             : database_->LastError().empty() ? "a player table cannot be set up"
+                                                              : database_->LastError();
   ZorvDebug::LogError("[DB Error] the game database " + database_->Path() + " cannot be used: " + reason +
                       ". The file is left as it is.");
 }
@@ -154,9 +217,11 @@ void ZorvDataManager::ImportShippedMaster(DownloadTypes type, const std::string&
 
 void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/, Action onLoaded) {
   onMasterDataLoaded_ = std::move(onLoaded);
-  model_->InitReady();
-  ImportShippedMaster(DownloadTypes::Version, "Master/version");
-  ImportShippedMaster(DownloadTypes::Game, "Master/game");
+  if (!std::exchange(mastersDownloaded_, false)) {
+    model_->InitReady();
+    ImportShippedMaster(DownloadTypes::Version, "Master/version");
+    ImportShippedMaster(DownloadTypes::Game, "Master/game");
+  }
   OnCompleteLoadMasterData();
 }
 
@@ -228,9 +293,14 @@ std::vector<StageContentEntity> ZorvDataManager::CreateStageContentList() {
     ZorvDebug::LogError("ロードに失敗しました: JsonDataがありません");
     return list;
   }
-  const auto root = nlohmann::json::parse(asset->text, nullptr, false);
-  const auto datas = root.is_object() ? root.find("StageDatas") : root.end();
-  if (root.is_discarded() || !root.is_object() || datas == root.end() || !datas->is_array()) {
+  std::string error;
+  const auto root = engine::JsonLimits::Parse(asset->text, &error);
+  if (!root) {
+    ZorvDebug::LogError("[DB Error] JsonData cannot be read (" + error + "); no stage has sections");
+    return list;
+  }
+  const auto datas = root->is_object() ? root->find("StageDatas") : root->end();
+  if (datas == root->end() || !datas->is_array()) {
     ZorvDebug::LogError("[DB Error] JsonData has no \"StageDatas\" list; no stage has sections");
     return list;
   }
@@ -264,6 +334,23 @@ engine::Routine ZorvDataManager::GetMasterDataAsync(DownloadTypes type, Action f
   }
   auto importing = OnSuccessMasterDataDownload(type, request, failedCB);
   co_await importing;
+}
+
+engine::Routine ZorvDataManager::DownloadMasterData() {
+  mastersDownloaded_ = false;
+  model_->InitReady();
+  bool failed = false;
+  for (const DownloadTypes type : {DownloadTypes::Version, DownloadTypes::Game}) {
+    auto download = GetMasterDataAsync(type, [&failed] { failed = true; });
+    co_await download;
+    if (failed) {
+      ZorvDebug::LogError("[ZorvDataManager] the " + DownloadTypeName(type) +
+                          " master could not be downloaded; the shipped masters are used");
+      co_return;
+    }
+  }
+  ZorvDebug::Log("the downloaded masters are in use");
+  mastersDownloaded_ = true;
 }
 
 engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,

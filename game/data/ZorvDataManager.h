@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/ZorvSingletonComponent.h"
 #include "game/data/BaseDAO.h"
+#include "game/data/DatabaseProblem.h"
 #include "game/data/DownloadTypes.h"
 #include "game/data/EncryptedDatabase.h"
 #include "game/data/MasterDownloadError.h"
@@ -49,10 +50,26 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   bool IsDataFileCopyFinished() const { return dataFileCopyFinished_; }
   // Opens the database, creates or migrates the player tables and reads the player record.
   // False (with an error naming the file) when the database cannot be opened; the file is then
-  // left exactly as it is.
+  // left exactly as it is. The file is checked page by page first: when only the masters'
+  // pages are damaged, the progress is carried into a new file and the damaged one kept aside.
   bool InitPlayerDAO();
-  // Imports both shipped masters, then calls `onLoaded` (the game manager builds its caches and
-  // services there). Without `onLoaded` (tools, benchmarks) the data layer builds its caches itself.
+  // What the last InitPlayerDAO found wrong with the database (None when it opened).
+  const ::DatabaseProblem& DatabaseProblem() const { return databaseProblem_; }
+  // The name a damaged database was kept under when InitPlayerDAO replaced it; empty otherwise.
+  const std::string& RebuiltFrom() const { return rebuiltFrom_; }
+
+  // Copies the open database to its last good copy (after a start that completed); false, with
+  // the reason logged, when the copy cannot be made (the previous copy then stays).
+  bool KeepLastGoodCopy();
+  bool HasLastGoodCopy() const;
+  // Puts the last good copy in the database's place, keeping the database aside under a new
+  // name; the next InitPlayerDAO opens the copy. The name the database was kept under, or
+  // nothing with `error` set (nothing is changed then).
+  std::optional<std::string> RestoreLastGoodCopy(std::string& error);
+  std::string DatabasePath() const;
+  // Imports both shipped masters (unless a DownloadMasterData brought both in: those are kept),
+  // then calls `onLoaded` (the game manager builds its caches and services there). Without
+  // `onLoaded` (tools, benchmarks) the data layer builds its caches itself.
   void LoadMasterData(const Action& failedCB, Action onLoaded = {});
   void OnParseEnd(DownloadTypes type);
   void OnCompleteLoadMasterData();
@@ -79,6 +96,12 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   engine::Routine OnSuccessMasterDataDownload(DownloadTypes type, std::shared_ptr<engine::WebRequest> request,
                                               Action failedCB);
   void MasterDownLoadErrorHandring(const MasterDownloadError& exception);
+  // Downloads and imports the version master, then the game master (a waiting routine). When
+  // either fails, the next LoadMasterData imports both shipped masters again, so the tables never
+  // mix a downloaded master with a shipped one.
+  engine::Routine DownloadMasterData();
+  // The last DownloadMasterData brought both masters in, and LoadMasterData has not used them yet.
+  bool IsMasterDataDownloaded() const { return mastersDownloaded_; }
 
  protected:
   void Awake() override;
@@ -90,6 +113,9 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   void LogUnopenedDatabase() const;
   void LogEmptyDatabase(const std::string& path) const;
   void RemoveStaleTemporaries() const;
+  EncryptedDatabase::KeyProvider DatabaseKeys() const;
+  // False when the database cannot be used; repairs damage outside the player's tables.
+  bool CheckDatabaseAtOpen();
 
   ::ZorvDataManagerModel* model_ = nullptr;
   ::ZorvParseManager* parser_ = nullptr;
@@ -102,6 +128,9 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   bool dataFileCopied_ = false;
   bool dataFileCopyFinished_ = false;
   Action onMasterDataLoaded_;
+  bool mastersDownloaded_ = false;
+  ::DatabaseProblem databaseProblem_;
+  std::string rebuiltFrom_;
 };
 
 template <typename T>

@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/platform/JsonLimits.h"
+#include "engine/platform/Numbers.h"
 #include "game/data/BaseDAO.h"
 #include "game/data/SaveFileUtility.h"
 #include "game/data/ServerTimeReader.h"
@@ -70,13 +72,7 @@ std::string ZorvParseManager::CellText(const Node& cell) {
   if (cell.is_boolean()) return cell.get<bool>() ? "True" : "False";
   if (cell.is_number_unsigned()) return std::to_string(cell.get<uint64_t>());
   if (cell.is_number_integer()) return std::to_string(cell.get<int64_t>());
-  if (cell.is_number_float()) {
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, cell.get<double>());
-    std::string text(buffer, result.ptr);
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    return text;
-  }
+  if (cell.is_number_float()) return engine::Numbers::FormatDouble(cell.get<double>());
   throw std::runtime_error(std::string("a cell is ") + (cell.is_null() ? "null" : cell.is_object() ? "an object" : "an array"));
 }
 
@@ -157,16 +153,18 @@ void ZorvParseManager::ImportTable(const std::string& tableName, const Node& gam
 bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& receivedDataText,
                                       const OnCompleteRequest& onComplete) {
   const std::string what = DownloadTypeName(type) + " master";
-  const Node root = Node::parse(receivedDataText, nullptr, false);
-  if (root.is_discarded()) {
-    ZorvDebug::LogError("[DB Error] the " + what + " text is not JSON; nothing was imported");
+  std::string error;
+  const auto root = engine::JsonLimits::Parse<Node>(receivedDataText, &error);
+  if (!root) {
+    ZorvDebug::LogError("[DB Error] the " + what + " text cannot be read (" + error + "); nothing was imported");
     return false;
   }
-  if (!root.is_object() || !root.contains("gameMaster") || !root["gameMaster"].is_object()) {
+  const auto found = root->is_object() ? root->find("gameMaster") : root->end();
+  if (found == root->end() || !found->is_object()) {
     ZorvDebug::LogError("[DB Error] the " + what + " text has no \"gameMaster\" object; nothing was imported");
     return false;
   }
-  const Node& gameMaster = root["gameMaster"];
+  const Node& gameMaster = *found;
   {
     // One disk sync for the whole text; each table is still replaced all or nothing.
     std::optional<DatabaseBatch> batch;
@@ -191,7 +189,9 @@ bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
   }
   ZorvTimeUtil::InitDiffTimeFromServer(answer->ServerTime);
   char number[32];
-  const auto written = std::to_chars(number, number + sizeof number, answer->ServerTime);
+  // Seconds read best without an exponent; a tiny fraction that does not fit falls back to one.
+  auto written = std::to_chars(number, number + sizeof number, answer->ServerTime, std::chars_format::fixed);
+  if (written.ec != std::errc{}) written = std::to_chars(number, number + sizeof number, answer->ServerTime);
   ZorvDebug::Log("サーバ時間：" + std::string(number, written.ptr));
   if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;

@@ -42,14 +42,16 @@ class ZorvParseManager : public engine::Component {
                              const std::vector<std::string>& masterColumnNameList,
                              const std::vector<std::vector<std::string>>& masterFieldDataList);
 
-  // Applies a time-server answer: the clock's server difference and the maintenance flag, then
-  // `afterDownloadAction(flag)`. An answer without a readable "st" changes nothing, is logged,
-  // and does not call the action. The key and vector come from the key file.
-  bool ParseServerTimeData(const std::string& receivedData, const std::function<void(bool)>& afterDownloadAction);
+  // Applies a time-server answer: sets the clock's server difference, then hands the maintenance
+  // flag to `afterDownloadAction` (the game manager keeps it). An answer without a readable "st"
+  // changes nothing, is logged, and does not call the action. The key and vector come from the
+  // key file.
+  static bool ParseServerTimeData(const std::string& receivedData,
+                                  const std::function<void(bool)>& afterDownloadAction);
 
   // A cell as the database takes it: strings as they are, integers in decimal, other numbers in
-  // the short round-trip form, true and false as "True" and "False". Throws for null, objects
-  // and arrays.
+  // the general form of a double ("100000" for 1e5, "1E+15" for 1e15), true and false as "True"
+  // and "False". Throws for null, objects and arrays.
   static std::string CellText(const Node& cell);
 
  private:

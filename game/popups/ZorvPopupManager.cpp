@@ -19,6 +19,7 @@ const std::map<Popup, std::string> ZorvPopupManager::_path = {
     {Popup::ConfigPopup, "GDPR/ConfigPopup"},
     {Popup::GDPRConfigPopup, "GDPR/GDPRConfigPopup"},
     {Popup::SkinGaugePopup, "SkinGaugePopup"},
+    {Popup::BootFailurePopup, "BootFailurePopup"},
 };
 
 ZorvPopupManager* ZorvPopupManager::InstanceIfAny() {

@@ -1,36 +1,22 @@
 #include "game/services/DebugService.h"
 
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/SaveFile.h"
+#include "game/util/ManualClock.h"
 
 namespace {
 
-constexpr const char* kManualDateTimeTag = "isManualDateTime";
-constexpr const char* kManualDiffTimeTag = "manualDiffTime";
 constexpr const char* kRemoveAdKey = "IsDebugRemoveAdMode";
-
-const std::filesystem::path& DebugSaveFile() {
-  static const std::filesystem::path file{engine::SaveFile::kDefaultFileName};
-  return file;
-}
 
 }  // namespace
 
-bool DebugService::IsManualDateTime() {
-  return engine::SaveFile::GetBool(DebugSaveFile(), kManualDateTimeTag, false);
-}
+// The manual clock belongs to the game clock; the debug menu only switches it.
+bool DebugService::IsManualDateTime() { return ManualClock::IsOn(); }
 
-std::int64_t DebugService::GetManualDiffTime() {
-  return engine::SaveFile::GetInt64(DebugSaveFile(), kManualDiffTimeTag, 0);
-}
+std::int64_t DebugService::GetManualDiffTime() { return ManualClock::Offset(); }
 
-void DebugService::SetManualDateTime(bool isManual) {
-  engine::SaveFile::SetBool(DebugSaveFile(), kManualDateTimeTag, isManual);
-}
+void DebugService::SetManualDateTime(bool isManual) { ManualClock::SetOn(isManual); }
 
-void DebugService::SetManualDiffTime(std::int64_t seconds) {
-  engine::SaveFile::SetInt64(DebugSaveFile(), kManualDiffTimeTag, seconds);
-}
+void DebugService::SetManualDiffTime(std::int64_t seconds) { ManualClock::SetOffset(seconds); }
 
 bool DebugService::IsDebugRemoveAdMode() { return engine::PlayerPrefs::GetInt(kRemoveAdKey, 0) == 1; }
 

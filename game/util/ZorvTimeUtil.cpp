@@ -3,17 +3,12 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/SaveFile.h"
-#include "engine/platform/WebRequest.h"
-#include "game/core/GD.h"
-#include "game/core/GlobalParameter.h"
 #include "game/core/GlobalWord.h"
-#include "game/core/URL.h"
-#include "game/data/ZorvDataManager.h"
-#include "game/data/ZorvParseManager.h"
-#include "game/services/DebugService.h"
+#include "game/util/ManualClock.h"
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvUtil.h"
 
@@ -42,6 +37,16 @@ DateTime SystemLocalNow() {
 }
 
 bool IsOpenBound(std::string_view date) { return date == GlobalWord::MasterNone; }
+
+// A master date the game cannot read closes what it bounds, so a typo never opens a term early.
+std::optional<DateTime> ReadMasterDate(std::string_view text) {
+  auto date = DateTime::ParseExact(text, ZorvTimeUtil::DateFormat);
+  if (!date) {
+    ZorvDebug::LogError("[Master] the date \"" + std::string(text) + "\" is not of the form " +
+                        ZorvTimeUtil::DateFormat + "; taken as outside its term");
+  }
+  return date;
+}
 
 }  // namespace
 
@@ -88,7 +93,7 @@ void ZorvTimeUtil::AddDiffTimeFromServer(std::int64_t Diff) {
 
 std::int64_t ZorvTimeUtil::GetNow() {
   const std::int64_t base = GetUnixTime(DeviceLocalNow()) + DiffTimeFromServer;
-  return DebugService::IsManualDateTime() ? base + DebugService::GetManualDiffTime() : base;
+  return ManualClock::IsOn() ? base + ManualClock::Offset() : base;
 }
 
 std::int64_t ZorvTimeUtil::GetNowDay() { return GetUnixTime(GetDateTime(GetNow())) / kSecondsPerDay; }
@@ -103,19 +108,23 @@ bool ZorvTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view En
 
 bool ZorvTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view EndDate,
                                  const DateTime& Now) {
-  bool result = true;
-  if (!IsOpenBound(StartDate)) result = ParseMasterDateTime(StartDate).SecondsSince(Now) <= 0;
-  if (IsOpenBound(EndDate)) return result;
-  const bool beforeEnd = ParseMasterDateTime(EndDate).SecondsSince(Now) >= 0;
-  return result && beforeEnd;
+  std::optional<DateTime> start;
+  std::optional<DateTime> end;
+  if (!IsOpenBound(StartDate) && !(start = ReadMasterDate(StartDate))) return false;
+  if (!IsOpenBound(EndDate) && !(end = ReadMasterDate(EndDate))) return false;
+  const bool afterStart = !start || start->SecondsSince(Now) <= 0;
+  const bool beforeEnd = !end || end->SecondsSince(Now) >= 0;
+  return afterStart && beforeEnd;
 }
 
 bool ZorvTimeUtil::IsPrevDateTime(std::string_view dateStr, std::int64_t now) {
-  return now >= ConvertStringToDate(dateStr);
+  const auto date = ReadMasterDate(dateStr);
+  return date && now >= GetUnixTime(*date);
 }
 
 bool ZorvTimeUtil::IsFutureDateTime(std::string_view dateStr, std::int64_t now) {
-  return now < ConvertStringToDate(dateStr);
+  const auto date = ReadMasterDate(dateStr);
+  return date && now < GetUnixTime(*date);
 }
 
 std::string ZorvTimeUtil::GetTimeStrWithoutSeconds(std::int64_t UnixTime) {
@@ -128,24 +137,6 @@ std::string ZorvTimeUtil::GetTimeStrWithJapnanese(std::int64_t UnixTime) {
   const std::int64_t hours = (s % kSecondsPerDay) / 3600;
   const std::int64_t minutes = (s % 3600) / 60;
   return std::to_string(days) + "日" + std::to_string(hours) + "時間" + std::to_string(minutes) + "分";
-}
-
-void ZorvTimeUtil::GetServerTimeAsync(std::function<void(bool)> AfterDownloadAction,
-                                      std::function<void()> failedCB) {
-  auto request = engine::WebRequest::Get(URL::SERVER_TIME_URL);
-  request->SetTimeout(GlobalParameter::TimeOutSeconds);
-  request->OnComplete([after = std::move(AfterDownloadAction), failed = std::move(failedCB)](engine::WebRequest& done) {
-    if (done.result() != engine::WebRequest::Result::Success) {
-      ZorvDebug::Log("サーバータイム取得失敗：" + done.error());
-      ZorvUtil::SafeCall(failed);
-      return;
-    }
-    ZorvParseManager* parser = GD::I() ? GD::I()->ZorvParseManager() : nullptr;
-    // An answer that cannot be applied is a failure too, so a caller waiting for one of the
-    // two callbacks is never left waiting.
-    if (parser == nullptr || !parser->ParseServerTimeData(done.text(), after)) ZorvUtil::SafeCall(failed);
-  });
-  request->Send();
 }
 
 DateTime ZorvTimeUtil::DeviceLocalNow() {

@@ -26,6 +26,7 @@ class ZorvTimeUtil {
   static DateTime ParseMasterDateTime(std::string_view text);
   static std::int64_t ConvertStringToDate(std::string_view Date);
 
+  // The time server's answer, handed down by the server-time request of the data layer.
   static void InitDiffTimeFromServer(double ServerTime);
   static void SetDiffTimeFromServer(std::int64_t Diff);
   // Also records the total in the save file under "DebugTimeDiff" for the debug menu.
@@ -36,7 +37,8 @@ class ZorvTimeUtil {
   // Sunday 0 to Saturday 6, of the game day (which starts at 04:00).
   static int GetNowWeek();
 
-  // Master terms: a bound of "none" is open; both bounds count as inside.
+  // Master terms: a bound of "none" is open; both bounds count as inside. A date that does not
+  // match DateFormat is logged and answers false, so the row it belongs to is not offered.
   static bool IsDurgingTerm(std::string_view StartDate, std::string_view EndDate);
   static bool IsDurgingTerm(std::string_view StartDate, std::string_view EndDate,
                             const DateTime& Now);
@@ -46,12 +48,6 @@ class ZorvTimeUtil {
   static std::string GetTimeStrWithoutSeconds(std::int64_t UnixTime);
   // A remaining duration as days, hours and minutes, rounded up by one minute.
   static std::string GetTimeStrWithJapnanese(std::int64_t UnixTime);
-
-  // One request for the server time at URL::SERVER_TIME_URL. On success the server-time parser
-  // sets the difference and the maintenance flag, then `AfterDownloadAction` gets the flag. When
-  // the request fails, or its answer cannot be read, the failure is logged and `failedCB` runs.
-  // Either callback may be empty.
-  static void GetServerTimeAsync(std::function<void(bool)> AfterDownloadAction, std::function<void()> failedCB);
 
   // The device's local wall clock. Tests replace it; an empty function restores the real one.
   static DateTime DeviceLocalNow();

@@ -74,7 +74,14 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
 
 }  // namespace
 
-bool ZorvUtil::IsUnlockTargetAppVer(std::string_view Target, std::string_view AppVer) {
+bool ZorvUtil::IsUnlockRow(std::string_view Table, std::int64_t RowId, std::string_view Target) {
+  if (const auto open = TryUnlockTargetAppVer(Target, ZorvAppVersion::GetAppVersion())) return *open;
+  ZorvDebug::LogError("[Master] " + std::string(Table) + " row " + std::to_string(RowId) + ": the version \"" +
+                      std::string(Target) + "\" cannot be read; the row stays locked");
+  return false;
+}
+
+std::optional<bool> ZorvUtil::TryUnlockTargetAppVer(std::string_view Target, std::string_view AppVer) {
   ZorvDebug::Log("IsUnlockTargetAppVer: Target: " + std::string(Target) + " ,AppVer: " +
                  std::string(AppVer));
   // A target without two digits ("none", "5") is open to every version.
@@ -83,12 +90,32 @@ bool ZorvUtil::IsUnlockTargetAppVer(std::string_view Target, std::string_view Ap
   if (target.empty() || target == "null" || !std::regex_search(target, kVersionLike)) return true;
   int a1 = 0, a2 = 0, a3 = 0;
   int t1 = 0, t2 = 0, t3 = 0;
-  ParseVer(AppVer, a1, a2, a3);
-  ParseVer(Target, t1, t2, t3);
+  if (!TryParseVer(AppVer, a1, a2, a3) || !TryParseVer(Target, t1, t2, t3)) return std::nullopt;
   const std::array<std::pair<int, int>, 3> parts = {{{a1, t1}, {a2, t2}, {a3, t3}}};
   for (const auto& [app, wanted] : parts) {
     if (app != wanted) return app > wanted;
   }
+  return true;
+}
+
+bool ZorvUtil::IsUnlockTargetAppVer(std::string_view Target, std::string_view AppVer) {
+  if (const auto open = TryUnlockTargetAppVer(Target, AppVer)) return *open;
+  ZorvDebug::LogError("the version \"" + std::string(Target) + "\" or \"" + std::string(AppVer) +
+                      "\" cannot be read; taken as locked");
+  return false;
+}
+
+bool ZorvUtil::TryParseVer(std::string_view BaseStr, int& Major, int& Minor, int& Patch) {
+  const auto pieces = SplitAt(BaseStr, '.');
+  std::array<int, 3> parsed = {Major, Minor, Patch};
+  for (std::size_t i = 0; i < parsed.size() && i < pieces.size(); ++i) {
+    const auto value = engine::Numbers::ParseInt(pieces[i]);
+    if (!value) return false;
+    parsed[i] = *value;
+  }
+  Major = parsed[0];
+  Minor = parsed[1];
+  Patch = parsed[2];
   return true;
 }
 
@@ -160,7 +187,14 @@ std::string ZorvUtil::GetUrlEncodedText(std::string_view text) {
 
 std::vector<int> ZorvUtil::CommaToArray(std::string_view CommaStr) {
   std::vector<int> numbers;
-  for (std::string_view piece : SplitAt(CommaStr, ',')) numbers.push_back(ParseInt32(piece));
+  for (std::string_view piece : SplitAt(CommaStr, ',')) {
+    if (const auto value = engine::Numbers::ParseInt(piece)) {
+      numbers.push_back(*value);
+    } else {
+      ZorvDebug::LogError("the list \"" + std::string(CommaStr) + "\" holds \"" + std::string(piece) +
+                          "\", which is not a whole number; it is left out");
+    }
+  }
   return numbers;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +26,27 @@ class Image;
 // Stateless helpers shared by the whole game.
 class ZorvUtil {
  public:
-  // Version gate: a master row is offered only once the app reaches its Android version.
+  // Version gate: a master row is offered only once the app reaches its Android version. A
+  // version the gate cannot read ("1.2.0-beta") keeps the row locked, with a log line naming
+  // the table, the row and the text.
   template <class Entity>
   static bool IsUnlock(const Entity& entity) {
-    return IsUnlockTargetAppVer(entity.VersionAndroid, ZorvAppVersion::GetAppVersion());
+    return IsUnlockRow(Entity::TableName, entity.Id, entity.VersionAndroid);
   }
   template <class Entity>
   static std::string GetTargetVersion(const Entity& entity) {
     return entity.VersionAndroid;
   }
+  static bool IsUnlockRow(std::string_view Table, std::int64_t RowId, std::string_view Target);
+  // Whether AppVer reaches Target (a Target without two digits, such as "none", is open to
+  // all); nothing when a version's first three pieces are not all decimal numbers.
+  static std::optional<bool> TryUnlockTargetAppVer(std::string_view Target, std::string_view AppVer);
+  // As TryUnlockTargetAppVer, with an unreadable version logged and taken as locked.
   static bool IsUnlockTargetAppVer(std::string_view Target, std::string_view AppVer);
-  // Missing pieces leave their output untouched; a piece that is not a number throws
-  // std::invalid_argument.
+  // Missing pieces leave their output untouched; false, with every output untouched, when one
+  // of the first three pieces is not a decimal number.
+  static bool TryParseVer(std::string_view BaseStr, int& Major, int& Minor, int& Patch);
+  // As TryParseVer, but a piece that is not a number throws std::invalid_argument.
   static void ParseVer(std::string_view BaseStr, int& Major, int& Minor, int& Patch);
 
   // The all-zero colour when the code does not parse.
@@ -52,7 +62,7 @@ class ZorvUtil {
   static std::string GetTimeStampUrl(std::string_view Url);
   static std::string GetUrlEncodedText(std::string_view text);
 
-  // Throws std::invalid_argument on a piece that is not a number.
+  // A piece that is not a number is logged and left out.
   static std::vector<int> CommaToArray(std::string_view CommaStr);
   static std::vector<std::string> CommaToArrayStr(std::string_view CommaStr);
   // "2021-3-5 4:00:00" becomes "2021/3/5 4:00".

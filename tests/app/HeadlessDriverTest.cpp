@@ -7,20 +7,35 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "game/core/URL.h"
+#include "game/data/AesCbc.h"
+#include "game/data/Base64.h"
+#include "game/data/HexBytes.h"
+#include "game/data/SaveFileUtility.h"
+#include "game/util/ZorvTimeUtil.h"
+#include "game/data/BaseDAO.h"
+#include "game/data/EncryptedDatabase.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 
 class HeadlessDriverTest : public ::testing::Test {
  protected:
-  void TearDown() override { engine::Application::SetPersistentDataPath({}); }
+  void TearDown() override {
+    engine::Application::SetPersistentDataPath({});
+    URL::SERVER_TIME_URL.clear();
+    URL::MASTER_URL.clear();
+    ZorvTimeUtil::DiffTimeFromServer = 0;
+  }
 
   LogCapture log;
   TempDir dir;
@@ -41,6 +56,32 @@ ProcessResult RunPlimbo(const std::string& arguments) {
   const int status = pclose(pipe.release());
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// A time-server answer encrypted with the packaged key file's server-time key.
+std::string EncryptedAnswer(const std::string& seconds) {
+  const auto keyFile = engine::Application::dataPath() / "Data" / "Data.bytes";
+  const auto key = HexBytes::Decode(SaveFileUtility::ReadKeyEntry(keyFile, "ServerTimeKey"), AesCbc::KeySize);
+  const auto iv = HexBytes::Decode(SaveFileUtility::ReadKeyEntry(keyFile, "ServerTimeIV"), AesCbc::IvSize);
+  const auto cipher = AesCbc::Encrypt(std::vector<uint8_t>(seconds.begin(), seconds.end()), *key, *iv);
+  return R"({"st": ")" + Base64::Encode(*cipher) + R"(", "mn": false})";
+}
+
+// Spoils a few bytes of the page that holds the player record of the database in `folder`.
+void DamagePlayerRecord(const std::filesystem::path& folder) {
+  const std::string key = SaveFileUtility::ReadKeyEntry(folder / "Data.bytes", "DBKey");
+  const std::string path = (folder / "tmp.png").string();
+  int page = 0;
+  {
+    auto database = std::make_shared<EncryptedDatabase>(path, [key] { return key; });
+    BaseDAO reader(database);
+    const DataTable root = reader.ExecuteQuery("SELECT rootpage FROM sqlite_master WHERE name = 'player_info';");
+    ASSERT_FALSE(root.Empty());
+    page = std::get<int32_t>(root[0]["rootpage"]);
+  }
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp((page - 1) * 1024 + 300);
+  file.write("damaged!", 8);
 }
 
 }  // namespace
@@ -106,4 +147,67 @@ TEST_F(HeadlessDriverTest, WithoutHomeOrXdgOrADataFolderTheGameDoesNotStart) {
       << refused.output;
   const ProcessResult chosen = runWithoutFolders("--data-dir " + (dir / "chosen").string());
   EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
+}
+
+// Frames run far faster than a server answers; the boot still waits for the answer, and reaches
+// the race scene at the same frame whether the server is quick or slow.
+TEST_F(HeadlessDriverTest, ConfiguredServersAreWaitedForWithoutSpendingGameTime) {
+  TestHttpServer server;
+  server.SetRoute("/quick", {200, EncryptedAnswer("1700000000")});
+  server.SetRoute("/slow", {200, EncryptedAnswer("1700000000"), std::chrono::milliseconds(400)});
+  std::vector<std::int64_t> frames;
+  for (const char* path : {"/quick", "/slow"}) {
+    SCOPED_TRACE(path);
+    log.Clear();
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = (dir / path).string();
+    options.untilScene = "InGame";
+    options.serverTimeUrl = server.url(path);
+    options.masterUrl = server.url("/master/{1}");  // not served: the shipped masters are used
+    HeadlessDriver driver(options);
+    EXPECT_EQ(driver.Run(), 0);
+    EXPECT_EQ(driver.sceneAtEnd(), "InGame");
+    EXPECT_TRUE(log.Contains("サーバ時間：1700000000"));
+    EXPECT_TRUE(log.Contains("the shipped masters are used"));
+    frames.push_back(driver.framesRun());
+  }
+  EXPECT_EQ(frames[0], frames[1]);
+  EXPECT_EQ(server.RequestCount("/master/version"), 2);
+}
+
+// A start that cannot go on ends the run at once: the error line on stdout, the message on
+// stderr, a non-zero exit code. --restore-backup then puts the last good copy back, and the next
+// run completes.
+TEST_F(HeadlessDriverTest, ADamagedDatabaseFailsTheRunAndRestoreBackupBringsItBack) {
+  const std::string folder = (dir / "player").string();
+  ASSERT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder).exitCode, 0);
+  DamagePlayerRecord(folder);
+
+  const ProcessResult failed = RunPlimbo("--headless --until-scene InGame --data-dir " + folder);
+  EXPECT_EQ(failed.exitCode, HeadlessDriver::kBootFailedExitCode) << failed.output;
+  EXPECT_NE(failed.output.find(R"({"event":"error","kind":"boot_failed","reason":"Your saved game )" + folder +
+                               "/tmp.png is damaged"),
+            std::string::npos)
+      << failed.output;
+  EXPECT_NE(failed.output.find(R"("canRestore":true)"), std::string::npos) << failed.output;
+  EXPECT_NE(failed.output.find("plimbo: the game cannot start: Your saved game"), std::string::npos) << failed.output;
+  EXPECT_EQ(failed.output.find("scene_loaded\",\"scene\":\"InGame"), std::string::npos);
+
+  const ProcessResult restored = RunPlimbo("--restore-backup --data-dir " + folder);
+  EXPECT_EQ(restored.exitCode, 0) << restored.output;
+  EXPECT_NE(restored.output.find(R"({"event":"backup_restored")"), std::string::npos) << restored.output;
+  EXPECT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder).exitCode, 0);
+
+  const ProcessResult nothing = RunPlimbo("--restore-backup --data-dir " + (dir / "empty").string());
+  EXPECT_NE(nothing.exitCode, 0);
+  EXPECT_NE(nothing.output.find(R"("kind":"restore_failed")"), std::string::npos) << nothing.output;
+}
+
+TEST_F(HeadlessDriverTest, ARunThatEndsBeforeItsBootCompletedIsAFailure) {
+  const ProcessResult cut = RunPlimbo("--headless --seconds 0.01 --data-dir " + (dir / "run").string());
+  EXPECT_EQ(cut.exitCode, HeadlessDriver::kBootFailedExitCode) << cut.output;
+  EXPECT_NE(cut.output.find(R"({"event":"error","kind":"boot_failed","reason":"The run ended on the loading screen)"),
+            std::string::npos)
+      << cut.output;
 }

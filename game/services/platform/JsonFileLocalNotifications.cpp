@@ -8,6 +8,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -66,19 +67,28 @@ JsonFileLocalNotifications::JsonFileLocalNotifications(std::filesystem::path pat
 void JsonFileLocalNotifications::Load() {
   const auto text = engine::AtomicFile::Read(path_);
   if (!text) return;
-  try {
-    const auto document = ordered_json::parse(*text);
-    std::vector<NotificationChannel> channels;
-    for (const auto& c : document.at("channels")) channels.push_back(ChannelFrom(c));
-    std::vector<ScheduledNotification> notifications;
-    for (const auto& n : document.at("notifications")) notifications.push_back(NotificationFrom(n));
-    Restore(std::move(channels), std::move(notifications));
-  } catch (const nlohmann::json::exception& error) {
-    std::error_code ignored;
-    std::filesystem::rename(path_, path_.string() + ".corrupt", ignored);
-    engine::Log::Warning("Local notifications file " + path_.string() + " is unreadable (" + error.what() +
-                         "); kept aside as .corrupt, starting empty");
+  std::string error;
+  const auto document = engine::JsonLimits::Parse<ordered_json>(*text, &error);
+  if (!document) {
+    SetAside(error);
+    return;
   }
+  try {
+    std::vector<NotificationChannel> channels;
+    for (const auto& c : document->at("channels")) channels.push_back(ChannelFrom(c));
+    std::vector<ScheduledNotification> notifications;
+    for (const auto& n : document->at("notifications")) notifications.push_back(NotificationFrom(n));
+    Restore(std::move(channels), std::move(notifications));
+  } catch (const nlohmann::json::exception& e) {
+    SetAside(e.what());
+  }
+}
+
+void JsonFileLocalNotifications::SetAside(const std::string& reason) {
+  std::error_code ignored;
+  std::filesystem::rename(path_, path_.string() + ".corrupt", ignored);
+  engine::Log::Warning("Local notifications file " + path_.string() + " is unreadable (" + reason +
+                       "); kept aside as .corrupt, starting empty");
 }
 
 void JsonFileLocalNotifications::Changed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "game/services/platform/MemoryLocalNotifications.h"
 
@@ -23,6 +24,8 @@ class JsonFileLocalNotifications : public MemoryLocalNotifications {
 
  private:
   void Load();
+  // Renames an unreadable file to "<name>.corrupt" so the next start begins afresh.
+  void SetAside(const std::string& reason);
 
   std::filesystem::path path_;
 };

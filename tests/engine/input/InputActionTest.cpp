@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActionAsset.h"
+#include "support/DeepJson.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -202,6 +203,8 @@ TEST(InputActionAssetTest, DefinitionsThatCannotWorkAreRefused) {
       R"({"maps": {"name": "P"}})",
   };
   for (const char* text : broken) EXPECT_THROW(engine::InputActionAsset::FromJson(text), std::invalid_argument) << text;
+  EXPECT_THROW(engine::InputActionAsset::FromJson(R"({"maps": )" + NestedArrays(kHostileDepth) + "}"),
+               std::invalid_argument);
 }
 
 TEST(InputActionAssetTest, EnablingWithoutARuntimeIsRefusedWithAWarning) {

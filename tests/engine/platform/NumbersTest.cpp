@@ -45,6 +45,27 @@ TEST(Numbers, FormatFloatUsesSevenSignificantDigitsAndTheGeneralForm) {
   for (const auto& c : cases) EXPECT_EQ(Numbers::FormatFloat(c.value), c.text) << c.value;
 }
 
+TEST(Numbers, FormatDoubleUsesFifteenSignificantDigitsAndTheGeneralForm) {
+  const FloatCase cases[] = {
+      {1e5, "100000"},
+      {100000.5, "100000.5"},
+      {1e-4, "0.0001"},
+      {1e-5, "1E-05"},
+      {1e14, "100000000000000"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E+15"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {123456789.125, "123456789.125"},
+      {1234567890123456.0, "1.23456789012346E+15"},
+      {-2.5e-7, "-2.5E-07"},
+      {-0.0, "0"},
+      {1.7976931348623157e308, "1.79769313486232E+308"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Numbers::FormatDouble(c.value), c.text) << c.value;
+}
+
 TEST(Numbers, FormatFixedRoundsExactValuesWithMidpointsAwayFromZero) {
   struct Case {
     double value;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/Application.h"
+#include "support/DeepJson.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -77,6 +78,19 @@ TEST_F(PlayerPrefsTest, ANumberTooLargeToReadIsACorruptFileNotACrash) {
   LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("a", 3), 3);
   EXPECT_TRUE(log.Contains("corrupt"));
+}
+
+TEST_F(PlayerPrefsTest, ADeeplyNestedFileIsACorruptFileKeptAsideOnTheNextSave) {
+  const std::string deep = R"({"a": )" + NestedArrays(kHostileDepth) + "}";
+  std::ofstream(PlayerPrefs::filePath()) << deep;
+  LogCapture log;
+  EXPECT_EQ(PlayerPrefs::GetInt("a", 3), 3);
+  EXPECT_TRUE(log.Contains("is corrupt (nested deeper than 256 levels)"));
+  PlayerPrefs::SetInt("a", 4);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  std::filesystem::path bad = PlayerPrefs::filePath();
+  bad += ".bad";
+  EXPECT_EQ(ReadText(bad), deep);
 }
 
 TEST_F(PlayerPrefsTest, MovingTheDataFolderSavesPendingChangesToTheOldFile) {

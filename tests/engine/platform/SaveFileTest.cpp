@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/Application.h"
+#include "support/DeepJson.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -72,6 +73,9 @@ TEST_F(SaveFileTest, MalformedFilesAreClearErrorsThatNeverQuoteTheContent) {
   std::string error;
   EXPECT_FALSE(SaveFile::Load(dir / "absent.bytes", &error));
   EXPECT_EQ(error, "no such file");
+  WriteText(dir / "Data.bytes", R"({"DBKey": )" + NestedArrays(kHostileDepth, R"("secret-value")") + "}");
+  EXPECT_FALSE(SaveFile::Load(dir / "Data.bytes", &error));
+  EXPECT_EQ(error, "nested deeper than 256 levels");
 }
 
 TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndNoTemporaryBehind) {

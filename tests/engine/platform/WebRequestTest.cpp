@@ -83,6 +83,22 @@ TEST_F(WebRequestHttpTest, ASlowServerTimesOutWithoutHoldingUpOtherRequests) {
   EXPECT_LT(elapsed, 2800ms) << "gave up at the time-out, not when the server answered";
 }
 
+TEST_F(WebRequestHttpTest, WaitingForTransfersEndsOnceTheAnswerIsQueuedForTheMainThread) {
+  server.SetRoute("/late", {200, "late", 300ms});
+  ASSERT_TRUE(WebRequest::WaitForTransfers(0ms)) << "nothing is in flight before a send";
+  auto request = WebRequest::Get(server.url("/late"));
+  request->SetTimeout(5);
+  request->Send();
+  EXPECT_EQ(WebRequest::TransfersInFlight(), 1);
+  EXPECT_FALSE(WebRequest::WaitForTransfers(50ms));
+
+  ASSERT_TRUE(WebRequest::WaitForTransfers(5000ms));
+  EXPECT_FALSE(request->isDone()) << "the answer waits for the main thread";
+  engine::MainThread::RunPending();
+  EXPECT_TRUE(request->isDone());
+  EXPECT_EQ(request->text(), "late");
+}
+
 TEST_F(WebRequestHttpTest, NothingListeningIsAConnectionError) {
   const std::string url = server.url("/x");
   server.Stop();

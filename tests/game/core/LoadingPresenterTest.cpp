@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/BootFailure.h"
 #include "game/core/BootProgress.h"
+#include "engine/platform/Resources.h"
 #include "game/core/GM.h"
+#include "game/data/VersionService.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
@@ -114,11 +117,39 @@ TEST(LoadingPresenterTest, AnOldSaveWithoutClearRecordsGetsThemRebuilt) {
   EXPECT_EQ(game.SavedRows<PlayerClearStageEntity>().size(), before);
 }
 
-TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedLeavesTheGameOnTheLoadingScreen) {
+// Every version text of the shipped masters replaced by one the gate cannot read: the rows stay
+// locked and say so, no update is forced, and the boot still reaches the race scene.
+TEST(LoadingPresenterTest, VersionTextsTheGateCannotReadNeverStopTheBoot) {
+  LogCapture log;
+  const auto shipped = [](const char* name) {
+    std::ifstream file(std::string(PLIMBO_SOURCE_DIR "/assets/BuildIn/Master/") + name);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (size_t at = text.find("\"1.0.0\""); at != std::string::npos; at = text.find("\"1.0.0\"", at)) {
+      text.replace(at, 7, "\"1.2.0-beta\"");
+    }
+    return std::make_shared<engine::TextAsset>(name, text);
+  };
+  engine::Resources::Register<engine::TextAsset>("BuildIn/Master/version", shipped("version.json"));
+  engine::Resources::Register<engine::TextAsset>("BuildIn/Master/game", shipped("game.json"));
+  {
+    BootedGame game;
+    EXPECT_EQ(BootedGame::Model().VersionEntity.MinVersionAndroid, "1.2.0-beta");
+    EXPECT_FALSE(Service::Version()->IsForceUpdateAppVersion());
+    EXPECT_TRUE(log.Contains("version_info row 1: the minimum app version \"1.2.0-beta\" cannot be read"));
+    EXPECT_TRUE(Service::Skin()->GetVersionUnlockSkinList(SkinType::Normal).empty());
+    EXPECT_TRUE(log.Contains("skin row 1: the version \"1.2.0-beta\" cannot be read; the row stays locked"));
+  }
+  engine::Resources::Unregister<engine::TextAsset>("BuildIn/Master/version");
+  engine::Resources::Unregister<engine::TextAsset>("BuildIn/Master/game");
+}
+
+TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedStopsTheStartSayingWhyAndLeavesTheFileAlone) {
   LogCapture log;
   TempDir dir;
   engine::Application::SetPersistentDataPath(dir.path());
   std::ofstream(dir / "tmp.png") << "not a database at all, and it must stay so";
+  std::vector<BootFailure> failures;
+  auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
   {
     engine::Runtime runtime;
     engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
@@ -133,8 +164,37 @@ TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedLeavesTheGameOnTheLoadingS
     EXPECT_FALSE(GM::I()->IsInitialized());
     EXPECT_TRUE(log.Contains("the game data could not be loaded"));
   }
+  watching.Dispose();
+  ASSERT_EQ(failures.size(), 1u) << "reported once";
+  EXPECT_EQ(failures[0].kind, "boot_failed");
+  EXPECT_EQ(failures[0].file, (dir / "tmp.png").string());
+  EXPECT_NE(failures[0].reason.find("it is damaged, or it is not this game's file"), std::string::npos)
+      << failures[0].reason;
+  EXPECT_FALSE(failures[0].canRestore) << "no copy was ever kept";
   std::ifstream file(dir / "tmp.png");
   std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, "not a database at all, and it must stay so");
+  engine::Application::SetPersistentDataPath({});
+}
+
+TEST(LoadingPresenterTest, AStartWhoseDataLayerIsMissingStopsSayingSo) {
+  LogCapture log;
+  TempDir dir;
+  engine::Application::SetPersistentDataPath(dir.path());
+  std::vector<BootFailure> failures;
+  auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
+  {
+    engine::Runtime runtime;
+    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
+      engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
+    });
+    engine::SceneManager::LoadScene(GlobalSceneName::Loading);
+    for (int frame = 0; frame < 10; ++frame) runtime.Step(BootedGame::kFrame);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::Loading);
+  }
+  watching.Dispose();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reason, "The game data could not be loaded.");
   engine::Application::SetPersistentDataPath({});
 }

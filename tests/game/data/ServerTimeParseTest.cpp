@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SaveFile.h"
 #include "game/data/AesCbc.h"
@@ -20,8 +18,6 @@ const std::string kIvHex = "0102030405060708090a0b0c0d0e0f10";
 class ServerTimeParseTest : public ::testing::Test {
  protected:
   TempDir data_;
-  engine::Runtime runtime_;
-  ZorvParseManager* parser_ = nullptr;
   LogCapture log_;
 
   ServerTimeParseTest() {
@@ -31,7 +27,6 @@ class ServerTimeParseTest : public ::testing::Test {
     keyFile.SetString("ServerTimeKey", kKeyHex);
     keyFile.SetString("ServerTimeIV", kIvHex);
     keyFile.Save(data_ / "Data.bytes");
-    parser_ = engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvParseManager>();
     ZorvTimeUtil::SetDiffTimeFromServer(0);
   }
   ~ServerTimeParseTest() override { engine::Application::SetPersistentDataPath({}); }
@@ -45,15 +40,16 @@ class ServerTimeParseTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndReportsTheMaintenanceFlag) {
+TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndHandsOnTheMaintenanceFlag) {
   const int64_t serverTime = 1767225600;  // 2026-01-01 00:00:00 UTC
   std::vector<bool> calls;
-  ASSERT_TRUE(parser_->ParseServerTimeData(Answer(std::to_string(serverTime), "true"),
-                                           [&calls](bool maintenance) { calls.push_back(maintenance); }));
+  ASSERT_TRUE(ZorvParseManager::ParseServerTimeData(Answer(std::to_string(serverTime), "true"),
+                                                    [&calls](bool maintenance) { calls.push_back(maintenance); }));
   EXPECT_NEAR(static_cast<double>(ZorvTimeUtil::GetNow()), static_cast<double>(serverTime + 9 * 3600), 5.0);
   EXPECT_TRUE(log_.Contains("サーバ時間：1767225600"));
 
-  ASSERT_TRUE(parser_->ParseServerTimeData(Answer("1767225600", "false"), [&calls](bool m) { calls.push_back(m); }));
+  ASSERT_TRUE(ZorvParseManager::ParseServerTimeData(Answer("1767225600", "false"),
+                                                    [&calls](bool m) { calls.push_back(m); }));
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
@@ -61,7 +57,7 @@ TEST_F(ServerTimeParseTest, AnUnreadableAnswerChangesNothing) {
   bool called = false;
   for (const std::string& answer : {std::string(R"({"mn": false})"), std::string(R"({"st": "QUJD", "mn": false})"),
                                     Answer("not a time", "false")}) {
-    EXPECT_FALSE(parser_->ParseServerTimeData(answer, [&called](bool) { called = true; })) << answer;
+    EXPECT_FALSE(ZorvParseManager::ParseServerTimeData(answer, [&called](bool) { called = true; })) << answer;
   }
   EXPECT_FALSE(called);
   EXPECT_EQ(ZorvTimeUtil::DiffTimeFromServer, 0);

@@ -5,6 +5,7 @@
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
 #include "game/data/HexBytes.h"
+#include "tests/support/DeepJson.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST(ServerTimeReader, RefusesResponsesItCannotTrust) {
       {"truncated cipher", R"({"st": ")" + EncryptedTime("1700000000").substr(0, 12) + R"(", "mn": false})",
        "does not decrypt"},
       {"odd flag", R"({"st": ")" + EncryptedTime("1700000000") + R"(", "mn": [1]})", "not a flag"},
+      {"nested deep", R"({"st": "", "mn": )" + NestedArrays(kHostileDepth) + "}", "nested deeper than 256 levels"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -59,6 +59,17 @@ TEST_F(VersionServiceTest, ForcedUpdateFollowsTheMinimumVersion) {
   }
 }
 
+TEST_F(VersionServiceTest, AMinimumVersionThatCannotBeReadForcesNoUpdate) {
+  model_.VersionEntity.Id = 1;
+  for (const char* minimum : {"1.2.0-beta", "10.0.x", "10..0"}) {
+    log_.Clear();
+    model_.VersionEntity.MinVersionAndroid = minimum;
+    EXPECT_FALSE(service_.IsForceUpdateAppVersion()) << minimum;
+    EXPECT_TRUE(log_.Contains("version_info row 1: the minimum app version \"" + std::string(minimum) +
+                              "\" cannot be read; no update is asked for"));
+  }
+}
+
 TEST_F(VersionServiceTest, ShouldUpdateGameMasterGivesTheFirstReason) {
   struct Case {
     bool ready;

@@ -6,12 +6,16 @@
 #include <thread>
 
 #include "DataTestSupport.h"
+#include "GameDatabaseFixture.h"
+#include "game/data/DatabaseHealth.h"
+#include "game/data/SaveFileUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "game/core/URL.h"
 #include "game/core/ZorvGameManager.h"
+#include "support/DeepJson.h"
 #include "support/LogCapture.h"
 #include "support/TestHttpServer.h"
 
@@ -72,6 +76,7 @@ class ZorvDataManagerTest : public ::testing::Test {
   LogCapture log_;
 
   std::string DataFile(const std::string& name) const { return FileIn(data_, name); }
+  std::string GameKey() const { return SaveFileUtility::ReadKeyEntry(DataFile("Data.bytes"), "DBKey"); }
 };
 
 }  // namespace
@@ -124,6 +129,48 @@ TEST_F(ZorvDataManagerTest, ADatabaseThatDoesNotOpenIsNamedAndLeftAlone) {
   EXPECT_FALSE(start.Boot());
   EXPECT_TRUE(log_.Contains("[DB Error] the game database " + DataFile("tmp.png") + " cannot be used"));
   EXPECT_EQ(ReadWholeFile(DataFile("tmp.png")), garbage);
+}
+
+// Damage to a master page is never written into: the start carries the progress into a new
+// file, keeps the damaged one aside, imports the masters again and goes on.
+TEST_F(ZorvDataManagerTest, ADamagedMasterPageMovesTheProgressIntoANewFileAndTheStartGoesOn) {
+  {
+    DataStart start(data_);
+    ASSERT_TRUE(start.Boot());
+    start.Model().PlayerEntity.Value().Coin = 4321;
+    ASSERT_EQ(start.Model().SavePlayerEntity(), 0);
+  }
+  CorruptFirstPageOf(DataFile("tmp.png"), "word", GameKey());
+  const std::string damaged = ReadWholeFile(DataFile("tmp.png"));
+  log_.Clear();
+
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  EXPECT_TRUE(start.Manager().DatabaseProblem().IsNone());
+  const std::string aside = start.Manager().RebuiltFrom();
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(ReadWholeFile(aside), damaged);
+  EXPECT_TRUE(log_.Contains("has damaged pages outside the player's tables"));
+  EXPECT_EQ(start.Model().PlayerEntity.Value().Coin, 4321);
+  EXPECT_GT(start.Model().WordList.size(), 0u) << "the masters are imported again";
+  EXPECT_EQ(start.Model().PlayerSkinList.Count(), 1u);
+  start.Manager().Database()->Reset();
+  EXPECT_TRUE(DatabaseHealth::Check(*start.Manager().Database()).IsNone());
+}
+
+// Damage to the progress stops the start with the file named; nothing is written into it.
+TEST_F(ZorvDataManagerTest, ADamagedPlayerPageStopsTheStartAndLeavesTheFileAsItIs) {
+  {
+    DataStart start(data_);
+    ASSERT_TRUE(start.Boot());
+  }
+  CorruptFirstPageOf(DataFile("tmp.png"), "player_skin", GameKey());
+  const std::string damaged = ReadWholeFile(DataFile("tmp.png"));
+  DataStart start(data_);
+  EXPECT_FALSE(start.Boot());
+  EXPECT_EQ(start.Manager().DatabaseProblem().kind, DatabaseProblem::Kind::PlayerTablesDamaged);
+  EXPECT_EQ(start.Manager().DatabaseProblem().file, DataFile("tmp.png"));
+  EXPECT_EQ(ReadWholeFile(DataFile("tmp.png")), damaged);
 }
 
 TEST_F(ZorvDataManagerTest, WithoutAUsableKeyFileNoDatabaseIsWritten) {
@@ -249,6 +296,32 @@ TEST_F(ZorvDataManagerTest, MasterDownloads) {
   const auto names = manager.GetEntityList<NPCNameEntity>("npc_name");
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].Name, "Downloaded");
+}
+
+TEST_F(ZorvDataManagerTest, DeeplyNestedDownloadsAndStageSectionsAreRefused) {
+  TestHttpServer server;
+  server.SetRoute("/prd/game", {200, R"({"gameMaster": {"npc_name": )" + NestedArrays(kHostileDepth) + "}}"});
+  DataStart start(data_);
+  ASSERT_TRUE(start.Boot());
+  auto& manager = start.Manager();
+  const auto namesBefore = manager.GetEntityList<NPCNameEntity>("npc_name");
+  start.Model().SetMasterUrlFormat(server.url("/{0}/{1}"));
+  start.Model().PlayerEntity.Value().MasterEnv = "prd";
+  log_.Clear();
+  bool failed = false;
+  bool finished = false;
+  manager.StartRoutine(Download(&manager, DownloadTypes::Game, &failed, &finished));
+  ASSERT_TRUE(start.StepUntil([&finished] { return finished; }));
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(log_.Contains("the Game master text cannot be read (nested deeper than 256 levels)"));
+  EXPECT_EQ(manager.GetEntityList<NPCNameEntity>("npc_name").size(), namesBefore.size());
+
+  engine::Resources::Register<engine::TextAsset>(
+      "JsonData", std::make_shared<engine::TextAsset>(
+                      "JsonData", R"({"StageDatas": )" + NestedArrays(kHostileDepth) + "}"));
+  EXPECT_TRUE(manager.CreateStageContentList().empty());
+  EXPECT_TRUE(log_.Contains("JsonData cannot be read (nested deeper than 256 levels)"));
+  engine::Resources::Unregister<engine::TextAsset>("JsonData");
 }
 
 TEST_F(ZorvDataManagerTest, DownloadAddressWithoutAServerIsOnlyTheTimeStamp) {

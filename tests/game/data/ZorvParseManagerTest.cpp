@@ -4,6 +4,7 @@
 
 #include "DataTestSupport.h"
 #include "game/data/BaseDAO.h"
+#include "support/DeepJson.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -155,6 +156,59 @@ TEST(ZorvParseManager, CellTexts) {
   EXPECT_EQ(ZorvParseManager::CellText(Node(1e21)), "1E+21");
   EXPECT_EQ(ZorvParseManager::CellText(Node(false)), "False");
   EXPECT_THROW(ZorvParseManager::CellText(Node::array()), std::runtime_error);
+}
+
+// Fractional JSON numbers are written as a double prints, so whole values fit INTEGER columns.
+TEST(ZorvParseManager, FractionalCellsTakeTheGeneralFormOfADouble) {
+  struct Case {
+    const char* json;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"1e5", "100000"},         {"100000.0", "100000"},         {"1e-4", "0.0001"},
+      {"1e-5", "1E-05"},         {"1e14", "100000000000000"},    {"1e15", "1E+15"},
+      {"0.1", "0.1"},            {"2.50", "2.5"},                {"-3e2", "-300"},
+      {"0.30000000000000004", "0.3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ZorvParseManager::CellText(ZorvParseManager::Node::parse(c.json)), c.text) << c.json;
+  }
+}
+
+TEST_F(ZorvParseManagerTest, AWholeValueWrittenAsAFractionFitsAnIntegerColumn) {
+  ASSERT_TRUE(Import(R"({"gameMaster": {"stage_order": [
+    {"id": "id", "count": "count", "rate": "rate"},
+    {"id": "INTEGER PRIMARY KEY NOT NULL", "count": "INTEGER NOT NULL", "rate": "REAL NOT NULL"},
+    {"id": 1.0, "count": 1e5, "rate": 1e-4},
+    {"id": 2, "count": 1E14, "rate": 0.1}
+  ]}})"));
+  EXPECT_FALSE(log_.Contains("was not imported"));
+  const DataTable rows = Rows("stage_order");
+  ASSERT_EQ(rows.RowCount(), 2u);
+  EXPECT_EQ(std::get<int32_t>(rows[0]["count"]), 100000);
+  EXPECT_DOUBLE_EQ(std::get<double>(rows[0]["rate"]), 1e-4);
+  EXPECT_DOUBLE_EQ(std::get<double>(rows[1]["rate"]), 0.1);
+}
+
+// A text nested far deeper than any master is refused before anything walks it; the tables
+// already imported stay.
+TEST_F(ZorvParseManagerTest, DeeplyNestedTextsImportNothing) {
+  ASSERT_TRUE(Import(kParameterMaster));
+  const std::string deep = NestedArrays(kHostileDepth);
+  const std::string texts[] = {
+      deep,
+      R"({"gameMaster": {"parameter": )" + deep + "}}",
+      std::string(R"({"gameMaster": {"parameter": [)") + kHeader + R"(, {"id": 3, "keyword": )" + deep +
+          R"(, "number": 1}]}})",
+      std::string(kHostileDepth, '{'),
+  };
+  for (const auto& text : texts) {
+    log_.Clear();
+    EXPECT_FALSE(Import(text));
+    EXPECT_TRUE(log_.Contains("nested deeper than 256 levels"));
+  }
+  EXPECT_EQ(Rows("parameter").RowCount(), 2u);
+  EXPECT_EQ(completed_.size(), 1u);
 }
 
 // Without a batch (a connection per operation) a bad table still keeps its rows.

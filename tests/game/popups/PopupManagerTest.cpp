@@ -78,6 +78,7 @@ TEST_F(PopupManagerTest, EveryDialogKindHasItsTemplateName) {
       {Popup::ConfigPopup, "GDPR/ConfigPopup"},
       {Popup::GDPRConfigPopup, "GDPR/GDPRConfigPopup"},
       {Popup::SkinGaugePopup, "SkinGaugePopup"},
+      {Popup::BootFailurePopup, "BootFailurePopup"},
   };
   EXPECT_EQ(ZorvPopupManager::_path.size(), expected.size());
   for (const auto& [kind, name] : expected) EXPECT_EQ(ZorvPopupManager::_path.at(kind), name);

@@ -4,6 +4,7 @@
 #include "engine/platform/SaveFile.h"
 #include "game/services/DebugService.h"
 #include "game/util/ZorvUtil.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <stdexcept>
@@ -71,7 +72,19 @@ TEST_F(ZorvTimeUtilTest, MasterTermsIncludeBothEndsAndTreatNoneAsOpen) {
   for (const auto& c : cases) {
     EXPECT_EQ(ZorvTimeUtil::IsDurgingTerm(c.start, c.end, now), c.inside) << c.start << " .. " << c.end;
   }
-  EXPECT_THROW(ZorvTimeUtil::IsDurgingTerm("2021/3/5", "none", now), std::invalid_argument);
+}
+
+TEST_F(ZorvTimeUtilTest, AnUnreadableMasterDateClosesWhatItBounds) {
+  LogCapture log;
+  const DateTime now = DateTime::FromParts(2021, 3, 5, 4, 0, 0);
+  const std::int64_t at = ZorvTimeUtil::GetUnixTime(now);
+  for (const char* date : {"2021/3/5", "2021-2-30 4:00:00", "2021-3-5 4:00", "tomorrow", ""}) {
+    EXPECT_FALSE(ZorvTimeUtil::IsDurgingTerm(date, "none", now)) << date;
+    EXPECT_FALSE(ZorvTimeUtil::IsDurgingTerm("none", date, now)) << date;
+    EXPECT_FALSE(ZorvTimeUtil::IsPrevDateTime(date, at)) << date;
+    EXPECT_FALSE(ZorvTimeUtil::IsFutureDateTime(date, at)) << date;
+    EXPECT_TRUE(log.Contains("the date \"" + std::string(date) + "\" is not of the form yyyy-M-d H:mm:ss")) << date;
+  }
 }
 
 TEST_F(ZorvTimeUtilTest, PrevAndFutureSplitAtTheParsedSecond) {

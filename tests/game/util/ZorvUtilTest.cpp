@@ -17,8 +17,10 @@
 namespace {
 
 struct UnlockRow {
+  static constexpr const char* TableName = "stage";
   std::string VersionAndroid;
   std::string VersionIOS;
+  int Id = 7;
 };
 
 enum class Weather { Sunny, Rainy };
@@ -50,7 +52,19 @@ TEST(ZorvUtilTest, VersionGateAgainstTheAppVersion) {
   // Numeric, not text, comparison.
   EXPECT_TRUE(ZorvUtil::IsUnlockTargetAppVer("1.9.9", "1.10.0"));
   EXPECT_FALSE(ZorvUtil::IsUnlockTargetAppVer("1.10.0", "1.9.9"));
-  EXPECT_THROW(ZorvUtil::IsUnlockTargetAppVer("1.x.3", "9.9.9"), std::invalid_argument);
+}
+
+TEST(ZorvUtilTest, AVersionTheGateCannotReadLocksItsRowAndSaysWhere) {
+  const char* const unreadable[] = {"1.2.0-beta", "1.x.3", "1..3", "v1.2.3", "1.2.3 rc", "99999999999.0.0", "1.2,3"};
+  for (const char* target : unreadable) {
+    LogCapture log;
+    EXPECT_EQ(ZorvUtil::TryUnlockTargetAppVer(target, "9.9.9"), std::nullopt) << target;
+    EXPECT_FALSE(ZorvUtil::IsUnlock(UnlockRow{target, "1.0.0"})) << target;
+    EXPECT_TRUE(log.Contains("stage row 7: the version \"" + std::string(target) + "\" cannot be read")) << target;
+    EXPECT_FALSE(ZorvUtil::IsUnlockTargetAppVer(target, "9.9.9")) << target;
+  }
+  // Pieces after the third are not read, so a fourth one never makes a version unreadable.
+  EXPECT_EQ(ZorvUtil::TryUnlockTargetAppVer("9.9.9.beta", "9.9.9"), true);
 }
 
 TEST(ZorvUtilTest, ParseVerFillsOnlyThePiecesPresent) {
@@ -62,6 +76,9 @@ TEST(ZorvUtilTest, ParseVerFillsOnlyThePiecesPresent) {
   ZorvUtil::ParseVer("1.2.3.4", major, minor, patch);
   EXPECT_EQ(patch, 3);
   EXPECT_THROW(ZorvUtil::ParseVer("1..3", major, minor, patch), std::invalid_argument);
+  EXPECT_FALSE(ZorvUtil::TryParseVer("5.6.x", major, minor, patch));
+  EXPECT_EQ(major, 1) << "a failed parse leaves every output as it was";
+  EXPECT_EQ(minor, 2);
 }
 
 TEST(ZorvUtilTest, ColourCodes) {
@@ -90,8 +107,10 @@ TEST(ZorvUtilTest, TextHelpers) {
   EXPECT_EQ(ZorvUtil::GetUrlEncodedText("a b&c=ä~"), "a%20b%26c%3D%C3%A4~");
   EXPECT_EQ(ZorvUtil::CommaToArray("7"), (std::vector<int>{7}));
   EXPECT_EQ(ZorvUtil::CommaToArray("1,2,3"), (std::vector<int>{1, 2, 3}));
-  EXPECT_THROW(ZorvUtil::CommaToArray("1,,3"), std::invalid_argument);
-  EXPECT_THROW(ZorvUtil::CommaToArray("x"), std::invalid_argument);
+  LogCapture log;
+  EXPECT_EQ(ZorvUtil::CommaToArray("1,,3"), (std::vector<int>{1, 3}));
+  EXPECT_EQ(ZorvUtil::CommaToArray("x"), (std::vector<int>{}));
+  EXPECT_TRUE(log.Contains("the list \"1,,3\" holds \"\", which is not a whole number"));
   EXPECT_EQ(ZorvUtil::CommaToArrayStr("a,,b"), (std::vector<std::string>{"a", "", "b"}));
 }
 

@@ -7,6 +7,7 @@
 #include "game/services/platform/JsonFileLocalNotifications.h"
 #include "game/services/platform/LocalNotifications.h"
 #include "game/services/platform/MemoryLocalNotifications.h"
+#include "support/DeepJson.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -69,11 +70,21 @@ TEST_F(LocalNotificationsTest, TheDesktopFileHoldsTheScheduleAcrossStarts) {
 
 TEST_F(LocalNotificationsTest, AnUnreadableFileIsKeptAsideAndTheScheduleStartsEmpty) {
   const auto path = folder / "notifications.json";
-  std::ofstream(path) << "{\"channels\": [";
-  JsonFileLocalNotifications notifications(path, clock);
-  EXPECT_TRUE(notifications.Notifications().empty());
-  EXPECT_TRUE(std::filesystem::exists(folder / "notifications.json.corrupt"));
-  EXPECT_TRUE(log.Contains("unreadable"));
+  const std::string bodies[] = {
+      "{\"channels\": [",
+      R"({"channels": [], "notifications": )" + NestedArrays(kHostileDepth) + "}",
+      R"({"channels": )" + NestedArrays(kHostileDepth) + R"(, "notifications": []})",
+  };
+  for (const auto& body : bodies) {
+    std::ofstream(path) << body;
+    log.Clear();
+    JsonFileLocalNotifications notifications(path, clock);
+    EXPECT_TRUE(notifications.Notifications().empty());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the next start does not read it again";
+    EXPECT_EQ(engine::AtomicFile::Read(folder / "notifications.json.corrupt"), body);
+    EXPECT_TRUE(log.Contains("unreadable"));
+  }
+  EXPECT_TRUE(log.Contains("nested deeper than 256 levels"));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/DatabaseProblem.h"
+
+// Why the boot road cannot go on, in words for the player: what is wrong, with which file, and
+// what the player can do. The same words go to the log and to a headless run's output.
+struct BootFailure {
+  // The kind of the error line a headless run prints.
+  std::string kind = "boot_failed";
+  std::string title;
+  // What is wrong (with the file's name when a file is at fault).
+  std::string reason;
+  // What the player can do about it.
+  std::string advice;
+  // The file at fault; empty when none is.
+  std::string file;
+  // A last good copy of the progress exists and can be put in the file's place.
+  bool canRestore = false;
+
+  // The database check found `problem`; `copyWrittenAt` is when the last good copy was kept
+  // (empty without one).
+  static BootFailure FromDatabase(const DatabaseProblem& problem, const std::string& copyWrittenAt);
+  // Something in the boot road threw.
+  static BootFailure FromException(const std::string& what);
+  // The data layer did not become ready, with no finding of the database check.
+  static BootFailure DataNotLoaded();
+  // The last good copy could not be put in place of a damaged file.
+  static BootFailure RestoreFailed(const BootFailure& before, const std::string& error);
+
+  // The whole text in one line.
+  std::string Message() const { return reason + " " + advice; }
+};
