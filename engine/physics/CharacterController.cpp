@@ -1,0 +1,172 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ExceptionReport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/ColliderBody.h"
+#include "engine/physics/ControllerHit.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSlides = 5;
+constexpr int kMaxPushOuts = 4;
+constexpr float kMinMove = 1e-5f;
+// At a grazing angle, backing off a skin width along the motion would undo the whole move.
+constexpr float kMinApproachCosine = 0.05f;
+
+class ControllerFilter : public SweepFilter {
+ public:
+  ControllerFilter(const PhysicsWorld& world, const CharacterController& controller)
+      : world_(world), controller_(controller) {}
+  bool Stops(const Collider& solid) const override { return world_.Stops(solid, controller_); }
+  bool Reports(const Collider& trigger) const override {
+    return trigger.gameObject() != controller_.gameObject() &&
+           world_.LayersCollide(controller_.gameObject()->layer(), trigger.gameObject()->layer());
+  }
+
+ private:
+  const PhysicsWorld& world_;
+  const CharacterController& controller_;
+};
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+// The work of one Move: where the capsule's centre is, what it met.
+struct CharacterController::Motion {
+  glm::vec3 position{0.0f};
+  CollisionFlags flags = CollisionFlags::None;
+  std::vector<ControllerHit> hits;
+};
+
+CharacterController::CharacterController() = default;
+
+ColliderShape CharacterController::shape() const {
+  ColliderShape out;
+  out.kind = ColliderShape::Kind::Capsule;
+  out.center = center;
+  out.radius = radius;
+  out.height = height;
+  return out;
+}
+
+CollisionFlags CharacterController::Classify(const glm::vec3& normal) const {
+  const float level = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f)));
+  if (normal.y >= level - 1e-4f) return CollisionFlags::Below;
+  if (normal.y <= -level + 1e-4f) return CollisionFlags::Above;
+  return CollisionFlags::Sides;
+}
+
+CollisionFlags CharacterController::Move(glm::vec3 displacement) {
+  if (!world() || !body()) {
+    if (!warnedOff_) {
+      Log::Warning("CharacterController.Move on '" + name() + "', which is switched off: it does not move");
+      warnedOff_ = true;
+    }
+    return CollisionFlags::None;
+  }
+  if (!Finite(displacement)) {
+    Log::Error("CharacterController.Move on '" + name() + "' with a displacement that is not a number");
+    return CollisionFlags::None;
+  }
+  PhysicsWorld& world = *this->world();
+  world.Sync(this);  // the transform may have been placed since the last step
+  const glm::vec3 start = body()->placed.center;
+  const ControllerFilter filter(world, *this);
+
+  Motion motion;
+  motion.position = PushedOut(start, filter);
+  Slide(motion, displacement, filter);
+
+  const glm::vec3 moved = motion.position - start;
+  if (glm::dot(moved, moved) > 0) {
+    transform()->SetPosition(transform()->position() + moved);
+    world.Sync(this);
+  }
+  flags_ = motion.flags;
+  grounded_ = HasFlag(flags_, CollisionFlags::Below);
+  const float dt = Time::deltaTime();
+  velocity_ = dt > 0 ? moved / dt : glm::vec3(0.0f);
+  TellHits(motion.hits, displacement);
+  return flags_;
+}
+
+glm::vec3 CharacterController::PushedOut(glm::vec3 position, const SweepFilter& filter) {
+  BulletWorld& bullet = world()->bullet();
+  btCollisionObject& object = body()->object;
+  const btTransform placed = object.getWorldTransform();
+  for (int i = 0; i < kMaxPushOuts; ++i) {
+    object.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(position)));
+    const std::vector<Penetration> found = bullet.Penetrations(object, filter);
+    if (found.empty()) break;
+    const auto deepest = std::max_element(found.begin(), found.end(),
+                                          [](const Penetration& a, const Penetration& b) { return a.depth < b.depth; });
+    position += deepest->normal * (deepest->depth + std::max(skinWidth, 0.0f) * 0.5f);
+  }
+  object.setWorldTransform(placed);
+  return position;
+}
+
+void CharacterController::Slide(Motion& motion, const glm::vec3& displacement, const SweepFilter& filter) {
+  const BulletWorld& bullet = world()->bullet();
+  const auto& capsule = static_cast<const btConvexShape&>(*body()->shape);
+  const float skin = std::max(skinWidth, 0.0f);
+  glm::vec3 remaining = displacement;
+  for (int i = 0; i < kMaxSlides; ++i) {
+    const float length = glm::length(remaining);
+    if (length < kMinMove) break;
+    const SweepResult sweep = bullet.Sweep(capsule, motion.position, motion.position + remaining, filter);
+    for (const SweepResult::Crossed& crossed : sweep.crossed) crossedTriggers_.emplace_back(crossed.trigger);
+    if (!sweep.hit) {
+      motion.position += remaining;
+      break;
+    }
+    const glm::vec3 direction = remaining / length;
+    const float approach = std::max(-glm::dot(direction, sweep.normal), kMinApproachCosine);
+    const float advance = std::clamp(sweep.fraction * length - skin / approach, 0.0f, length);
+    motion.position += direction * advance;
+    const CollisionFlags side = Classify(sweep.normal);
+    motion.flags |= side;
+    motion.hits.push_back({this, sweep.collider, sweep.collider ? sweep.collider->gameObject() : nullptr, sweep.point,
+                           sweep.normal, glm::vec3(0.0f), 0.0f});
+
+    remaining = direction * (length - advance);
+    if (side == CollisionFlags::Below && remaining.y < 0) remaining.y = 0;  // stand on ground, do not creep down it
+    const float into = glm::dot(remaining, sweep.normal);
+    if (into < 0) remaining -= into * sweep.normal;
+    if (glm::dot(remaining, displacement) <= 0) break;  // never slide back against the move
+  }
+}
+
+void CharacterController::TellHits(std::vector<ControllerHit>& hits, const glm::vec3& displacement) {
+  if (hits.empty()) return;
+  const float length = glm::length(displacement);
+  const glm::vec3 direction = length > 0 ? displacement / length : glm::vec3(0.0f);
+  std::vector<ControllerHit> told;
+  for (ControllerHit& hit : hits) {
+    const bool seen = std::any_of(told.begin(), told.end(), [&](const ControllerHit& t) { return t.collider == hit.collider; });
+    if (seen || !hit.collider) continue;
+    hit.moveDirection = direction;
+    hit.moveLength = length;
+    told.push_back(hit);
+  }
+  GameObject* object = gameObject();
+  for (const ControllerHit& hit : told) {
+    for (size_t i = 0; i < object->componentCount() && object->activeInHierarchy(); ++i) {
+      Component* component = object->componentAt(i);
+      ExceptionReport::Guard([&] { return component->Describe("OnControllerColliderHit"); },
+                             [&] { component->OnControllerColliderHit(hit); });
+    }
+  }
+}
+
+}  // namespace engine
