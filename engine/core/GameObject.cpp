@@ -154,6 +154,7 @@ void GameObject::Reparent(GameObject* newParent, bool worldPositionStays) {
     t->SetLocalScale(newParent ? Transform::DivideByScale(worldScale, newParent->transform()->lossyScale())
                                : worldScale);
   }
+  t->Touch();  // a new parent moves it in the world even when its local values stay
   RefreshActiveState();
 }
 

@@ -16,7 +16,10 @@ glm::vec3 Transform::DivideByScale(const glm::vec3& value, const glm::vec3& scal
   return out;
 }
 
-void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  Touch();
+}
 
 Transform* Transform::parent() const {
   const GameObject* p = gameObject()->parent();
@@ -40,6 +43,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& position) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(position) : position;
+  Touch();
 }
 
 glm::quat Transform::rotation() const {
@@ -50,6 +54,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(const glm::quat& rotation) {
   const Transform* p = parent();
   localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * rotation : rotation);
+  Touch();
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -63,7 +68,10 @@ glm::quat Transform::EulerToRotation(const glm::vec3& degrees) {
          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToRotation(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = EulerToRotation(degrees);
+  Touch();
+}
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToRotation(degrees)); }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -83,6 +91,7 @@ void Transform::LookAt(const glm::vec3& point, const glm::vec3& worldUp) {
 void Transform::Rotate(const glm::vec3& axis, float degrees) {
   if (glm::length(axis) < 1e-6f) return;
   localRotation_ = glm::normalize(localRotation_ * glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));
+  Touch();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {

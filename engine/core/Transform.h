@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -23,11 +24,17 @@ class Transform final : public Component {
   Transform();
 
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+  void SetLocalPosition(const glm::vec3& position) {
+    localPosition_ = position;
+    Touch();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& rotation);
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+  void SetLocalScale(const glm::vec3& scale) {
+    localScale_ = scale;
+    Touch();
+  }
 
   glm::vec3 position() const;
   void SetPosition(const glm::vec3& position);
@@ -69,7 +76,18 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // Stamped from one process-wide counter whenever this transform's local placement or parent
+  // changes, so the largest stamp along a chain of parents changes whenever anything on it moves.
+  // Lets the physics world skip colliders that stood still. Main thread only.
+  uint64_t changeStamp() const { return changeStamp_; }
+
  private:
+  friend class GameObject;
+
+  void Touch() { changeStamp_ = ++lastChangeStamp_; }
+
+  static inline uint64_t lastChangeStamp_ = 0;
+  uint64_t changeStamp_ = ++lastChangeStamp_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

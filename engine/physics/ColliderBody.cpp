@@ -17,13 +17,26 @@ ColliderBody::ColliderBody(Collider& collider)
   object.forceActivationState(DISABLE_SIMULATION);
 }
 
+namespace {
+
+uint64_t ChainStamp(const Transform* transform) {
+  uint64_t stamp = 0;
+  for (; transform; transform = transform->parent()) stamp = std::max(stamp, transform->changeStamp());
+  return stamp;
+}
+
+}  // namespace
+
 bool ColliderBody::Sync() {
-  const glm::mat4 now = owner.transform()->localToWorldMatrix();
+  const uint64_t stampNow = ChainStamp(owner.transform());
   const ColliderShape shapeNow = owner.shape();
-  if (everPlaced && now == matrix && shapeNow == local) return false;
-  matrix = now;
+  if (everPlaced && stampNow == stamp && shapeNow == local) return false;
+  const WorldPose now = WorldPose::Of(*owner.transform());
+  stamp = stampNow;
+  if (everPlaced && now == pose && shapeNow == local) return false;
+  pose = now;
   local = shapeNow;
-  const WorldShape world = WorldShape::Place(local, matrix, upright);
+  const WorldShape world = WorldShape::Place(local, pose, upright);
   const bool resized = !everPlaced || world.kind != placed.kind || world.halfExtents != placed.halfExtents ||
                        world.radius != placed.radius || world.halfSegment != placed.halfSegment;
   if (resized) {

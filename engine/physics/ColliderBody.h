@@ -2,9 +2,8 @@
 
 // Private to engine/physics (Bullet types).
 
+#include <cstdint>
 #include <memory>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/ColliderShape.h"
@@ -36,7 +35,8 @@ struct ColliderBody {
   std::unique_ptr<btConvexShape> shape;
   WorldShape placed;
   ColliderShape local;
-  glm::mat4 matrix{0.0f};
+  WorldPose pose;
+  uint64_t stamp = 0;  // the largest change stamp along its transform's parents when placed
   bool everPlaced = false;
   bool inWorld = false;
   bool moving = false;  // on an object with a character controller or a rigid body

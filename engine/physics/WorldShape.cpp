@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_access.hpp>
-
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -18,26 +16,25 @@ constexpr float kMinSize = 1e-4f;
 // flattened box still holds characters up).
 constexpr float kMinBoxHalfExtent = 0.01f;
 
-glm::quat RotationOf(const glm::mat4& m, const glm::vec3& scale) {
-  glm::mat3 axes;
-  for (int i = 0; i < 3; ++i) {
-    const glm::vec3 column(glm::column(m, i));
-    axes[i] = scale[i] > 0 ? column / scale[i] : glm::vec3(i == 0, i == 1, i == 2);
-  }
-  // A mirroring scale leaves a reflection; flip one axis back to a rotation.
-  if (glm::determinant(axes) < 0) axes[0] = -axes[0];
-  return glm::normalize(glm::quat_cast(axes));
-}
-
 }  // namespace
 
-WorldShape WorldShape::Place(const ColliderShape& local, const glm::mat4& m, bool upright) {
-  const glm::vec3 scale(glm::length(glm::vec3(glm::column(m, 0))), glm::length(glm::vec3(glm::column(m, 1))),
-                        glm::length(glm::vec3(glm::column(m, 2))));
+WorldPose WorldPose::Of(const Transform& transform) {
+  // Composed from the root down, without matrices: this runs for every collider at every step.
+  WorldPose pose{transform.localPosition(), transform.localRotation(), transform.localScale()};
+  for (const Transform* up = transform.parent(); up; up = up->parent()) {
+    pose.position = up->localPosition() + up->localRotation() * (up->localScale() * pose.position);
+    pose.rotation = up->localRotation() * pose.rotation;
+    pose.scale = up->localScale() * pose.scale;
+  }
+  return pose;
+}
+
+WorldShape WorldShape::Place(const ColliderShape& local, const WorldPose& pose, bool upright) {
+  const glm::vec3 scale = glm::abs(pose.scale);
   WorldShape out;
   out.kind = local.kind;
-  out.center = glm::vec3(m * glm::vec4(local.center, 1.0f));
-  out.rotation = upright ? glm::quat(1, 0, 0, 0) : RotationOf(m, scale);
+  out.center = pose.position + pose.rotation * (pose.scale * local.center);
+  out.rotation = upright ? glm::quat(1, 0, 0, 0) : pose.rotation;
   switch (local.kind) {
     case ColliderShape::Kind::Box:
       out.halfExtents = glm::max(glm::abs(local.size) * scale * 0.5f, glm::vec3(kMinBoxHalfExtent));
@@ -55,7 +52,7 @@ WorldShape WorldShape::Place(const ColliderShape& local, const glm::mat4& m, boo
 
 WorldShape WorldShape::Of(const Collider& collider) {
   const bool upright = dynamic_cast<const CharacterController*>(&collider) != nullptr;
-  return Place(collider.shape(), collider.transform()->localToWorldMatrix(), upright);
+  return Place(collider.shape(), WorldPose::Of(*collider.transform()), upright);
 }
 
 Bounds WorldShape::bounds() const {

@@ -11,11 +11,11 @@
 #include "engine/core/Ref.h"
 #include "game/race/GimmickType.h"
 #include "game/race/character/CharacterModel.h"
+#include "game/race/state/ITransitionState.h"
 
 class CharacterCollider;
 class CharacterView;
 class IInGamePresenter;
-class ITransitionState;
 class SkinEntity;
 
 // Owns one racing character: creates its model, builds and registers its animator, move and
