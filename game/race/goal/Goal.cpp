@@ -37,8 +37,8 @@ void Play(engine::GameObject& character, const char* state) {
 }
 
 std::shared_ptr<engine::Prefab> UserItemLook() {
-  const PlayerService* player = Service::Player();
-  const SkinService* skins = Service::Skin();
+  const PlayerService* player = Service::Player().get();
+  const SkinService* skins = Service::Skin().get();
   if (!player || !skins) return nullptr;
   const std::optional<SkinEntity> skin = skins->GetSkinEntity(player->PlayerItemId());
   if (!skin) return nullptr;
