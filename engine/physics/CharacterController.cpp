@@ -140,11 +140,59 @@ void CharacterController::Slide(Motion& motion, const glm::vec3& displacement, c
                            sweep.normal, glm::vec3(0.0f), 0.0f});
 
     remaining = direction * (length - advance);
+    if (side == CollisionFlags::Sides && CanStepOnto(motion, sweep.point)) {
+      if (StepUp(motion, glm::vec3(remaining.x, 0, remaining.z), sweep.point, filter)) break;
+    }
     if (side == CollisionFlags::Below && remaining.y < 0) remaining.y = 0;  // stand on ground, do not creep down it
     const float into = glm::dot(remaining, sweep.normal);
     if (into < 0) remaining -= into * sweep.normal;
     if (glm::dot(remaining, displacement) <= 0) break;  // never slide back against the move
   }
+}
+
+bool CharacterController::CanStepOnto(const Motion& motion, const glm::vec3& point) const {
+  if (stepOffset <= 0 || !(grounded_ || HasFlag(motion.flags, CollisionFlags::Below))) return false;
+  const WorldShape& capsule = body()->placed;
+  const float feet = motion.position.y - capsule.halfSegment - capsule.radius;
+  return point.y - feet <= stepOffset;
+}
+
+bool CharacterController::StepUp(Motion& motion, const glm::vec3& rest, const glm::vec3& edge,
+                                 const SweepFilter& filter) {
+  const float length = glm::length(rest);
+  if (length < kMinMove) return false;
+  // Far enough on to stand over the edge (a ledge is met by the round bottom, short of its edge).
+  const glm::vec3 heading = rest / length;
+  const float toEdge = glm::dot(glm::vec3(edge.x, 0, edge.z) - glm::vec3(motion.position.x, 0, motion.position.z), heading);
+  const float reach = std::clamp(toEdge + 2 * std::max(skinWidth, 0.0f), length, std::max(length, body()->placed.radius));
+  const glm::vec3 ahead = heading * reach;
+  const BulletWorld& bullet = world()->bullet();
+  const auto& capsule = static_cast<const btConvexShape&>(*body()->shape);
+  const float skin = std::max(skinWidth, 0.0f);
+  const auto travelled = [&](const SweepResult& sweep, float length) {
+    return sweep.hit ? std::max(0.0f, sweep.fraction * length - skin) : length;
+  };
+  // Up by the step height, on over the ledge, then down onto it; anything else is a wall.
+  const glm::vec3 up(0, stepOffset, 0);
+  const SweepResult rising = bullet.Sweep(capsule, motion.position, motion.position + up, filter);
+  const float lift = travelled(rising, stepOffset);
+  if (lift <= skin) return false;
+  const glm::vec3 raised = motion.position + glm::vec3(0, lift, 0);
+  const SweepResult across = bullet.Sweep(capsule, raised, raised + ahead, filter);
+  const float forward = travelled(across, reach);
+  if (forward <= skin) return false;
+  const glm::vec3 over = raised + ahead * (forward / reach);
+  const float drop = lift + skin;
+  const SweepResult landing = bullet.Sweep(capsule, over, over - glm::vec3(0, drop, 0), filter);
+  if (!landing.hit || Classify(landing.normal) != CollisionFlags::Below) return false;
+  for (const SweepResult* sweep : {&rising, &across, &landing}) {
+    for (const SweepResult::Crossed& crossed : sweep->crossed) crossedTriggers_.emplace_back(crossed.trigger);
+  }
+  motion.position = over - glm::vec3(0, travelled(landing, drop), 0);
+  motion.flags |= CollisionFlags::Below;
+  motion.hits.push_back({this, landing.collider, landing.collider ? landing.collider->gameObject() : nullptr,
+                         landing.point, landing.normal, glm::vec3(0.0f), 0.0f});
+  return true;
 }
 
 void CharacterController::TellHits(std::vector<ControllerHit>& hits, const glm::vec3& displacement) {

@@ -29,7 +29,8 @@ class SweepFilter;
 // Surfaces facing up within slopeLimit of level are ground (flag Below, isGrounded); surfaces
 // facing down that steeply are Above; the rest are Sides. Ground takes no downward slide: a
 // character stands on a slope instead of creeping down it. A ledge up to stepOffset high is
-// stepped onto while the controller is grounded.
+// stepped onto while the controller is grounded (in one go: the capsule goes up, on until it
+// stands over the edge, and down onto it).
 // A capsule that starts inside a solid (something was moved onto it) is first pushed out.
 //
 // At the end of Move, OnControllerColliderHit goes to every component of the controller's object
@@ -63,6 +64,8 @@ class CharacterController : public Collider {
   CollisionFlags Classify(const glm::vec3& normal) const;
   glm::vec3 PushedOut(glm::vec3 position, const SweepFilter& filter);
   void Slide(Motion& motion, const glm::vec3& displacement, const SweepFilter& filter);
+  bool CanStepOnto(const Motion& motion, const glm::vec3& point) const;
+  bool StepUp(Motion& motion, const glm::vec3& rest, const glm::vec3& edge, const SweepFilter& filter);
   void TellHits(std::vector<ControllerHit>& hits, const glm::vec3& displacement);
 
   // Triggers the capsule crossed during Moves since the last physics step.

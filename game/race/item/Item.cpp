@@ -82,9 +82,11 @@ void Item::Spawn() {
   now->SetLocalScale(glm::vec3(0.0f));
   _nowItem->SetActive(true);
   auto scaleIn = tween::DOScale(*now, _defalutScale, kScaleInSeconds);
-  if (PulsesForBeginner()) scaleIn.OnComplete([self = engine::Ref<Item>(this)] {
-    if (self) self->Mukumuku();
-  });
+  if (PulsesForBeginner()) {
+    scaleIn.OnComplete([self = engine::Ref<Item>(this)] {
+      if (self) self->Mukumuku();
+    });
+  }
 }
 
 // The look is brought home before it is painted: after a collect flight it still hangs under
@@ -140,11 +142,15 @@ void Item::SetUsed(engine::GameObject& user) {
   tween::Kill(now);
   tween::DOLocalPath(*now, {arc, kFlightEnd}, kFlightSeconds, tween::PathType::CatmullRom, 10)
       .SetEase(tween::Ease::Linear)
-                .OnComplete([self = engine::Ref<Item>(this)] {
-                  if (!self) return;
-                  if (self->_nowItem) self->_nowItem->SetActive(false);
-                  self->Invoke([item = self] {
-                    if (item) item->Spawn();
-                  }, RaceParam::Float("respawn_item_speed"));
-                });
+      .OnComplete([self = engine::Ref<Item>(this)] {
+        if (self) self->FinishFlight();
+      });
+}
+
+// Arrived in the collector: the look goes out, and the item comes back at its place later.
+void Item::FinishFlight() {
+  if (_nowItem) _nowItem->SetActive(false);
+  Invoke([self = engine::Ref<Item>(this)] {
+    if (self) self->Spawn();
+  }, RaceParam::Float("respawn_item_speed"));
 }

@@ -52,6 +52,7 @@ class Item : public engine::Behaviour {
 
  private:
   void RecordPlacement();
+  void FinishFlight();
   void PaintWithOwnerColor();
   bool PulsesForBeginner() const;
 

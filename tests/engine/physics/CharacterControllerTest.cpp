@@ -106,6 +106,30 @@ TEST_F(CharacterControllerTest, StandsOnAWalkableSlopeAndSlidesOffASteepOne) {
   EXPECT_LT(slider->transform()->position().z, z - 0.5f) << "a slope past the limit is slid down";
 }
 
+TEST_F(CharacterControllerTest, StepsOntoALedgeNoHigherThanTheStepOffset) {
+  struct Case {
+    float ledge;
+    bool climbs;
+  };
+  for (const Case c : {Case{0.2f, true}, Case{0.29f, true}, Case{0.5f, false}}) {
+    SCOPED_TRACE(c.ledge);
+    PhysicsScene scene;
+    scene.Box("Ground", {0, -0.5f, 0}, {20, 1, 40});
+    scene.Box("Ledge", {0, c.ledge / 2, 6}, {20, c.ledge, 4});  // from z = 4 to 8
+    auto* character = scene.Character("Runner", {0, 0.01f, 0});
+    for (int i = 0; i < 50; ++i) character->Move({0, -9.8f * 0.02f, 0.1f});
+    const glm::vec3 at = character->transform()->position();
+    if (c.climbs) {
+      EXPECT_GT(at.z, 4.5f);
+      EXPECT_NEAR(at.y, c.ledge, character->skinWidth + 1e-3f);
+      EXPECT_TRUE(character->isGrounded());
+    } else {
+      EXPECT_LT(at.z, 4.0f - character->radius + 1e-3f);
+      EXPECT_NEAR(at.y, 0.0f, character->skinWidth + 1e-3f);
+    }
+  }
+}
+
 TEST_F(CharacterControllerTest, TellsEachColliderItRanIntoOncePerMove) {
   Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
   Box("Wall", {0, 1, 1}, {20, 2, 0.2f});

@@ -24,6 +24,7 @@
 #include "game/race/GimmickType.h"
 #include "game/race/character/CharacterCollider.h"
 #include "game/race/character/CharacterModel.h"
+#include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/state/IAnimatorState.h"
 #include "game/race/state/IMoveState.h"
 #include "game/race/state/ITransitionState.h"
@@ -83,7 +84,8 @@ class TestWalker : public engine::Behaviour {
 };
 
 // A character as the race sees it: the real collider and model on an object with a character
-// controller, inert states, and a walker the test steers.
+// controller, inert states, and a walker the test steers. A rival also carries its presenter,
+// not set up, by which the gimmicks tell rivals from the user.
 struct TestCharacter {
   engine::GameObject* object = nullptr;
   std::shared_ptr<CharacterModel> model;
@@ -151,6 +153,8 @@ class RaceTestWorld {
     }
     character.model->SetItemCount(items);
     character.object->AddComponent<CharacterCollider>()->Init(character.model, nullptr);
+    // What marks a rival to the gimmicks; it is not set up, so it drives nothing.
+    if (playerId != 1) character.object->AddComponent<NPCCharacterPresenter>()->Model = character.model;
     character.walker = character.object->AddComponent<TestWalker>(character.controller, character.model, speed);
     return character;
   }

@@ -201,3 +201,29 @@ TEST_F(GimmickRulesTest, OneChargeAtMostPerStepAndTheSurplusDistanceIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any rival coming up to a start, its own or not, switches that start off for a second; the
+// user's character does not.
+TEST(HideStartSensorTest, ARivalSwitchesTheStartOffForASecond) {
+  RaceTestWorld world;
+  world.SetParam("max_stock_item_count", 10);
+  Gimmick* gimmick = GimmickTestCourse::Swim({0, 0, 20});
+  gimmick->Init(1, 1, GimmickTestCourse::Noon());
+  const float sensorZ = 20 + GimmickTestCourse::kSensorZ;
+  TestCharacter user = world.AddCharacter(1, {0, 0, sensorZ - 1}, 1);
+  world.StepSeconds(0.2);
+  EXPECT_GT(user.z(), sensorZ);
+  EXPECT_TRUE(gimmick->StartCollider()->enabled());
+
+  TestCharacter rival = world.AddCharacter(3, {0, 0, sensorZ - 1}, 1);
+  world.StepSeconds(0.2);
+  EXPECT_FALSE(gimmick->StartCollider()->enabled());
+  world.StepSeconds(0.7);
+  EXPECT_FALSE(gimmick->StartCollider()->enabled());
+  world.StepSeconds(0.3);
+  EXPECT_TRUE(gimmick->StartCollider()->enabled());
+}
+
+}  // namespace
