@@ -272,18 +272,21 @@ void InGameModel::PlaceGoal(float z) {
 void InGameModel::GiveRivalsTheirTargets() {
   for (const auto& entry : PlayerList) {
     auto* rival = dynamic_cast<NPCCharacterPresenter*>(entry.get());
-    if (!rival || !rival->Model) continue;
-    std::vector<Gimmick*> own;
-    for (const auto& gimmick : gimmickList) {
-      if (gimmick && gimmick->PlayerId == rival->Model->PlayerId) own.push_back(gimmick.get());
-    }
-    std::stable_sort(own.begin(), own.end(), [](const Gimmick* a, const Gimmick* b) { return a->FieldNum < b->FieldNum; });
-    std::vector<engine::GameObject*> targets;
-    for (const Gimmick* gimmick : own) {
-      if (gimmick->Start) targets.push_back(gimmick->Start.get());
-    }
-    rival->SetTargets(std::move(targets));
+    if (rival && rival->Model) rival->SetTargets(TargetsOf(rival->Model->PlayerId));
   }
+}
+
+std::vector<engine::GameObject*> InGameModel::TargetsOf(int32_t playerId) const {
+  std::vector<const Gimmick*> own;
+  for (const auto& gimmick : gimmickList) {
+    if (gimmick && gimmick->PlayerId == playerId) own.push_back(gimmick.get());
+  }
+  std::stable_sort(own.begin(), own.end(), [](const Gimmick* a, const Gimmick* b) { return a->FieldNum < b->FieldNum; });
+  std::vector<engine::GameObject*> targets;
+  for (const Gimmick* gimmick : own) {
+    if (gimmick->Start) targets.push_back(gimmick->Start.get());
+  }
+  return targets;
 }
 
 // ---- cameras and the end of the race ----

@@ -68,6 +68,8 @@ class InGameModel {
   // The triggers of the cleared character's gimmicks go off, so nothing behind the goal reacts.
   void HideClearPlayerGimmick();
   void SetMove(bool move);
+  // The start objects of the gimmicks of that character, in field order: a rival's targets.
+  std::vector<engine::GameObject*> TargetsOf(int32_t playerId) const;
 
   ::GameState GameState = ::GameState::None;
   StageOrderEntity Order;

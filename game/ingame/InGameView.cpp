@@ -64,7 +64,8 @@ void InGameView::Init(int32_t stageNum, const StageEntity& stage) {
   }
   if (_skinBtn) _skinBtn->onClick.AddListener([this] { OpenSkinScene(); });
   ShowRewardItemOffer(stage);
-  SetShown(ConfigBtn, true);
+  // A settings button needs its panel: without one it would do nothing.
+  SetShown(ConfigBtn, static_cast<bool>(_settingPanel));
   // The road map belongs to the test-A result sequence.
   if (RaceParam::Int("is_clear_popup_test_a") != 1) SetShown(RoadMapBtn, false);
   ApplyTestSwitches();
