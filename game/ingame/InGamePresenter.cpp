@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GAM.h"
+#include "game/core/GameReport.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalEventName.h"
 #include "game/core/GlobalSEName.h"
@@ -39,6 +40,7 @@
 #include "game/services/PlayerService.h"
 #include "game/services/ReviewService.h"
 #include "game/services/StageService.h"
+#include "game/util/EnumNames.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
 
@@ -109,8 +111,11 @@ void InGamePresenter::Init() {
   _model->CreateWinnerCamera();
   Bind();
   SetEvent();
-  InGameReport::GameStateChanged(GameState::None);
+  GameReport::SetRaceState(this);
+  GameReport::GameStateChanged(GameState::None);
 }
+
+void InGamePresenter::OnDestroy() { GameReport::ClearRaceState(this); }
 
 // ---- events of the race ----
 
@@ -143,7 +148,7 @@ void InGamePresenter::OnGameOver() {
   SetGameState(GameState::GameOver);
   Vibrate(VibrateType::Heavy);
   CountGameOverAndAskForAd();
-  ReportStageEnd(InGameReport::Result::GameOver);
+  ReportStageEnd(StageEndReport::Result::GameOver);
   StartRoutine(GameOverAsync());
 }
 
@@ -155,7 +160,7 @@ void InGamePresenter::OnNPCClear() {
   if (!IsRewardReplay()) Service::Analytics()->SendGameState(StageNum(), GameState::Lose);
   Vibrate(VibrateType::Heavy);
   CountGameOverAndAskForAd();
-  ReportStageEnd(InGameReport::Result::Lose);
+  ReportStageEnd(StageEndReport::Result::Lose);
   StartRoutine(LoseAsync());
 }
 
@@ -219,7 +224,7 @@ void InGamePresenter::OnClear() {
   SetGameState(GameState::Clear);
   Vibrate(VibrateType::Heavy);
   BookClear();
-  ReportStageEnd(InGameReport::Result::Clear);
+  ReportStageEnd(StageEndReport::Result::Clear);
 
   Vibrate(VibrateType::Medium);
   if (auto audio = GAM::I()) audio->PlaySE(GlobalSEName::Cheer, false);
@@ -251,7 +256,7 @@ void InGamePresenter::BookClear() {
     player.InCreaseCurrentStageNum();
   }
   player.SetKey(player.Key() + _model->Key);
-  if (_model->Key > 0) InGameReport::Reward(RewardType::TreasureKey, _model->Key);
+  if (_model->Key > 0) GameReport::Reward(RewardType::TreasureKey, _model->Key);
   Service::Stage()->ResetNowStage();
 }
 
@@ -330,7 +335,7 @@ void InGamePresenter::OnRewardItemButton() {
     if (CharacterPresenter* user = _model->Player.get(); user && user->Model) {
       user->Model->SetItemCount(_model->Stage.RewardItemCount);
     }
-    InGameReport::Reward(RewardType::HomeItemCount, _model->Stage.RewardItemCount);
+    GameReport::Reward(RewardType::HomeItemCount, _model->Stage.RewardItemCount);
     StartAction();
   });
 }
@@ -399,7 +404,7 @@ void InGamePresenter::ReloadScene() {
 
 void InGamePresenter::SetGameState(GameState state) {
   _model->SetGameState(state);
-  InGameReport::GameStateChanged(state);
+  GameReport::GameStateChanged(state);
 }
 
 int32_t InGamePresenter::UserItemCount() const {
@@ -407,19 +412,66 @@ int32_t InGamePresenter::UserItemCount() const {
   return user && user->Model ? user->Model->ItemCount() : 0;
 }
 
-void InGamePresenter::ReportStageEnd(InGameReport::Result result) {
-  InGameReport::StageEnd report;
+void InGamePresenter::ReportStageEnd(StageEndReport::Result result) {
+  StageEndReport report;
   // The stage number the stage was played at, before a clear raised it.
-  report.StageNum = StageNum() - (result == InGameReport::Result::Clear && !IsRewardReplay() ? 1 : 0);
+  report.StageNum = StageNum() - (result == StageEndReport::Result::Clear && !IsRewardReplay() ? 1 : 0);
   report.Order = _model->Order.Id;
   report.Stage = _model->Stage.Id;
   report.Outcome = result;
   report.PlayTime = _model->PlayTime;
   report.Items = UserItemCount();
   if (const auto* judge = dynamic_cast<const Judge*>(_model->GoalGimmickComponent())) {
-    if (result == InGameReport::Result::Clear && !judge->LastPose().empty()) report.Pose = judge->LastPose();
+    if (result == StageEndReport::Result::Clear && !judge->LastPose().empty()) report.Pose = judge->LastPose();
   }
   report.Coins = Service::Player()->Coin();
   report.Keys = Service::Player()->Key();
-  InGameReport::StageEnded(report);
+  GameReport::StageEnded(report);
+}
+
+// ---- the race as onlookers see it ----
+
+namespace {
+
+RaceRunnerState RunnerStateOf(const CharacterPresenter& character, std::string name) {
+  RaceRunnerState state;
+  const CharacterModel& model = *character.Model;
+  state.Id = model.PlayerId;
+  state.Name = std::move(name);
+  state.Items = model.ItemCount();
+  state.State = std::string(EnumNames<GimmickType>::Values[static_cast<size_t>(model.CurrentState.Value())]);
+  state.Field = model.FieldNum();
+  const glm::vec3 position = character.transform()->position();
+  state.X = position.x;
+  state.Z = position.z;
+  state.Clear = model.IsClear();
+  state.Death = model.IsDeath();
+  return state;
+}
+
+}  // namespace
+
+std::optional<int32_t> InGamePresenter::Order() const {
+  if (!_model) return std::nullopt;
+  return _model->Order.Id;
+}
+
+std::optional<RaceRunnerState> InGamePresenter::User() const {
+  const CharacterPresenter* user = _model ? _model->Player.get() : nullptr;
+  if (!user || !user->Model) return std::nullopt;
+  return RunnerStateOf(*user, Service::Player()->PlayerName());
+}
+
+std::vector<RaceRunnerState> InGamePresenter::Rivals() const {
+  std::vector<RaceRunnerState> rivals;
+  if (!_model) return rivals;
+  size_t rival = 0;
+  for (const auto& entry : _model->PlayerList) {
+    const CharacterPresenter* character = entry.get();
+    if (!character || !character->Model || character->Model->IsUser()) continue;
+    const auto& names = _model->RivalNames();
+    rivals.push_back(RunnerStateOf(*character, rival < names.size() ? names[rival] : std::string{}));
+    ++rival;
+  }
+  return rivals;
 }

@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameState.h"
-#include "game/ingame/InGameReport.h"
+#include "game/core/IRaceStateProvider.h"
+#include "game/core/StageEndReport.h"
 #include "game/race/character/IInGamePresenter.h"
 
 class InGameModel;
@@ -26,7 +29,7 @@ class InGameView;
 // ("Key" counts in every state; any other event outside its state is ignored). It books the
 // stage's rewards, asks for the game-over advertisement, and runs the view's result routines,
 // after which the race scene is loaded again: a retry, or the next stage.
-class InGamePresenter : public engine::Behaviour, public IInGamePresenter {
+class InGamePresenter : public engine::Behaviour, public IInGamePresenter, public IRaceStateProvider {
  public:
   // Set in the scene.
   engine::Ref<InGameView> _view;
@@ -45,6 +48,11 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter {
   engine::Routine ClearAsync();
   engine::Routine ClearAsyncTestA();
 
+  // The race as onlookers see it (GameReport::RaceState while the scene lives).
+  std::optional<int32_t> Order() const override;
+  std::optional<RaceRunnerState> User() const override;
+  std::vector<RaceRunnerState> Rivals() const override;
+
   // Null until Init has chosen a stage (and when there is no stage to play at all).
   InGameModel* Model() const { return _model.get(); }
 
@@ -54,6 +62,7 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void OnRaceEvent(const std::string& name);
@@ -72,7 +81,7 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter {
   void SetGameState(GameState state);
   void CountGameOverAndAskForAd();
   void StartGoalGimmick();
-  void ReportStageEnd(InGameReport::Result result);
+  void ReportStageEnd(StageEndReport::Result result);
   void ReloadScene();
   int32_t UserItemCount() const;
 

@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GD.h"
+#include "game/core/GameReport.h"
 #include "game/core/GlobalEventName.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/ResourcesData.h"
@@ -46,7 +47,6 @@
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/InGamePresenter.h"
-#include "game/ingame/InGameReport.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/character/NPCCharacterPresenter.h"
@@ -208,14 +208,14 @@ class InGameSceneTest : public ::testing::Test {
   }
 
   // Every stage end reported from now on.
-  std::vector<InGameReport::StageEnd>& WatchStageEnds() {
-    InGameReport::StageEnds()
-        .Subscribe([this](const InGameReport::StageEnd& end) { stageEnds_.push_back(end); })
+  std::vector<StageEndReport>& WatchStageEnds() {
+    GameReport::StageEnds()
+        .Subscribe([this](const StageEndReport& end) { stageEnds_.push_back(end); })
         .AddTo(subscriptions_);
     return stageEnds_;
   }
   std::vector<GameState>& WatchGameStates() {
-    InGameReport::GameStates().Subscribe([this](GameState state) { states_.push_back(state); }).AddTo(subscriptions_);
+    GameReport::GameStates().Subscribe([this](GameState state) { states_.push_back(state); }).AddTo(subscriptions_);
     return states_;
   }
 
@@ -226,7 +226,7 @@ class InGameSceneTest : public ::testing::Test {
   std::shared_ptr<Nalvex::DesktopSdkSimulator> device_;
   std::unique_ptr<engine::Runtime> runtime_;
   engine::CompositeDisposable subscriptions_;
-  std::vector<InGameReport::StageEnd> stageEnds_;
+  std::vector<StageEndReport> stageEnds_;
   std::vector<GameState> states_;
 };
 
@@ -438,7 +438,7 @@ TEST_F(InGameSceneTest, ABrokenLaneListStillGivesOneUserAndRivalsWithUniqueNames
 // ---- races played to their end ----
 
 TEST_F(InGameSceneTest, AStageIsClearedFromTheStartButtonThroughTheStickAndBooked) {
-  std::vector<InGameReport::StageEnd>& ends = WatchStageEnds();
+  std::vector<StageEndReport>& ends = WatchStageEnds();
   std::vector<GameState>& states = WatchGameStates();
   PlayStage(TestStage("0", {1}));
   const StageOrderEntity order = Model().Order;
@@ -457,7 +457,7 @@ TEST_F(InGameSceneTest, AStageIsClearedFromTheStartButtonThroughTheStickAndBooke
   ASSERT_TRUE(StepUntil([&] { return Model().GameState == GameState::Clear; }, 30)) << "the judge never ended";
 
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(ends[0].Outcome, InGameReport::Result::Clear);
+  EXPECT_EQ(ends[0].Outcome, StageEndReport::Result::Clear);
   EXPECT_EQ(ends[0].StageNum, 1);
   EXPECT_EQ(ends[0].Keys, 1);
   ASSERT_TRUE(ends[0].Pose.has_value());
@@ -484,7 +484,7 @@ TEST_F(InGameSceneTest, AStageIsClearedFromTheStartButtonThroughTheStickAndBooke
 }
 
 TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
-  std::vector<InGameReport::StageEnd>& ends = WatchStageEnds();
+  std::vector<StageEndReport>& ends = WatchStageEnds();
   PlayStage(TestStage("1,0", {1}));
   ASSERT_TRUE(engine::Ui::Click(InGameScreen::kStartButtonName));
   engine::MessageBroker::Default().Publish(GlobalEventName::Key);
@@ -498,7 +498,7 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
   EXPECT_EQ(engine::VirtualCamera::HighestPriority(), lost.WinnerCamera());
   EXPECT_EQ(lost.WinnerCamera()->follow(), rival);
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(ends[0].Outcome, InGameReport::Result::Lose);
+  EXPECT_EQ(ends[0].Outcome, StageEndReport::Result::Lose);
   // The same stage again, and the key of the lost run is gone.
   ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 5));
   EXPECT_EQ(Service::Player()->Key(), 0);
@@ -507,7 +507,7 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
 }
 
 TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
-  std::vector<InGameReport::StageEnd>& ends = WatchStageEnds();
+  std::vector<StageEndReport>& ends = WatchStageEnds();
   PlayStage(TestStage("0", {1}));
   engine::GameObject* hazard = engine::GameObject::Create("TestHazard");
   hazard->SetTag("Death");
@@ -520,7 +520,7 @@ TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
   ReleaseStick();
   EXPECT_EQ(Service::Stage()->GameOverCount, 1);
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(ends[0].Outcome, InGameReport::Result::GameOver);
+  EXPECT_EQ(ends[0].Outcome, StageEndReport::Result::GameOver);
   ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 5));
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 1);
 }
