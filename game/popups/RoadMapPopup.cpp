@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -144,6 +145,8 @@ RoadMapCell* RoadMapPopup::TakeCell() {
 }
 
 void RoadMapPopup::PlaceCell(RoadMapCell& cell, int32_t orderId) {
+  // Scripts press a cell by its order: "RoadMapCell12".
+  cell.gameObject()->SetName(std::string(kCellNamePrefix) + std::to_string(orderId));
   if (auto* rect = cell.GetComponent<engine::RectTransform>()) {
     rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     rect->SetPivot({0.5f, 1.0f});

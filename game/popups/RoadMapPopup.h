@@ -31,6 +31,7 @@ class ScrollRect;
 class RoadMapPopup : public engine::Behaviour {
  public:
   static constexpr const char* kReportName = "RoadMapPopup";
+  static constexpr const char* kCellNamePrefix = "RoadMapCell";
 
   // Orders 1 to max(current stage + "threshold_display_roadmap_stage", "display_roadmap_stage_count").
   static int32_t CellCount(int32_t currentStageNum);
