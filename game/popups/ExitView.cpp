@@ -11,9 +11,12 @@
 
 namespace {
 
-engine::Button* ChildButton(engine::Transform* root, const char* name) {
-  engine::Transform* child = root->Find(name);
-  return child ? child->gameObject()->GetComponent<engine::Button>() : nullptr;
+// The button of that name anywhere below the panel.
+engine::Button* ChildButton(const engine::GameObject& panel, const char* name) {
+  for (engine::Button* button : panel.GetComponentsInChildren<engine::Button>(true)) {
+    if (button->gameObject()->name() == name) return button;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -31,9 +34,9 @@ void ExitView::OnEnable() {
 void ExitView::OnDisable() { GameReport::PopupHidden(kReportName); }
 
 void ExitView::Start() {
-  closeBtn = ChildButton(transform(), kCloseButtonName);
-  exitBtn = ChildButton(transform(), kExitButtonName);
-  againBtn = ChildButton(transform(), kAgainButtonName);
+  closeBtn = ChildButton(*gameObject(), kCloseButtonName);
+  exitBtn = ChildButton(*gameObject(), kExitButtonName);
+  againBtn = ChildButton(*gameObject(), kAgainButtonName);
   if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
   if (againBtn) againBtn->onClick.AddListener([this] { Hide(); });
   if (exitBtn) exitBtn->onClick.AddListener([this] { ExitGame(); });

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "game/popups/ZorvPopupManager.h"
 #include "game/sdk/AndroidBridge.h"
 #include "game/sdk/NalvexManager.h"
 #include "game/sdk/NativeEnvironment.h"
@@ -28,7 +29,17 @@
 // templates, and a canvas in the race scene to build screens on.
 class ScreenTestScene {
  public:
-  explicit ScreenTestScene(Nalvex::DesktopSdkConfig config = FastVideos()) {
+  // Videos on a channel that plays them, a tenth of a second long.
+  static Nalvex::DesktopSdkConfig FastVideos(bool succeed = true) {
+    Nalvex::DesktopSdkConfig config;
+    config.channel = "vivo";
+    config.videoSeconds = 0.1;
+    config.videoSucceeds = succeed;
+    return config;
+  }
+
+  ScreenTestScene() : ScreenTestScene(FastVideos()) {}
+  explicit ScreenTestScene(Nalvex::DesktopSdkConfig config) {
     engine::Ui::SetScreenSize({540.0f, 960.0f});
     device = Nalvex::DesktopSdkSimulator::Install(std::move(config));
     RegisterTemplates();
@@ -39,15 +50,6 @@ class ScreenTestScene {
     game.reset();
     Nalvex::NativeEnvironment::Clear();
     Nalvex::AndroidBridge::Release();
-  }
-
-  // Videos on a channel that plays them, a tenth of a second long.
-  static Nalvex::DesktopSdkConfig FastVideos(bool succeed = true) {
-    Nalvex::DesktopSdkConfig config;
-    config.channel = "vivo";
-    config.videoSeconds = 0.1;
-    config.videoSucceeds = succeed;
-    return config;
   }
 
   // Boots again on the same folder, as a new process would, and builds the scene anew.
