@@ -31,7 +31,7 @@ engine::Toggle* ControlBuilder::AddToggle(engine::GameObject& parent, const std:
   UiBuilder::Place(*row, position, kRowSize);
   AddRowLabel(*row, label, ink);
   engine::Image* box = UiBuilder::AddPanel(*row, name, {kRowSize.x / 2 - 40, 0}, {64, 64}, kBox);
-  box->SetSprite(engine::Sprite::Named("UI/CheckBoxFrame"));
+  box->SetSprite(engine::Sprite::Named("UI/ToggleFrame"));
   auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
   engine::Image* check = UiBuilder::AddPanel(*box->gameObject(), "Checkmark", {0, 0}, {48, 48}, kCheck);
   check->SetSprite(engine::Sprite::Named("Icon/Check"));

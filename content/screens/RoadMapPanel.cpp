@@ -51,7 +51,12 @@ void BuildCell(engine::GameObject& root) {
   UiBuilder::Place(root, {0, 0}, {RoadMapPanel::kCellWidth, RoadMapPanel::kCellHeight});
   root.AddComponent<engine::Image>()->SetColor(frame);
   auto* cell = root.AddComponent<RoadMapCell>();
-  cell->_roadStageButton = root.AddComponent<engine::Button>();
+  auto* button = root.AddComponent<engine::Button>();
+  // A locked cell is dimmed by its colours alone (the word table's inactive colours).
+  engine::Selectable::ColorBlock tints = button->colors();
+  tints.disabledColor = engine::Colors::White;
+  button->SetColors(tints);
+  cell->_roadStageButton = button;
 
   engine::GameObject& body = *UiBuilder::AddPanel(root, "Inside", {0, 0}, {520, 160}, inside)->gameObject();
   body.GetComponent<engine::Image>()->SetRaycastTarget(false);

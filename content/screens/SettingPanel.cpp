@@ -43,7 +43,7 @@ void AddSettings(engine::GameObject& window, SettingView& view) {
   UiBuilder::Place(*soundRow, {0, 320}, ControlBuilder::kRowSize);
   engine::Text* soundLabel = UiBuilder::AddLabel(*soundRow, "Label", {-100, 0}, {280, 72}, 30, kInk, "Sound");
   soundLabel->SetAlignment(engine::UiTextAlign::MiddleLeft);
-  view.soundOnIcon = engine::Sprite::Named("Icon/SoundOnCircle");
+  view.soundOnIcon = engine::Sprite::Named("Icon/SoundOnCheck");
   view.soundOffIcon = engine::Sprite::Named("Icon/SoundOffCross");
   view.soundButton = UiBuilder::AddButton(*soundRow, "SoundButton", {200, 0}, {72, 72}, kSound, "");
 
