@@ -1,0 +1,50 @@
+// A script played in the window (no --headless) on a private Xvfb: the same JSON lines as
+// headless, and `screenshot` writes the frame being shown.
+#if PLIMBO_HAS_WINDOW
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "render/PixelImage.h"
+#include "render/VirtualDisplay.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(WindowScriptTest, AScriptInTheWindowTakesAScreenshotOfTheShownFrameAndQuits) {
+  std::string why;
+  const auto display = render::VirtualDisplay::Start(why);
+  if (!display) GTEST_SKIP() << "Xvfb cannot start here: " << why;
+  TempDir dir;
+  const auto script = dir / "window.script";
+  const auto shot = dir / "race.png";
+  std::ofstream(script) << "until scene InGame 20\nwait 0.5\nscreenshot " << shot.string() << "\ndump\nquit\n";
+  const std::string command = "SDL_AUDIODRIVER=dummy " PLIMBO_BINARY_DIR "/app/plimbo --script " + script.string() +
+                              " --size 270x480 --data-dir " + (dir / "player").string() + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  ASSERT_TRUE(pipe);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+  const int status = pclose(pipe.release());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find(R"("event":"scene_loaded","scene":"InGame")"), std::string::npos) << output;
+  EXPECT_NE(output.find(R"("event":"state","scene":"InGame")"), std::string::npos) << output;
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  const render::PixelImage image = render::PixelImage::ReadPng(shot.string());
+  EXPECT_GT(image.width(), 0);
+  EXPECT_GT(image.height(), image.width()) << "a portrait frame";
+}
+
+}  // namespace
+
+#endif
