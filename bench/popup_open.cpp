@@ -113,7 +113,7 @@ BENCHMARK(BM_OpenChallengePopup)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenMaxPowerOffer(benchmark::State& state) {
   BootedRace race;
-  auto* user = engine::Object::FindObjectOfType<PlayerCharacterPresenter>();
+  PlayerCharacterPresenter* user = nullptr;  // the offer keeps the character it is given; none is enough to open it
   for (auto _ : state) {
     engine::GameObject* object = ChallengeTemplates::InstantiateMaxPowerPopup(ScreenCanvas());
     object->SetActive(true);

@@ -23,6 +23,7 @@
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/Roulette.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
+#include "game/services/PlayerService.h"
 #include "game/util/ZorvUtil.h"
 #include "tests/content/popups/DialogGame.h"
 
@@ -33,6 +34,16 @@ Roulette* PlaceRoulette() {
       ZorvResource::FullPath(std::string(ResourcesData::ChallengePath) + "/" + ChallengeTemplates::kRouletteName));
   if (!prefab) return nullptr;
   return engine::Object::Instantiate(*prefab, {-2.0f, 0.0f, 60.0f}, {1, 0, 0, 0})->GetComponent<Roulette>();
+}
+
+// The user's character standing in the race scene.
+PlayerCharacterPresenter* PlaceUser() {
+  const auto prefab = engine::Resources::Load<engine::Prefab>(
+      ZorvResource::FullPath(std::string(ResourcesData::CharacterPath) + "/Player"));
+  if (!prefab) return nullptr;
+  auto* user = engine::Object::Instantiate(*prefab, {0.0f, 0.0f, 0.0f}, {1, 0, 0, 0})->GetComponent<PlayerCharacterPresenter>();
+  if (user) user->Init(1, Service::Player()->PlayerSkinId(), nullptr);
+  return user;
 }
 
 engine::Transform* ScreenCanvas() {
@@ -109,6 +120,7 @@ TEST(RouletteWheelTest, ASpinStopsOnTheRowUnderThePointerAndEndsTheChallengeOnce
 class ChallengePopupTest : public ::testing::Test {
  protected:
   void Start(Nalvex::DesktopSdkConfig device = {}) {
+    game.reset();  // one game at a time: the old one ends before the new one boots
     game = std::make_unique<DialogGame>(std::move(device));
     engine::GameObject* object = ChallengeTemplates::InstantiateChallengePopup(ScreenCanvas());
     ASSERT_NE(object, nullptr);
@@ -133,15 +145,15 @@ TEST_F(ChallengePopupTest, TheStartButtonPulsesAndSpinsOnce) {
   EXPECT_FALSE(Shown(popup->CloseBtn));
   game->StepSeconds(0.5);
   EXPECT_GT(popup->StartBtn->transform()->localScale().x, 1.05f);
-  ASSERT_TRUE(engine::Ui::Click("StartBtn"));
+  ASSERT_TRUE(engine::Ui::Click("InGameCanvas/ChallengePopup/StartBtn"));
   EXPECT_FALSE(Shown(popup->StartBtn));
-  EXPECT_FALSE(engine::Ui::Click("StartBtn"));
+  EXPECT_FALSE(engine::Ui::Click("InGameCanvas/ChallengePopup/StartBtn"));
   EXPECT_EQ(spins, 1);
 }
 
 TEST_F(ChallengePopupTest, AfterALosingSpinTheRetryIsOfferedAndTheCloseButtonFollows) {
   Start();
-  engine::Ui::Click("StartBtn");
+  engine::Ui::Click("InGameCanvas/ChallengePopup/StartBtn");
   popup->OfferRetry();
   EXPECT_TRUE(Shown(popup->RewardBtn));
   EXPECT_FALSE(Shown(popup->CloseBtn));
@@ -150,7 +162,7 @@ TEST_F(ChallengePopupTest, AfterALosingSpinTheRetryIsOfferedAndTheCloseButtonFol
   EXPECT_FALSE(Shown(popup->CloseBtn));
   game->StepSeconds(0.4);
   EXPECT_TRUE(Shown(popup->CloseBtn));
-  ASSERT_TRUE(engine::Ui::Click("CloseBtn"));
+  ASSERT_TRUE(engine::Ui::Click("InGameCanvas/ChallengePopup/CloseBtn"));
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(popup->gameObject()->activeSelf());
   EXPECT_EQ(spins, 1);
@@ -160,11 +172,11 @@ TEST_F(ChallengePopupTest, TwoQuickTapsOnTheRetryPayOneSpinAndAFailedVideoNone) 
   for (const bool watched : {true, false}) {
     spins = 0;
     Start(Device("vivo", watched));
-    engine::Ui::Click("StartBtn");
+    engine::Ui::Click("InGameCanvas/ChallengePopup/StartBtn");
     popup->OfferRetry();
-    ASSERT_TRUE(engine::Ui::Click("RewardBtn"));
-    ASSERT_TRUE(engine::Ui::Click("RewardBtn"));
-    game->StepSeconds(1.5);
+    ASSERT_TRUE(engine::Ui::Click("InGameCanvas/ChallengePopup/RewardBtn"));
+    ASSERT_TRUE(engine::Ui::Click("InGameCanvas/ChallengePopup/RewardBtn"));
+    game->StepSeconds(2.5);  // the video answers both taps, and the close button is due
     EXPECT_EQ(spins, watched ? 2 : 1);
     EXPECT_EQ(game->RewardsSent("Challenge"), watched ? 1 : 0);
     EXPECT_EQ(game->VideoRewardsReported("rotary_mfzs"), watched ? 1 : 0);
@@ -177,7 +189,7 @@ TEST_F(ChallengePopupTest, WithoutAVideoNoRetryIsOfferedOnlyTheCloseButton) {
   Nalvex::DesktopSdkConfig device = Device("vivo");
   device.readyPositions = std::set<std::string>{};
   Start(device);
-  engine::Ui::Click("StartBtn");
+  engine::Ui::Click("InGameCanvas/ChallengePopup/StartBtn");
   popup->OfferRetry();
   game->StepSeconds(Service::Param()->GetParam("show_challenge_popup_close_btn_time") + 0.1);
   EXPECT_FALSE(Shown(popup->RewardBtn));
@@ -187,8 +199,9 @@ TEST_F(ChallengePopupTest, WithoutAVideoNoRetryIsOfferedOnlyTheCloseButton) {
 class MaxPowerPopupTest : public ::testing::Test {
  protected:
   void Start(Nalvex::DesktopSdkConfig device = {}) {
+    game.reset();  // one game at a time: the old one ends before the new one boots
     game = std::make_unique<DialogGame>(std::move(device));
-    user = engine::Object::FindObjectOfType<PlayerCharacterPresenter>();
+    user = PlaceUser();
     ASSERT_NE(user, nullptr);
     engine::GameObject* object = ChallengeTemplates::InstantiateMaxPowerPopup(ScreenCanvas());
     ASSERT_NE(object, nullptr);
@@ -210,14 +223,16 @@ TEST_F(MaxPowerPopupTest, TheOfferStopsTheRaceAndItsRefuseButtonAppearsAfterTwoR
   Start();
   EXPECT_TRUE(user->isStartTimer);
   EXPECT_FALSE(popup->IsOpen());
-  game->StepSeconds(5.1);
+  game->StepSeconds(4.9);
+  EXPECT_FALSE(popup->IsOpen());
+  for (int frame = 0; frame < 30 && !popup->IsOpen(); ++frame) game->Step();
   ASSERT_TRUE(popup->IsOpen()) << "after the character's period of game time";
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   game->StepSeconds(1.9);
   EXPECT_FALSE(NoShown());
   game->StepSeconds(0.2);
   EXPECT_TRUE(NoShown()) << "two seconds of real time, the race standing still";
-  ASSERT_TRUE(engine::Ui::Click("NoBtn"));
+  ASSERT_TRUE(engine::Ui::Click("InGameCanvas/MaxPowerPopup/Panel/Window/NoBtn"));
   EXPECT_FALSE(popup->IsOpen());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(user->Model->ItemCount(), 0);
@@ -229,8 +244,8 @@ TEST_F(MaxPowerPopupTest, AWatchedVideoFillsTheCharacterOnceAndAFailedOneLeavesT
   for (const bool watched : {true, false}) {
     Start(Device("vivo", watched));
     popup->Open();
-    ASSERT_TRUE(engine::Ui::Click("MaxPowerPopup/Panel/Window/YesBtn"));
-    ASSERT_TRUE(engine::Ui::Click("MaxPowerPopup/Panel/Window/YesBtn"));
+    ASSERT_TRUE(engine::Ui::Click("InGameCanvas/MaxPowerPopup/Panel/Window/YesBtn"));
+    ASSERT_TRUE(engine::Ui::Click("InGameCanvas/MaxPowerPopup/Panel/Window/YesBtn"));
     game->StepSeconds(1.5);
     EXPECT_EQ(user->Model->ItemCount(), watched ? user->Model->MaxStockItemCount : 0);
     EXPECT_EQ(popup->IsOpen(), !watched);

@@ -79,6 +79,14 @@ class DialogGame {
     }
     return n;
   }
+  // Why the last taps did not reach their button, for failure messages.
+  std::string ClickNotes() const {
+    std::string notes;
+    for (const auto& entry : log.Entries()) {
+      if (entry.message.find("Ui::Click") != std::string::npos) notes += entry.message + "\n";
+    }
+    return notes;
+  }
   int RewardsSent(const std::string& type) const { return analytics->Count("Reward:" + type); }
 
   LogCapture log;

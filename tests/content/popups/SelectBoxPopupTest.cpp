@@ -18,9 +18,14 @@
 
 namespace {
 
+constexpr const char* kRetry = "ZorvPopupManager/Root/SelectBoxPopup/Window/BtnGroup/RetryBlock/RetryKeyBtn";
+
 class SelectBoxPopupTest : public ::testing::Test {
  protected:
-  void Start(Nalvex::DesktopSdkConfig device = {}) { game = std::make_unique<DialogGame>(std::move(device)); }
+  void Start(Nalvex::DesktopSdkConfig device = {}) {
+    game.reset();  // one game at a time: the old one ends before the new one boots
+    game = std::make_unique<DialogGame>(std::move(device));
+  }
 
   SelectBoxPopup* Open(const std::optional<SkinEntity>& skin) {
     SelectBoxPopup* chest = SelectBoxPopup::Open(skin);
@@ -28,7 +33,7 @@ class SelectBoxPopupTest : public ::testing::Test {
     return chest;
   }
   void TapBox(int index) {
-    EXPECT_TRUE(engine::Ui::Click("SelectBoxPopup/Window/Boxes/Box" + std::to_string(index)));
+    EXPECT_TRUE(engine::Ui::Click("ZorvPopupManager/Root/SelectBoxPopup/Window/Boxes/Box" + std::to_string(index))) << game->ClickNotes();
     game->Step(2);
   }
   // Taps the closed boxes one after another, the prize box first when asked.
@@ -131,7 +136,7 @@ TEST_F(SelectBoxPopupTest, NineKeysOpenNineBoxesThenOnlyTheCloseButtonIsLeft) {
     EXPECT_EQ(chest->KeyCount(), 0);
     if (refill < 2) {
       EXPECT_TRUE(chest->_retryKeyBtn->transform()->parent()->gameObject()->activeSelf());
-      ASSERT_TRUE(engine::Ui::Click("RetryKeyBtn"));  // "common": the video pays at once
+      ASSERT_TRUE(engine::Ui::Click(kRetry));  // "common": the video pays at once
       game->StepSeconds(0.4);
       EXPECT_EQ(chest->KeyCount(), 3);
       EXPECT_EQ(LitKeys(*chest), 3);
@@ -168,8 +173,8 @@ TEST_F(SelectBoxPopupTest, TwoQuickTapsOnTheRefillGrantThreeKeysOnce) {
   Start(Device("vivo"));
   SelectBoxPopup* chest = Open(std::nullopt);
   TapClosedBoxes(*chest, 3);
-  ASSERT_TRUE(engine::Ui::Click("RetryKeyBtn"));
-  ASSERT_TRUE(engine::Ui::Click("RetryKeyBtn"));
+  ASSERT_TRUE(engine::Ui::Click(kRetry));
+  ASSERT_TRUE(engine::Ui::Click(kRetry));
   game->StepSeconds(1.5);  // the video plays and answers both waiting taps at once
   EXPECT_EQ(chest->KeyCount(), 3);
   EXPECT_EQ(chest->RetryCount(), 1);
@@ -181,7 +186,7 @@ TEST_F(SelectBoxPopupTest, AVideoThatFailsGrantsNothingAndLeavesTheChestAsItWas)
   Start(Device("vivo", /*videoSucceeds=*/false));
   SelectBoxPopup* chest = Open(std::nullopt);
   TapClosedBoxes(*chest, 3);
-  ASSERT_TRUE(engine::Ui::Click("RetryKeyBtn"));
+  ASSERT_TRUE(engine::Ui::Click(kRetry));
   game->StepSeconds(1.5);
   EXPECT_EQ(chest->KeyCount(), 0);
   EXPECT_EQ(chest->RetryCount(), 0);
