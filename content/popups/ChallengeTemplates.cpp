@@ -34,6 +34,7 @@ const Color kInk{0.2f, 0.16f, 0.12f, 1.0f};
 const Color kRim{0.25f, 0.18f, 0.14f, 1.0f};
 const Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 const Color kPost{0.55f, 0.5f, 0.45f, 1.0f};
+const Color kJackpotMedal{0.55f, 0.08f, 0.12f, 1.0f};
 
 std::string PathOf(const char* folder, const char* name) {
   return ZorvResource::FullPath(std::string(folder) + "/" + name);
@@ -56,7 +57,7 @@ engine::Button* AddVideoButton(engine::GameObject& parent, const std::string& na
   engine::Button* button = UiBuilder::AddButton(parent, name, position, size, color, caption);
   AddPicture(*button->gameObject(), "VideoIcon", "Icon/Video", {-size.x * 0.5f + 44.0f, 0}, {54, 44});
   if (engine::Text* label = UiBuilder::CaptionOf(*button)) {
-    UiBuilder::Place(*label->gameObject(), {28, 0}, {size.x - 90.0f, size.y});
+    UiBuilder::Place(*label->gameObject(), {28, 0}, {size.x - 90.0f, size.y})->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   }
   return button;
 }
@@ -76,6 +77,8 @@ void BuildChallengePopup(engine::GameObject& root) {
   popup->CloseBtn =
       UiBuilder::AddButton(root, "CloseBtn", {0, -495}, {240, 72}, kRefuse, ChallengeTemplates::kChallengeCloseCaption);
   popup->CloseBtn->gameObject()->SetActive(false);
+  // The in-game screen shows it when the challenge starts.
+  root.SetActive(false);
 }
 
 void BuildMaxPowerPopup(engine::GameObject& root) {
@@ -86,15 +89,16 @@ void BuildMaxPowerPopup(engine::GameObject& root) {
   // The dimmed background takes every tap: the race behind stands still.
   UiBuilder::Stretch(*UiBuilder::AddPanel(*panel, "BgPanel", {0, 0}, {0, 0}, kDim)->gameObject());
   engine::GameObject& window = *UiBuilder::AddPanel(*panel, "Window", {0, 40}, {560, 560}, kWindow)->gameObject();
-  UiBuilder::AddLabel(window, "Title", {0, 215}, {500, 70}, 44, kInk, ChallengeTemplates::kMaxPowerTitle);
-  AddPicture(window, "PowerIcon", "Icon/Power", {0, 70}, {170, 170});
-  UiBuilder::AddLabel(window, "Description", {0, -60}, {500, 60}, 28, kInk, ChallengeTemplates::kMaxPowerText);
+  UiBuilder::AddLabel(window, "Title", {0, 220}, {500, 70}, 44, kInk, ChallengeTemplates::kMaxPowerTitle);
+  AddPicture(window, "PowerIcon", "Icon/Power", {0, 85}, {170, 170});
+  UiBuilder::AddLabel(window, "Description", {0, -36}, {500, 56}, 28, kInk, ChallengeTemplates::kMaxPowerText);
   popup->_yesBtn =
-      AddVideoButton(window, "YesBtn", {0, -150}, {340, 100}, kReward, ChallengeTemplates::kMaxPowerYesCaption);
-  popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {0, -240}, {220, 60}, kRefuse, ChallengeTemplates::kMaxPowerNoCaption);
+      AddVideoButton(window, "YesBtn", {0, -128}, {340, 96}, kReward, ChallengeTemplates::kMaxPowerYesCaption);
+  popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {0, -220}, {220, 60}, kRefuse, ChallengeTemplates::kMaxPowerNoCaption);
   popup->_noBtn->gameObject()->SetActive(false);
   popup->panel = panel;
   panel->SetActive(false);
+  root.SetActive(false);
 }
 
 void BuildRouletteCell(engine::GameObject& root) {
@@ -118,12 +122,12 @@ void BuildRouletteCell(engine::GameObject& root) {
   cell->_powerIcon->gameObject()->SetActive(false);
   cell->_skullIcon->gameObject()->SetActive(false);
   cell->_itemCountText = UiBuilder::AddLabel(*slot, "ItemCount", {0, -22}, {100, 40}, 30, engine::Colors::White);
-  engine::GameObject* jackpot = slot->AddChild("JackPot");
-  UiBuilder::Place(*jackpot, {0, 0}, {100, 100});
-  AddPicture(*jackpot, "Crown", "Icon/Jackpot", {0, 18}, {60, 52});
-  UiBuilder::AddLabel(*jackpot, "Text", {0, -26}, {100, 36}, 28, kGold, ChallengeTemplates::kJackpotCaption);
-  jackpot->SetActive(false);
-  cell->_jackPotIcon = jackpot;
+  // The jackpot's crown on a dark medal, so it stands out on any sector colour.
+  engine::Image* jackpot = AddPicture(*slot, "JackPot", "UI/Circle", {0, 0}, {92, 92}, kJackpotMedal);
+  AddPicture(*jackpot->gameObject(), "Crown", "Icon/Jackpot", {0, 16}, {58, 50});
+  UiBuilder::AddLabel(*jackpot->gameObject(), "Text", {0, -24}, {92, 34}, 26, kGold, ChallengeTemplates::kJackpotCaption);
+  jackpot->gameObject()->SetActive(false);
+  cell->_jackPotIcon = jackpot->gameObject();
 }
 
 void BuildRoulette(engine::GameObject& root) {
@@ -171,20 +175,18 @@ void ChallengeTemplates::Register() {
 
 namespace {
 
-engine::GameObject* InstantiateHidden(const char* name, engine::Transform* parent) {
+engine::GameObject* InstantiateFrom(const char* name, engine::Transform* parent) {
   const auto prefab = engine::Resources::Load<engine::Prefab>(PathOf(ResourcesData::PopupPath, name));
   if (!prefab) return nullptr;
-  engine::GameObject* object = engine::Object::Instantiate(*prefab, parent);
-  object->SetActive(false);
-  return object;
+  return engine::Object::Instantiate(*prefab, parent);
 }
 
 }  // namespace
 
 engine::GameObject* ChallengeTemplates::InstantiateChallengePopup(engine::Transform* parent) {
-  return InstantiateHidden(kChallengePopupName, parent);
+  return InstantiateFrom(kChallengePopupName, parent);
 }
 
 engine::GameObject* ChallengeTemplates::InstantiateMaxPowerPopup(engine::Transform* parent) {
-  return InstantiateHidden(kMaxPowerPopupName, parent);
+  return InstantiateFrom(kMaxPowerPopupName, parent);
 }

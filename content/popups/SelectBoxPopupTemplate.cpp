@@ -33,7 +33,7 @@ const Color kClose{0.2f, 0.7f, 0.35f, 1.0f};
 const Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 const Color kStudioBlue{0.62f, 0.8f, 0.98f, 1.0f};
 
-constexpr glm::vec2 kBoxSize{160, 150};
+constexpr glm::vec2 kBoxSize{160, 148};
 // Far below the race, where only the dialog's camera looks.
 constexpr glm::vec3 kModelStagePosition{0.0f, -1000.0f, 0.0f};
 
@@ -43,6 +43,11 @@ engine::Image* AddPicture(engine::GameObject& parent, const std::string& name, c
   image->SetSprite(engine::Sprite::Named(sprite));
   image->SetRaycastTarget(false);
   return image;
+}
+
+// A caption moved off its button's centre keeps its own size.
+void PlaceCentred(engine::GameObject& object, glm::vec2 position, glm::vec2 size) {
+  UiBuilder::Place(object, position, size)->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
 }
 
 // A box idles with a slow breath and opens with a jump, the lid giving way to its contents half
@@ -139,25 +144,25 @@ void AddModelStudio(engine::GameObject& root, SelectBoxPopup& popup) {
 void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   UiBuilder::Place(window, {0, 0}, {600, 1040});
   popup._title->SetText(SelectBoxPopupTemplate::kTitle);
-  UiBuilder::Place(*popup._title->gameObject(), {0, 470}, {540, 70});
+  UiBuilder::Place(*popup._title->gameObject(), {0, 468}, {540, 64});
   popup._description->SetText(SelectBoxPopupTemplate::kDescription);
   popup._description->SetFontSize(24);
-  UiBuilder::Place(*popup._description->gameObject(), {0, 422}, {540, 36});
+  UiBuilder::Place(*popup._description->gameObject(), {0, 424}, {540, 36});
   // The dialog's own close is the button of the block below the boxes.
   popup._closeBtn->gameObject()->SetActive(false);
   popup._closeBtn = nullptr;
 
-  engine::Image* plate = UiBuilder::AddPanel(window, "PrizePlate", {0, 300}, {210, 190}, kPrizePlate);
+  engine::Image* plate = UiBuilder::AddPanel(window, "PrizePlate", {0, 312}, {200, 180}, kPrizePlate);
   plate->SetRaycastTarget(false);
   engine::GameObject* prize = plate->gameObject()->AddChild("Prize");
-  UiBuilder::Place(*prize, {0, 0}, {190, 190});
+  UiBuilder::Place(*prize, {0, 0}, {180, 180});
   popup._rawImage = prize->AddComponent<engine::RawImage>();
   popup._rawImage->SetRaycastTarget(false);
   popup._coinImage = AddPicture(*plate->gameObject(), "PrizeCoin", "Icon/Coin", {0, 0}, {150, 150});
   popup._coinImage->gameObject()->SetActive(false);
 
   engine::GameObject* keys = window.AddChild("Keys");
-  UiBuilder::Place(*keys, {0, 165}, {300, 80});
+  UiBuilder::Place(*keys, {0, 180}, {300, 80});
   for (int i = 0; i < SelectBoxPopup::kKeysPerRefill; ++i) popup._keyCells.emplace_back(AddKey(*keys, i));
 
   engine::GameObject* boxes = window.AddChild("Boxes");
@@ -165,16 +170,16 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   for (int i = 0; i < 9; ++i) popup._boxCells.emplace_back(AddBox(*boxes, i));
 
   engine::GameObject* group = window.AddChild("BtnGroup");
-  UiBuilder::Place(*group, {0, -400}, {560, 220});
+  UiBuilder::Place(*group, {0, -430}, {560, 180});
   auto* fade = group->AddComponent<engine::CanvasGroup>();
   fade->SetAlpha(0.0f);
   popup._btnGroup = fade;
   engine::GameObject* retry = group->AddChild("RetryBlock");
-  UiBuilder::Place(*retry, {0, 50}, {560, 100});
-  engine::Button* retryBtn = UiBuilder::AddButton(*retry, "RetryKeyBtn", {-40, 0}, {330, 96}, kRetry,
+  UiBuilder::Place(*retry, {0, 42}, {560, 96});
+  engine::Button* retryBtn = UiBuilder::AddButton(*retry, "RetryKeyBtn", {-40, 0}, {330, 90}, kRetry,
                                                   SelectBoxPopupTemplate::kRetryCaption);
   AddPicture(*retryBtn->gameObject(), "VideoIcon", "Icon/Video", {-130, 0}, {54, 44});
-  if (engine::Text* caption = UiBuilder::CaptionOf(*retryBtn)) UiBuilder::Place(*caption->gameObject(), {28, 0}, {250, 96});
+  if (engine::Text* caption = UiBuilder::CaptionOf(*retryBtn)) PlaceCentred(*caption->gameObject(), {28, 0}, {250, 90});
   popup._retryKeyBtn = retryBtn;
   popup._getItemBtn = retryBtn->gameObject();
   engine::GameObject* keyArea = retry->AddChild("KeyArea");
@@ -182,7 +187,7 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   AddPicture(*keyArea, "KeyIcon", "Icon/Key", {-25, 0}, {64, 64});
   UiBuilder::AddLabel(*keyArea, "Text", {38, 0}, {60, 60}, 34, kGold, SelectBoxPopupTemplate::kKeyAreaCaption);
   popup._keyArea = keyArea;
-  popup.CloseBtn = UiBuilder::AddButton(*group, "CloseBtn", {0, -62}, {300, 86}, kClose, SelectBoxPopupTemplate::kCloseCaption);
+  popup.CloseBtn = UiBuilder::AddButton(*group, "CloseBtn", {0, -46}, {300, 76}, kClose, SelectBoxPopupTemplate::kCloseCaption);
   group->SetActive(false);
 
   AddModelStudio(*window.transform()->parent()->gameObject(), popup);
@@ -193,7 +198,7 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
 glm::vec2 SelectBoxPopupTemplate::BoxPosition(int index) {
   const int column = index % 3;
   const int row = index / 3;
-  return {-180.0f + 180.0f * static_cast<float>(column), 170.0f - 170.0f * static_cast<float>(row)};
+  return {-180.0f + 180.0f * static_cast<float>(column), 62.0f - 160.0f * static_cast<float>(row)};
 }
 
 void SelectBoxPopupTemplate::Register() { PopupTemplates::Add<SelectBoxPopup>(kName, LayOut); }

@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "engine/routine/Wait.h"
 #include "game/core/Service.h"
+#include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 
@@ -62,7 +63,16 @@ void BoxCell::OnTap() {
   _isClick = true;
   if (_animator) _animator->Play(OpenStateName);
   Service::Player()->AddCoin(coin_);
+  RefreshWallet();
   if (onClick_) onClick_();
+}
+
+// The coin overlay stays on screen while the boxes pay: it shows what the player has now.
+void BoxCell::RefreshWallet() {
+  ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny();
+  if (popups && popups->_wallet && popups->_wallet->gameObject()->activeSelf()) {
+    popups->_wallet->Init(Service::Player()->Coin());
+  }
 }
 
 // Unlocks the prize; a normal skin is worn and an item skin equipped at once, a special skin

@@ -52,6 +52,7 @@ class BoxCell : public engine::Behaviour {
  private:
   void OnTap();
   void PaySkin() const;
+  static void RefreshWallet();
 
   bool _isClick = false;
   int32_t coin_ = 0;

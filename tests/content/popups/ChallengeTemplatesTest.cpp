@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -16,12 +17,14 @@
 #include "engine/reactive/MessageBroker.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Ui.h"
+#include "game/core/GameReport.h"
 #include "game/core/GlobalEventName.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/Roulette.h"
+#include "game/popups/SelectBoxPopup.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvUtil.h"
@@ -252,6 +255,34 @@ TEST_F(MaxPowerPopupTest, AWatchedVideoFillsTheCharacterOnceAndAFailedOneLeavesT
     EXPECT_EQ(engine::Time::timeScale(), watched ? 1.0f : 0.0f);
     EXPECT_EQ(game->VideoRewardsReported("buff_mfzs"), watched ? 1 : 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The headless driver's popup lines come from these reports.
+TEST(DialogReportTest, EachDialogIsReportedWhenItShowsAndWhenItHides) {
+  DialogGame game;
+  std::vector<std::string> seen;
+  engine::Disposable reports = GameReport::Popups().Subscribe([&seen](const PopupChange& change) {
+    seen.push_back(change.Name + (change.Shown ? " show" : " hide"));
+  });
+  engine::GameObject* challenge = ChallengeTemplates::InstantiateChallengePopup(ScreenCanvas());
+  challenge->SetActive(true);
+  challenge->SetActive(false);
+  auto* offer = ChallengeTemplates::InstantiateMaxPowerPopup(ScreenCanvas())->GetComponent<MaxPowerPopup>();
+  offer->gameObject()->SetActive(true);
+  offer->Open();
+  offer->Close();
+  SelectBoxPopup* chest = SelectBoxPopup::Open(std::nullopt);
+  game.Step(30);
+  chest->Hide();
+  game.Step(30);
+  reports.Dispose();
+  const std::vector<std::string> expected{"ChallengePopup show", "ChallengePopup hide", "MaxPowerPopup show",
+                                          "MaxPowerPopup hide",  "SelectBoxPopup show", "SelectBoxPopup hide"};
+  EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
