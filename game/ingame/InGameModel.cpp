@@ -43,6 +43,8 @@ const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 // The lane walls leave this much room on each side of a lane's centre line.
 constexpr float kLaneWallGap = 1.25f;
+// How far out the walls beside the outermost lanes reach (the course is 20 wide).
+constexpr float kEdgeWallReach = 14.0f;
 constexpr float kWallHeight = 2.0f;
 // With many lanes the gap leaves no wall; a thin one still keeps the lanes apart.
 constexpr float kThinnestWall = 0.05f;
@@ -223,7 +225,21 @@ float InGameModel::PlaceGimmickZone(const std::string& gimmickName, float z, int
       PlaceTutorialArrow(x, z);
     }
   }
+  PlaceEdgeWalls(spacing, z, length);
   return length;
+}
+
+// The walls between the lanes leave the zone open beside the outermost gimmicks, where a runner
+// that steers round a rival's blocker would run off the ground and fall for ever: the zone is
+// closed there from the outer lanes' edges outwards.
+void InGameModel::PlaceEdgeWalls(float spacing, float z, float length) {
+  if (length <= 0.0f) return;
+  const float courseEdge = 10.0f - spacing / 2.0f;  // the outer edge of the outermost lane
+  const float width = kEdgeWallReach - courseEdge;
+  for (const float side : {-1.0f, 1.0f}) {
+    PlaceInvisibleWall("EdgeWall", {side * (courseEdge + width / 2.0f), 0.0f, z + length / 2.0f},
+                       {width, kWallHeight, length}, 0);
+  }
 }
 
 void InGameModel::PlaceLaneWalls(float laneX, float halfSpacing, float z, float length, bool isRival) {

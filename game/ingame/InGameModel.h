@@ -104,6 +104,7 @@ class InGameModel {
   void PlaceCourseSection(const StageContentEntity& content, float& z, int32_t fieldNum);
   float PlaceGimmickZone(const std::string& gimmickName, float z, int32_t fieldNum);
   void PlaceLaneWalls(float laneX, float halfSpacing, float z, float length, bool isRival);
+  void PlaceEdgeWalls(float spacing, float z, float length);
   void PlaceTutorialArrow(float laneX, float z);
   void PlaceGoal(float z);
   void GiveRivalsTheirTargets();

@@ -509,3 +509,24 @@ TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
 }
 
 }  // namespace
+
+// A user who steers hard to the side, round a rival's blocker, meets the wall at the course's
+// edge instead of running off the ground beside the outermost gimmick.
+TEST_F(InGameSceneTest, SteeringRoundARivalsBlockerNeverRunsOffTheCourse) {
+  PlayStage(TestStage("1,0,1", {1, 1}));
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    ReloadRaceScene();
+    ASSERT_TRUE(engine::Ui::Click(InGameScreen::kStartButtonName));
+    HoldStick({side * 60, 120});
+    float lowest = 0.0f;
+    StepUntil(
+        [&] {
+          lowest = std::min(lowest, Model().Player->transform()->position().y);
+          return Model().GameState != GameState::Play;
+        },
+        12);
+    ReleaseStick();
+    EXPECT_GT(lowest, -0.5f) << "the user fell off the course";
+  }
+}
