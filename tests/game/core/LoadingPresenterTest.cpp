@@ -198,3 +198,27 @@ TEST(LoadingPresenterTest, AStartWhoseDataLayerIsMissingStopsSayingSo) {
   EXPECT_EQ(failures[0].reason, "The game data could not be loaded.");
   engine::Application::SetPersistentDataPath({});
 }
+
+// An error thrown on the boot road (here: the road reaches for a game manager the scene never
+// made) stops the start with the error's words instead of leaving the loading screen up for ever.
+TEST(LoadingPresenterTest, AnErrorThrownOnTheBootRoadStopsTheStartSayingWhy) {
+  LogCapture log;
+  TempDir dir;
+  engine::Application::SetPersistentDataPath(dir.path());
+  std::vector<BootFailure> failures;
+  auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
+  {
+    engine::Runtime runtime;
+    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
+      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
+    });
+    engine::SceneManager::LoadScene(GlobalSceneName::Loading);
+    for (int frame = 0; frame < 10; ++frame) runtime.Step(BootedGame::kFrame);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::Loading);
+  }
+  watching.Dispose();
+  ASSERT_EQ(failures.size(), 1u) << "reported once";
+  EXPECT_EQ(failures[0].kind, "boot_failed");
+  EXPECT_NE(failures[0].reason.find("GM::I() used"), std::string::npos) << failures[0].reason;
+  engine::Application::SetPersistentDataPath({});
+}
