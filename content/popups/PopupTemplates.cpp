@@ -1,5 +1,6 @@
 #include "content/popups/PopupTemplates.h"
 
+#include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +33,7 @@ void LayOutBootFailure(engine::GameObject& window, BootFailurePopup& popup) {
 void PopupTemplates::Register() {
   Add<CommonPopup>("CmnPopup");
   Add<BootFailurePopup>("BootFailurePopup", LayOutBootFailure);
+  ResultPopupTemplates::Register();
 }
 
 std::shared_ptr<const engine::AnimatorController> PopupTemplates::ShowHideController() {
