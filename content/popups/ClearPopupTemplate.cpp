@@ -70,7 +70,8 @@ void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo)
   popup._arrow = needle->GetComponent<engine::RectTransform>();
   popup._arrow->SetPivot({0.5f, 0.04f});
 
-  popup._rewardBtn = UiBuilder::AddButton(window, "RewardBtn", {0, -75}, {380, 104}, ResultPopupLook::kReward, "");
+  // Part of the gauge: without a video there is nothing to multiply with.
+  popup._rewardBtn = UiBuilder::AddButton(*roulette, "RewardBtn", {0, bottom - 55}, {380, 104}, ResultPopupLook::kReward, "");
   popup._rewardBtnText = UiBuilder::CaptionOf(*popup._rewardBtn);
   popup._rewardBtnText->SetFontSize(44);
   if (withVideo) ResultPopupLook::AddVideoMark(*popup._rewardBtn->gameObject(), {-140, 0});

@@ -73,7 +73,8 @@ engine::Routine ResultPopups::WaitUntilHidden(BasePopup* popup) {
   auto hidden = std::make_shared<bool>(false);
   popup->OnHide().Subscribe([hidden](const engine::Unit&) { *hidden = true; });
   const engine::Ref<BasePopup> alive = popup;
-  co_await engine::Wait::Until([hidden, alive] { return *hidden || !alive; });
+  const std::function<bool()> gone = [hidden, alive] { return *hidden || !alive; };
+  co_await engine::Wait::Until(gone);
 }
 
 engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, float time) {

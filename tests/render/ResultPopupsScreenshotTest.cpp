@@ -111,7 +111,7 @@ TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButto
   const render::PixelImage shot = Screenshot("popup_clear");
   ASSERT_FALSE(shot.empty());
   ExpectTextDrawn(shot, "ClearPopup/Window/CoinText", "+" + std::to_string(order.Coin));
-  ExpectButtonDrawn(shot, "ClearPopup/Window/RewardBtn");
+  ExpectButtonDrawn(shot, "ClearPopup/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopup/Window/CloseBtn");
   ExpectTextDrawn(shot, "ClearPopup/Window/CloseBtn/Text", std::to_string(order.Coin) + "$ 继续");
   // Five coloured segments across the gauge, in their own colours.
@@ -128,7 +128,7 @@ TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {
   ASSERT_FALSE(shot.empty());
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/ClearTimeRow/Text", "01:15s");
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", "12 Power");
-  ExpectButtonDrawn(shot, "ClearPopupTestA/Window/RewardBtn");
+  ExpectButtonDrawn(shot, "ClearPopupTestA/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/CloseBtn");
 }
 
