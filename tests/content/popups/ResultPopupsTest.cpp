@@ -16,6 +16,9 @@
 #include "game/core/Popup.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
+#include "game/popups/UserSkinPopup.h"
+#include "content/popups/ResultPopupTemplates.h"
+#include "engine/core/Time.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/SkinService.h"
@@ -250,6 +253,57 @@ TEST_F(SkinRewardTest, ClaimingTheGaugeFillsItUntilTheRewardSkin) {
   EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerSkinId(), skin.Id);
   EXPECT_TRUE(RunUntil([this] { return !Open("SkinGaugePopup"); }, 3.0));
+}
+
+}  // namespace
+
+namespace {
+
+// The in-race skin offer, kept by the race scene and activated for each offer.
+class UserSkinOfferTest : public ResultPopupsTest {
+ protected:
+  UserSkinPopup* Offer() {
+    engine::GameObject* canvas = engine::GameObject::Find("InGameCanvas");
+    engine::GameObject* made = ResultPopupTemplates::BuildUserSkinPopup(*canvas);
+    return made ? made->GetComponent<UserSkinPopup>() : nullptr;
+  }
+  static void GoToStage(int stage) {
+    while (ResultPopupsGame::Player().CurrentStageNum() < stage) ResultPopupsGame::Player().InCreaseCurrentStageNum();
+  }
+  static bool NoButtonShown(UserSkinPopup& offer) { return offer._noBtn->gameObject()->activeInHierarchy(); }
+};
+
+TEST_F(UserSkinOfferTest, TheRaceStandsStillAndTheRefuseButtonComesAfterTwoSecondsOfRealTime) {
+  GoToStage(5);
+  UserSkinPopup* offer = Offer();
+  ASSERT_NE(offer, nullptr);
+  offer->Init(nullptr);
+  offer->gameObject()->SetActive(true);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(offer->freeVideoUse->activeSelf());
+  game->StepSeconds(1.9);
+  EXPECT_FALSE(NoButtonShown(*offer));
+  game->StepSeconds(0.2);
+  EXPECT_TRUE(NoButtonShown(*offer));
+  ASSERT_TRUE(game->Click("InGameCanvas/UserSkinPopup/Window/NoBtn"));
+  EXPECT_FALSE(offer->gameObject()->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(UserSkinOfferTest, OnStageThreeTheSkinIsFreeAndCannotBeRefused) {
+  GoToStage(3);
+  UserSkinPopup* offer = Offer();
+  ASSERT_NE(offer, nullptr);
+  offer->Init(nullptr);
+  offer->gameObject()->SetActive(true);
+  EXPECT_TRUE(offer->freeUse->activeSelf());
+  EXPECT_FALSE(offer->freeVideoUse->activeSelf());
+  game->StepSeconds(3.0);
+  EXPECT_FALSE(NoButtonShown(*offer));
+  ASSERT_TRUE(game->Click("InGameCanvas/UserSkinPopup/Window/YesBtn"));
+  EXPECT_FALSE(offer->gameObject()->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(game->device()->CallCount("openAd"), 0);
 }
 
 }  // namespace
