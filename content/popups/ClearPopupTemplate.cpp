@@ -5,6 +5,7 @@
 #include "content/popups/ResultPopupLook.h"
 #include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
+#include "content/screens/StageProgressBar.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -112,8 +113,7 @@ void LayOutTestA(engine::GameObject& window, ClearPopup& popup) {
   LayOutCommon(window, popup, false);
   popup._clearTime = AddResultRow(window, "ClearTimeRow", -205, popup._clearTimeIcon);
   popup._itemCount = AddResultRow(window, "PowerRow", -290, popup._itemCountIcon);
-  engine::GameObject* progress = window.AddChild("StageProgress");
-  popup._stageProgress = UiBuilder::Place(*progress, {0, 430}, {520, 56});
+  popup._stageProgress = StageProgressBar::Build(window, 30);
 }
 
 }  // namespace

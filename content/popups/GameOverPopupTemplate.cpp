@@ -3,6 +3,7 @@
 #include "content/popups/ResultPopupLook.h"
 #include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
+#include "content/screens/StageProgressBar.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/popups/GameOverPopup.h"
@@ -12,8 +13,7 @@ namespace {
 void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   UiBuilder::Place(window, {0, 0}, {600, 760});
   ResultPopupLook::HideTitleAndText(popup);
-  engine::GameObject* progress = window.AddChild("StageProgress");
-  popup._stageProgress = UiBuilder::Place(*progress, {0, 290}, {520, 56});
+  popup._stageProgress = StageProgressBar::Build(window, 60);
 
   // Coin retry: the coins the retry pays, and how many times the stage's coins that is.
   engine::Button* yes = popup._yesBtn.get();

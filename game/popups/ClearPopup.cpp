@@ -113,6 +113,7 @@ void ClearPopup::Init(const std::optional<StageOrderEntity>& order) {
 
 void ClearPopup::Init(float clearTimeSecond, int itemCount, const StageOrderEntity& order, const StageEntity& stage) {
   _resultMoveTime = Service::Param()->GetParam("show_result_time");
+  if (_stageProgress) _stageProgress->Init(order.Id, stage);
   StageService& stages = *Service::Stage();
   PopupControls::SetText(_itemCount.get(), PopupControls::Fill(kPowerFormat, engine::Numbers::Format(itemCount)));
   if (_itemCountIcon) _itemCountIcon->SetColor(stages.GetRankColor(stages.GetItemCountRank(itemCount, stage)));

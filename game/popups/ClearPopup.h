@@ -16,6 +16,7 @@
 #include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/ArrowRateValue.h"
 #include "game/popups/BasePopup.h"
+#include "game/popups/StageProgress.h"
 
 // The result dialog of a cleared stage. It pays the stage's coins when it closes and offers to
 // multiply them: a needle swings over a half-circle gauge of coloured segments, each with its
@@ -84,8 +85,8 @@ class ClearPopup : public BasePopup {
   engine::Ref<engine::Image> _clearTimeIcon;
   engine::Ref<engine::Text> _itemCount;
   engine::Ref<engine::Image> _itemCountIcon;
-  // The stage progress bar's place (test form).
-  engine::Ref<engine::RectTransform> _stageProgress;
+  // Test form only.
+  engine::Ref<StageProgress> _stageProgress;
 
   float muscleRate = 90;
   float _arrowSpeed = 180;

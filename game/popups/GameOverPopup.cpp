@@ -10,11 +10,12 @@
 #include "game/services/PlayerService.h"
 #include "game/services/StageService.h"
 
-void GameOverPopup::Init(int32_t /*currentStageNum*/, const StageEntity& /*stage*/) {
+void GameOverPopup::Init(int32_t currentStageNum, const StageEntity& stage) {
   if (NalvexManager* sdk = NalvexManager::instance.get()) {
     sdk->OnTjCustom("self_InGame", "result", "1");
     sdk->OnTjCustom("self_InGame", "level", engine::Numbers::Format(Service::Player()->CurrentStageNum()));
   }
+  if (_stageProgress) _stageProgress->Init(currentStageNum, stage);
   PopupControls::SetShown(_closeBtn.get(), false);
   StartRoutine(ShowCloseBtn());
   if (Service::Stage()->RewardStageOrder != 0) PopupControls::SetText(_noTxt.get(), kRetryReplay);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/entity/StageEntity.h"
 #include "game/popups/BasePopup.h"
+#include "game/popups/StageProgress.h"
 
 // The result dialog of a lost race, with three ways on: the yes button retries the stage with
 // coins after a rewarded video ("coin_mfzs"), the no button skips it after one ("pass_mfzs"; it
@@ -28,6 +29,5 @@ class GameOverPopup : public BasePopup {
   engine::Ref<engine::Text> CoinMultText;
   engine::Ref<engine::Text> GetCoinText;
   engine::Ref<engine::Text> EnoughText;
-  // The stage progress bar's place.
-  engine::Ref<engine::RectTransform> _stageProgress;
+  engine::Ref<StageProgress> _stageProgress;
 };

@@ -76,6 +76,14 @@ class ResultPopupsScreenshotTest : public ::testing::Test {
     return render::PixelImage::ReadPng(path);
   }
 
+  // The stage progress bar: its see-through plate and pictures cover the window's colour.
+  void ExpectPlateDrawn(const render::PixelImage& shot, const std::string& path) {
+    const engine::GameObject* plate = engine::GameObject::Find(ResultPopupsGame::Dialog(path));
+    ASSERT_NE(plate, nullptr) << path;
+    const PixelArea area = AreaOf(*plate);
+    const glm::vec4 window{0.98f, 0.96f, 0.9f, 1.0f};
+    EXPECT_GT(CountPixels(shot, area, [&](glm::vec4 p) { return !Near(p, window, 0.1f); }), area.count() * 3 / 4) << path;
+  }
   // A button: its face in its own colour over most of its rectangle.
   void ExpectButtonDrawn(const render::PixelImage& shot, const std::string& path) {
     const engine::GameObject* button = engine::GameObject::Find(ResultPopupsGame::Dialog(path));
@@ -128,6 +136,7 @@ TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {
   ASSERT_FALSE(shot.empty());
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/ClearTimeRow/Text", "01:15s");
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", "12 Power");
+  ExpectPlateDrawn(shot, "ClearPopupTestA/Window/StageProgressBar");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/CloseBtn");
 }
@@ -138,6 +147,7 @@ TEST_F(ResultPopupsScreenshotTest, GameOverDialogShowsItsThreeWaysOn) {
   game.StepSeconds(2.5);
   const render::PixelImage shot = Screenshot("popup_game_over");
   ASSERT_FALSE(shot.empty());
+  ExpectPlateDrawn(shot, "GameOverPopup/Window/StageProgressBar");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/YesBtn");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/NoBtn");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/CloseBtn");
