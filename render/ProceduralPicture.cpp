@@ -217,6 +217,15 @@ void ProceduralPicture::DrawIcon(PixelImage& image, std::string_view wordView, s
     paint.Circle({s * 0.5f, s * 0.88f}, s * 0.1f, Ink);
   } else if (has("bar") || has("gauge") || has("frame") || has("panel") || has("white") || has("square")) {
     paint.RoundRect({0, 0}, {s, s}, s * 0.18f, White);
+  } else if (has("semicircle")) {
+    // The upper half of a disc, drawn to fill a box twice as wide as high (half-circle gauges).
+    std::vector<vec2> outline;
+    constexpr int kSteps = 48;
+    for (int i = 0; i <= kSteps; ++i) {
+      const float a = glm::pi<float>() * static_cast<float>(i) / kSteps;
+      outline.push_back({s * 0.5f - s * 0.5f * std::cos(a), s - s * std::sin(a)});
+    }
+    paint.Polygon(outline, White);
   } else if (has("circle") || has("dot") || has("round")) {
     paint.Circle(c, s * 0.48f, White);
   } else {

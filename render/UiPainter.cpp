@@ -53,6 +53,15 @@ glm::vec2 BoxEdgePoint(float angle) {
   return glm::vec2(0.5f) + direction * scale;
 }
 
+// Where a ray from the middle of the box's bottom edge, `angle` radians up from pointing left,
+// leaves the box (box coordinates, y down).
+glm::vec2 HalfBoxEdgePoint(float angle) {
+  const glm::vec2 direction{-std::cos(angle), -std::sin(angle)};
+  const float toSide = std::abs(direction.x) > 1e-6f ? 0.5f / std::abs(direction.x) : 1e9f;
+  const float toTop = direction.y < -1e-6f ? 1.0f / -direction.y : 1e9f;
+  return glm::vec2(0.5f, 1.0f) + direction * std::min(toSide, toTop);
+}
+
 bool IsAxisAligned(const engine::UiBox& box) { return box.rotationDegrees == 0.0f; }
 
 }  // namespace
@@ -127,6 +136,29 @@ std::vector<UiPainter::Vertex> UiPainter::FillGeometry(const engine::UiPaintImag
     // Start fills from the bottom up, End from the top down.
     const float y0 = fromStart ? 1.0f - amount : 0.0f;
     AddQuad(out, {0.0f, y0}, {1.0f, y0 + amount}, {0.0f, y0}, {1.0f, y0 + amount});
+    return out;
+  }
+  if (image.fillMethod == UiFillMethod::Radial180) {
+    // Clockwise from the left over the top; from the right when mirrored.
+    const bool mirrored = fromStart != image.fillClockwise;
+    const float sweep = glm::pi<float>() * amount;
+    const float corner = std::atan2(1.0f, 0.5f);  // the top corners seen from the bottom middle
+    std::vector<float> angles{0.0f};
+    for (const float at : {corner, glm::pi<float>() - corner}) {
+      if (at < sweep) angles.push_back(at);
+    }
+    angles.push_back(sweep);
+    const glm::vec2 centre(0.5f, 1.0f);
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+      glm::vec2 from = HalfBoxEdgePoint(angles[i]), to = HalfBoxEdgePoint(angles[i + 1]);
+      if (mirrored) {
+        from.x = 1.0f - from.x;
+        to.x = 1.0f - to.x;
+      }
+      out.push_back({centre, centre});
+      out.push_back({from, from});
+      out.push_back({to, to});
+    }
     return out;
   }
   // Radial: a fan around the centre from the top (Start) or bottom (End). Its outline runs along

@@ -2,6 +2,7 @@
 
 #include "content/popups/ChallengeTemplates.h"
 #include "content/popups/SelectBoxPopupTemplate.h"
+#include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,7 @@ void PopupTemplates::Register() {
   Add<BootFailurePopup>("BootFailurePopup", LayOutBootFailure);
   SelectBoxPopupTemplate::Register();
   ChallengeTemplates::Register();
+  ResultPopupTemplates::Register();
 }
 
 std::shared_ptr<const engine::AnimatorController> PopupTemplates::ShowHideController() {

@@ -28,8 +28,10 @@ struct UiBox {
   glm::vec2 size() const { return max - min; }
 };
 
-enum class UiFillMethod { Horizontal, Vertical, Radial360 };
-enum class UiFillOrigin { Start, End };  // left/bottom/top for radial vs. right/top/... mirrored
+// Radial180: a fan around the middle of the bottom edge, over the top (a half-circle gauge).
+enum class UiFillMethod { Horizontal, Vertical, Radial360, Radial180 };
+// Start: left / bottom / top (Radial360) / left (Radial180); End mirrors it.
+enum class UiFillOrigin { Start, End };
 
 struct UiPaintRect {
   UiBox box;

@@ -12,4 +12,8 @@ enum class Popup {
   GDPRConfigPopup = 7,
   SkinGaugePopup = 8,
   BootFailurePopup = 9,
+  // The result dialogs of the race scene.
+  ClearPopup = 10,
+  ClearPopupTestA = 11,
+  GameOverPopup = 12,
 };

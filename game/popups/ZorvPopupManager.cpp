@@ -20,6 +20,9 @@ const std::map<Popup, std::string> ZorvPopupManager::_path = {
     {Popup::GDPRConfigPopup, "GDPR/GDPRConfigPopup"},
     {Popup::SkinGaugePopup, "SkinGaugePopup"},
     {Popup::BootFailurePopup, "BootFailurePopup"},
+    {Popup::ClearPopup, "ClearPopup"},
+    {Popup::ClearPopupTestA, "ClearPopupTestA"},
+    {Popup::GameOverPopup, "GameOverPopup"},
 };
 
 ZorvPopupManager* ZorvPopupManager::InstanceIfAny() {

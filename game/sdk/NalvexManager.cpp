@@ -73,6 +73,11 @@ bool NalvexManager::OnWindowClose() {
 }
 
 void NalvexManager::OnShowAd(const std::string& title, std::function<void()> callback) {
+  OnShowAd(title, std::move(callback), nullptr);
+}
+
+void NalvexManager::OnShowAd(const std::string& title, std::function<void()> callback,
+                             std::function<void()> noReward) {
   if (GetChannel()) {
     if (callback) callback();
     return;
@@ -80,15 +85,18 @@ void NalvexManager::OnShowAd(const std::string& title, std::function<void()> cal
   auto* ads = Nalvex::ADManager::Instance();
   if (!ads || !ads->IsAdReady(title)) {
     ShowTip(kNoVideoTip);
+    if (noReward) noReward();
     return;
   }
   engine::Ref<NalvexManager> self = this;
-  ads->OpenAd(title, [self, callback = std::move(callback)](Nalvex::ADResult result, const Nalvex::ADParam&) {
+  ads->OpenAd(title, [self, callback = std::move(callback), noReward = std::move(noReward)](
+                         Nalvex::ADResult result, const Nalvex::ADParam&) {
     if (result == Nalvex::ADResult::Success) {
       if (callback) callback();
-    } else if (auto* manager = self.get()) {
-      manager->ShowTip(kVideoFailedTip);
+      return;
     }
+    if (auto* manager = self.get()) manager->ShowTip(kVideoFailedTip);
+    if (noReward) noReward();
   });
 }
 

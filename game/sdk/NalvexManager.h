@@ -51,6 +51,9 @@ class NalvexManager : public engine::Behaviour {
   // Plays the rewarded video of `title` and calls `callback` only when it was watched. On the
   // "sucai" and "common" channels there is no video and the callback runs at once.
   void OnShowAd(const std::string& title, std::function<void()> callback);
+  // The same; `noReward` runs when no video was ready or it was not watched through, so a dialog
+  // can take the press again.
+  void OnShowAd(const std::string& title, std::function<void()> callback, std::function<void()> noReward);
   // The interstitial `title`, when the SDK has it on at stage `level`.
   void OnShowAdPlaque(const std::string& title, int level, std::function<void()> callback = nullptr);
   void ShowAdBanner();

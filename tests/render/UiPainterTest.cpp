@@ -39,7 +39,8 @@ TEST(UiPainterFillTest, VisibleAreaFollowsTheFillAmount) {
   for (const Case c : {Case{UiFillMethod::Horizontal, 0.3f, 0.3f}, Case{UiFillMethod::Vertical, 0.6f, 0.6f},
                        Case{UiFillMethod::Radial360, 0.25f, 0.25f}, Case{UiFillMethod::Radial360, 0.5f, 0.5f},
                        Case{UiFillMethod::Radial360, 0.8f, 0.75f + 0.125f * std::tan(glm::radians(18.0f))}, Case{UiFillMethod::Horizontal, 1.7f, 1.0f},
-                       Case{UiFillMethod::Radial360, -1.0f, 0.0f}}) {
+                       Case{UiFillMethod::Radial360, -1.0f, 0.0f}, Case{UiFillMethod::Radial180, 0.5f, 0.5f},
+                       Case{UiFillMethod::Radial180, 0.25f, 0.125f}, Case{UiFillMethod::Radial180, 1.0f, 1.0f}}) {
     EXPECT_NEAR(Area(render::UiPainter::FillGeometry(Filled(c.method, c.amount))), c.area, 1e-4f)
         << static_cast<int>(c.method) << " at " << c.amount;  // radial fills sweep an angle, not an area
   }
@@ -60,6 +61,10 @@ TEST(UiPainterFillTest, OriginDecidesWhichSideStaysVisible) {
   for (const auto& v : render::UiPainter::FillGeometry(Filled(UiFillMethod::Vertical, 0.4f))) {
     EXPECT_GE(v.position.y, 0.6f - 1e-6f);
     EXPECT_EQ(v.position, v.uv) << "the picture is cut, not squeezed";
+  }
+  // A half-circle gauge a quarter full covers the left of the box, none of its right half.
+  for (const auto& v : render::UiPainter::FillGeometry(Filled(UiFillMethod::Radial180, 0.25f))) {
+    EXPECT_LE(v.position.x, 0.5f + 1e-5f);
   }
   // A clockwise quarter from the top covers the upper right.
   for (const auto& v : render::UiPainter::FillGeometry(Filled(UiFillMethod::Radial360, 0.25f))) {

@@ -79,6 +79,9 @@ TEST_F(PopupManagerTest, EveryDialogKindHasItsTemplateName) {
       {Popup::GDPRConfigPopup, "GDPR/GDPRConfigPopup"},
       {Popup::SkinGaugePopup, "SkinGaugePopup"},
       {Popup::BootFailurePopup, "BootFailurePopup"},
+      {Popup::ClearPopup, "ClearPopup"},
+      {Popup::ClearPopupTestA, "ClearPopupTestA"},
+      {Popup::GameOverPopup, "GameOverPopup"},
   };
   EXPECT_EQ(ZorvPopupManager::_path.size(), expected.size());
   for (const auto& [kind, name] : expected) EXPECT_EQ(ZorvPopupManager::_path.at(kind), name);

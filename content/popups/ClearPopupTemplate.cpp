@@ -1,0 +1,124 @@
+// The two forms of the clear dialog.
+#include <memory>
+
+#include "content/popups/PopupTemplates.h"
+#include "content/popups/ResultPopupLook.h"
+#include "content/popups/ResultPopupTemplates.h"
+#include "content/popups/UiBuilder.h"
+#include "content/screens/StageProgressBar.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/popups/ClearPopup.h"
+
+namespace {
+
+
+// One coloured segment of the needle gauge: a half disc shown up to its fill, with its highlight.
+std::shared_ptr<const engine::Prefab> RateCell() {
+  static const auto cell = std::make_shared<engine::Prefab>("RateCell", [](engine::GameObject& root) {
+    UiBuilder::Place(root, {0, 0}, ResultPopupTemplates::kGaugeSize);
+    auto* image = root.AddComponent<engine::Image>();
+    image->SetSprite(engine::Sprite::Named("Icon/Semicircle"));
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::UiFillMethod::Radial180);
+    image->SetRaycastTarget(false);
+    engine::Image* on = UiBuilder::AddPanel(root, "On", {0, 0}, {0, 0}, {1.0f, 1.0f, 0.85f, 0.55f});
+    UiBuilder::Stretch(*on->gameObject());
+    on->SetSprite(engine::Sprite::Named("Icon/Semicircle"));
+    on->SetType(engine::Image::Type::Filled);
+    on->SetFillMethod(engine::UiFillMethod::Radial180);
+    on->SetRaycastTarget(false);
+  });
+  return cell;
+}
+
+std::shared_ptr<const engine::Prefab> MagnificationLabel() {
+  static const auto label = std::make_shared<engine::Prefab>("Magnification", [](engine::GameObject& root) {
+    UiBuilder::Place(root, {0, 0}, {96, 48});
+    auto* text = root.AddComponent<engine::Text>();
+    text->SetFontSize(34);
+    text->SetColor(engine::Colors::White);
+    text->SetRaycastTarget(false);
+  });
+  return label;
+}
+
+// The coins at the top, the needle gauge and the reward button under it, the close button at the
+// bottom; the rows between them are the form's own.
+void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo) {
+  UiBuilder::Place(window, {0, 0}, {600, 980});
+  ResultPopupLook::HideTitleAndText(popup);
+  engine::Image* coinIcon = UiBuilder::AddPanel(window, "CoinIcon", {-110, 330}, {84, 84}, engine::Colors::White);
+  coinIcon->SetSprite(engine::Sprite::Named("Icon/Coin"));
+  popup._coinText = UiBuilder::AddLabel(window, "CoinText", {50, 330}, {260, 96}, 64, ResultPopupLook::kCoinInk);
+
+  engine::GameObject* roulette = window.AddChild("BonusRoulette");
+  popup._bonusRouletteParent = UiBuilder::Place(*roulette, {0, 110}, ResultPopupTemplates::kGaugeSize);
+  engine::GameObject* cells = roulette->AddChild("CellParent");
+  popup._cellParent = UiBuilder::Stretch(*cells);
+  for (const float rate : ResultPopupTemplates::kSegmentRates) popup._magnifyRateList.push_back({rate, 1, {}, {}});
+  popup._rateCell = RateCell();
+  popup._textMagnification = MagnificationLabel();
+  const float bottom = -ResultPopupTemplates::kGaugeSize.y / 2;
+  engine::Image* hub = UiBuilder::AddPanel(*roulette, "Hub", {0, bottom + 45}, {180, 90}, ResultPopupLook::kWindow);
+  hub->SetSprite(engine::Sprite::Named("Icon/Semicircle"));
+  engine::Image* needle = UiBuilder::AddPanel(*roulette, "Arrow", {0, bottom}, {44, 236}, engine::Colors::White);
+  needle->SetSprite(engine::Sprite::Named("Icon/Needle"));
+  needle->SetRaycastTarget(false);
+  popup._arrow = needle->GetComponent<engine::RectTransform>();
+  popup._arrow->SetPivot({0.5f, 0.04f});
+
+  // Part of the gauge: without a video there is nothing to multiply with.
+  popup._rewardBtn = UiBuilder::AddButton(*roulette, "RewardBtn", {0, bottom - 55}, {380, 104}, ResultPopupLook::kReward, "");
+  popup._rewardBtnText = UiBuilder::CaptionOf(*popup._rewardBtn);
+  popup._rewardBtnText->SetFontSize(44);
+  if (withVideo) ResultPopupLook::AddVideoMark(*popup._rewardBtn->gameObject(), {-140, 0});
+  engine::Image* coin = UiBuilder::AddPanel(*popup._rewardBtn->gameObject(), "Coin", {110, 0}, {52, 52}, engine::Colors::White);
+  coin->SetSprite(engine::Sprite::Named("Icon/Coin"));
+  coin->SetRaycastTarget(false);
+
+  ResultPopupLook::MakeWideClose(popup, {0, -400}, {380, 92});
+}
+
+void LayOutStandard(engine::GameObject& window, ClearPopup& popup) {
+  LayOutCommon(window, popup, true);
+  // Slides in from the right.
+  engine::GameObject* gauge = window.AddChild("SkinGauge");
+  popup._skinGaugeparent = UiBuilder::Place(*gauge, {720, -235}, {520, 110});
+  engine::Image* gift = UiBuilder::AddPanel(*gauge, "GiftIcon", {-222, 0}, {76, 76}, engine::Colors::White);
+  gift->SetSprite(engine::Sprite::Named("Icon/Gift"));
+  engine::Image* back = UiBuilder::AddPanel(*gauge, "SkinGaugeBack", {40, 0}, {420, 56}, ResultPopupLook::kGaugeBack);
+  engine::Image* bar = UiBuilder::AddPanel(*back->gameObject(), "SkinGaugeImage", {0, 0}, {0, 0}, ResultPopupLook::kGaugeFill);
+  UiBuilder::Stretch(*bar->gameObject());
+  bar->SetType(engine::Image::Type::Filled);
+  bar->SetFillMethod(engine::UiFillMethod::Horizontal);
+  bar->SetFillAmount(0);
+  engine::Text* percent = UiBuilder::AddLabel(*back->gameObject(), "Text", {0, 0}, {420, 56}, 34, engine::Colors::White);
+  UiBuilder::Stretch(*percent->gameObject());
+}
+
+// A result row: an icon coloured by its rank and its text; it slides in from the right.
+engine::Text* AddResultRow(engine::GameObject& window, const char* name, float y, engine::Ref<engine::Image>& icon) {
+  engine::GameObject* row = window.AddChild(name);
+  UiBuilder::Place(*row, {720, y}, {520, 76});
+  icon = UiBuilder::AddPanel(*row, "Icon", {-210, 0}, {60, 60}, engine::Colors::White);
+  icon->SetSprite(engine::Sprite::Named("Icon/Frame"));
+  return UiBuilder::AddLabel(*row, "Text", {40, 0}, {420, 70}, 44, ResultPopupLook::kInk);
+}
+
+void LayOutTestA(engine::GameObject& window, ClearPopup& popup) {
+  LayOutCommon(window, popup, false);
+  popup._clearTime = AddResultRow(window, "ClearTimeRow", -205, popup._clearTimeIcon);
+  popup._itemCount = AddResultRow(window, "PowerRow", -290, popup._itemCountIcon);
+  popup._stageProgress = StageProgressBar::Build(window, 30);
+}
+
+}  // namespace
+
+void ResultPopupTemplates::RegisterClearPopups() {
+  PopupTemplates::Add<ClearPopup>("ClearPopup", LayOutStandard);
+  PopupTemplates::Add<ClearPopup>("ClearPopupTestA", LayOutTestA);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/entity/StageEntity.h"
+#include "game/popups/BasePopup.h"
+#include "game/popups/StageProgress.h"
+
+// The result dialog of a lost race, with three ways on: the yes button retries the stage with
+// coins after a rewarded video ("coin_mfzs"), the no button skips it after one ("pass_mfzs"; it
+// reads "重试\n关" while a road-map stage is replayed), and the close button gives up; it shows
+// only after "show_gameover_close_btn_time" seconds. A button without a ready video is hidden.
+// The screen that opens it writes the coin texts and wires what each way grants.
+class GameOverPopup : public BasePopup {
+ public:
+  static constexpr const char* kRetryReplay = "重试\n关";
+
+  using BasePopup::Init;
+  void Init(int32_t currentStageNum, const StageEntity& stage);
+  engine::Routine ShowCloseBtn();
+  // A video that did not pay leaves the button to be pressed again.
+  void RearmYes() { _isOk = false; }
+  void RearmNo() { _isNo = false; }
+
+  engine::Ref<engine::Text> CoinMultText;
+  engine::Ref<engine::Text> GetCoinText;
+  engine::Ref<engine::Text> EnoughText;
+  engine::Ref<StageProgress> _stageProgress;
+};

@@ -1,0 +1,22 @@
+#include "game/popups/ItemPopup.h"
+
+#include "engine/routine/Wait.h"
+#include "game/popups/PopupControls.h"
+#include "game/popups/RewardedVideo.h"
+
+namespace {
+
+const glm::vec3 kModelPosition{0.0f, -0.15f, -2.0f};
+
+}  // namespace
+
+void ItemPopup::Init(const SkinEntity& skin) {
+  if (!RewardedVideo::IsReady("skin_mfzs")) PopupControls::SetShown(GetBtn.get(), false);
+  PrepareRenderTexture();
+  InstantiateSkinModel(skin, kModelPosition, glm::vec3(0.0f), false, nullptr);
+}
+
+engine::Routine ItemPopup::ShowAnimation(std::function<void()> callBack) {
+  co_await engine::Wait::Seconds(1.5);
+  if (callBack) callBack();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Button;
+class Component;
+class GameObject;
+class Text;
+}  // namespace engine
+
+// Small null-safe steps the result dialogs take on their controls: a dialog template may leave
+// out a control it does not need.
+class PopupControls {
+ public:
+  static void SetShown(engine::GameObject* object, bool shown);
+  static void SetShown(const engine::Component* component, bool shown);
+  static void SetText(engine::Text* label, const std::string& text);
+  // The caption of a button: its child label "Text".
+  static engine::Text* CaptionOf(const engine::Button* button);
+  // `format` with its "{0}" replaced by `value`.
+  static std::string Fill(const std::string& format, const std::string& value);
+  // A percentage as the gauges show it: whole percent, then "%".
+  static std::string Percent(double percent);
+  static void Vibrate();
+  // The coin overlay shows the player's coins again.
+  static void RefreshWallet();
+};
