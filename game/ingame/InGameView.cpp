@@ -15,6 +15,7 @@
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/PlayerEntity.h"
+#include "game/popups/ResultPopups.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -153,17 +154,27 @@ void InGameView::ShowUserSkinPopup(CharacterPresenter* model) {
 
 // ---- after the race ----
 
-engine::Routine InGameView::ShowClearPanel(const StageOrderEntity&, float) { co_return; }
-
-engine::Routine InGameView::ShowClearPanelTestA(float, int32_t, const StageOrderEntity&, const StageEntity&) {
-  co_return;
+ResultPopups& InGameView::Results() {
+  auto* results = GetComponent<ResultPopups>();
+  return results != nullptr ? *results : *gameObject()->AddComponent<ResultPopups>();
 }
 
-engine::Routine InGameView::ShowNormalSkinPopup() { co_return; }
+engine::Routine InGameView::ShowClearPanel(const StageOrderEntity& order, float time) {
+  co_await Results().ShowClearPanel(order, time);
+}
 
-engine::Routine InGameView::ShowSkinGaugePopup(float) { co_return; }
+engine::Routine InGameView::ShowClearPanelTestA(float clearTime, int32_t muscleCount, const StageOrderEntity& order,
+                                                const StageEntity& stage) {
+  co_await Results().ShowClearPanelTestA(clearTime, muscleCount, order, stage);
+}
 
-engine::Routine InGameView::ShowItemPopup() { co_return; }
+engine::Routine InGameView::ShowNormalSkinPopup() { co_await Results().ShowNormalSkinPopup(); }
+
+engine::Routine InGameView::ShowSkinGaugePopup(float stageSkinParameter) {
+  co_await Results().ShowSkinGaugePopup(stageSkinParameter);
+}
+
+engine::Routine InGameView::ShowItemPopup() { co_await Results().ShowItemPopup(); }
 
 engine::Routine InGameView::ShowTreasurePopup() { co_return; }
 
@@ -174,8 +185,9 @@ void InGameView::ShowReviewPopup() {
   review.SetEnabledFirstReview(false);
 }
 
-engine::Routine InGameView::ShowGameOverPanel(int32_t, const StageEntity&, const StageOrderEntity&, int32_t) {
-  co_return;
+engine::Routine InGameView::ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage,
+                                              const StageOrderEntity& order, int32_t clearTime) {
+  co_await Results().ShowGameOverPanel(interstitialCount, stage, order, clearTime);
 }
 
 // The screen has no challenge dialog to spin the challenge with: the challenge is passed by and

@@ -17,6 +17,7 @@ class InputField;
 class Text;
 }  // namespace engine
 class CharacterPresenter;
+class ResultPopups;
 
 // The screen of the race scene. Before the race: the home interface with the stage label, the
 // name box, the skin-scene button and its notification dot, the start button, the reward-item
@@ -85,6 +86,8 @@ class InGameView : public engine::Behaviour {
   void OnEnable() override;
 
  private:
+  // The result dialogs, kept on this object (made on first use).
+  ResultPopups& Results();
   void ShowRewardItemOffer(const StageEntity& stage);
   void ApplyTestSwitches() const;
   void OpenSkinScene() const;

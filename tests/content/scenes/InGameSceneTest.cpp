@@ -19,6 +19,7 @@
 #include "content/race/ShapeBuilder.h"
 #include "content/screens/InGameScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -188,6 +189,24 @@ class InGameSceneTest : public ::testing::Test {
   void ReleaseStick() {
     engine::Input::FeedPointer({0, 0}, false);
     Step();
+  }
+
+  // Goes through the result dialogs as a player who takes no offer: presses each dialog's plain
+  // way on (its close button) once it can be pressed, until `done` holds.
+  bool PressThroughResultsUntil(const std::function<bool()>& done, double seconds) {
+    static const std::vector<std::string> kDialogs = {"ClearPopup",     "ClearPopupTestA", "GameOverPopup",
+                                                      "SkinGaugePopup", "NormalSkinPopup", "ItemPopup"};
+    return StepUntil(
+        [&] {
+          for (const std::string& dialog : kDialogs) {
+            const std::string path = "ZorvPopupManager/Root/" + dialog + "/Window/CloseBtn";
+            const engine::GameObject* close = engine::GameObject::Find(path);
+            const auto* button = close ? close->GetComponent<engine::Button>() : nullptr;
+            if (button && close->activeInHierarchy() && button->interactable()) engine::Ui::Click(path);
+          }
+          return done();
+        },
+        seconds);
   }
 
   // Every stage end reported from now on.
@@ -452,7 +471,7 @@ TEST_F(InGameSceneTest, AStageIsClearedFromTheStartButtonThroughTheStickAndBooke
   EXPECT_EQ(std::vector<GameState>(states.begin(), states.begin() + 4), expected);
 
   // The result sequence ends in the next race.
-  ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().Order.Id == 2; }, 10));
+  ASSERT_TRUE(PressThroughResultsUntil([&] { return Presenter() && Presenter()->Model() && Model().Order.Id == 2; }, 30));
 
   // Everything booked is in the database file: a new start on the same folder reads it back.
   Shutdown();
@@ -482,11 +501,16 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
   EXPECT_EQ(lost.WinnerCamera()->follow(), rival);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].Outcome, StageEndReport::Result::Lose);
-  // The same stage again, and the key of the lost run is gone.
-  ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 5));
+  // The game-over dialog's coin retry (its video pays at once on this channel) plays the same
+  // stage again, and the key of the lost run is gone.
+  const std::string retry = "ZorvPopupManager/Root/GameOverPopup/Window/YesBtn";
+  ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(retry) != nullptr; }, 5)) << "no game-over dialog";
+  Step(2);
+  ASSERT_TRUE(engine::Ui::Click(retry));
+  ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 10));
   EXPECT_EQ(Service::Player()->Key(), 0);
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 1);
-  EXPECT_EQ(Model().Stage.Id, kTestStageId) << "a loss retries the same stage";
+  EXPECT_EQ(Model().Stage.Id, kTestStageId) << "the coin retry plays the same stage";
 }
 
 TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
@@ -504,7 +528,8 @@ TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
   EXPECT_EQ(Service::Stage()->GameOverCount, 1);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].Outcome, StageEndReport::Result::GameOver);
-  ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 5));
+  ASSERT_TRUE(PressThroughResultsUntil(
+      [&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 30));
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 1);
 }
 
