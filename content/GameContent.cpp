@@ -4,6 +4,7 @@
 #include "content/audio/ZorvAudioManagerTemplate.h"
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
+#include "content/race/RaceContent.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/sdk/NalvexManagerTemplate.h"
@@ -18,6 +19,7 @@ void GameContent::Register() {
   ZorvAudioManagerTemplate::Register();
   PopupManagerTemplate::Register();
   PopupTemplates::Register();
+  RaceContent::Register();
   NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();
 }

@@ -1,0 +1,78 @@
+#include "game/race/character/NPCCharacterPresenter.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/physics/Collider.h"
+#include "engine/reactive/MessageBroker.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/GlobalEventName.h"
+#include "game/core/ResourcesData.h"
+#include "game/core/ZorvResource.h"
+#include "game/race/character/CharacterCollider.h"
+#include "game/race/input/NPCInput.h"
+#include "game/race/state/CollectMoveState.h"
+#include "game/race/state/ITransitionState.h"
+#include "game/race/state/RunMoveState.h"
+#include "game/race/view/CharacterView.h"
+
+namespace {
+// The slot of a body's materials that shows the rival's lane colour.
+constexpr size_t kLaneMaterialSlot = 2;
+}  // namespace
+
+void NPCCharacterPresenter::Init(int32_t playerId, int32_t skinId, const NPCEntity& npcEntity) {
+  _npcEntity = npcEntity;
+  CharacterPresenter::Init(playerId, skinId, nullptr);
+  _input = gameObject()->AddComponent<NPCInput>();
+  _input->Init(*Model, npcEntity);
+  ApplyLaneMaterial(playerId);
+  Model->SetItemRate(npcEntity.GetItemRate);
+  ApplyRecordSpeeds();
+}
+
+void NPCCharacterPresenter::ApplyLaneMaterial(int32_t playerId) {
+  const auto material = ZorvResource::LoadMaterial(
+      std::string(ResourcesData::MaterialPath) + "/NPC" + std::to_string(playerId), ZorvResource::LoadType::BuildIn);
+  auto* body = GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+  if (!material || !body) return;
+  // A body with fewer slots gets the lane slot added rather than losing the colour.
+  auto materials = body->sharedMaterials();
+  if (materials.size() <= kLaneMaterialSlot) materials.resize(kLaneMaterialSlot + 1);
+  materials[kLaneMaterialSlot] = material;
+  body->SetSharedMaterials(std::move(materials));
+}
+
+// The rival walks and runs at its record's speed; the gimmick speeds stay the parameters'.
+void NPCCharacterPresenter::ApplyRecordSpeeds() {
+  if (auto* collect = GetComponent<CollectMoveState>()) collect->SetCollectSpeed(_npcEntity.MoveSpeed);
+  if (auto* run = GetComponent<RunMoveState>()) run->SetSpeed(_npcEntity.MoveSpeed);
+}
+
+void NPCCharacterPresenter::Bind() {
+  CharacterPresenter::Bind();
+  Model->ItemCountReactiveProperty().Skip(1).Subscribe([this](int32_t count) { OnItemCount(count); }).AddTo(this);
+  Model->IsClearReactiveProperty()
+      .Where([](bool clear) { return clear; })
+      .Subscribe([this](bool) {
+        if (_collider && _collider->collider()) _collider->collider()->SetEnabled(false);
+        engine::MessageBroker::Default().Publish(GlobalEventName::NPCClear);
+      })
+      .AddTo(this);
+}
+
+// A rival never keeps more than its cap: a count above it is put back to the cap at once, and
+// that change is the one the body and the state hear. Rivals never vibrate.
+void NPCCharacterPresenter::OnItemCount(int32_t count) {
+  if (count > _npcEntity.OverItemCount) {
+    Model->SetItemCount(_npcEntity.OverItemCount);
+    return;
+  }
+  if (_view) _view->ChangeBodySize(count, Model->CurrentState.Value());
+  if (Model->NowTransitionState) Model->NowTransitionState->Item(count);
+}
+
+void NPCCharacterPresenter::SetTargets(std::vector<engine::GameObject*> targets) {
+  if (_input) _input->SetTargets(targets);
+}

@@ -1,0 +1,49 @@
+#include "game/race/gimmick/WeightTrigger.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
+#include "game/race/RaceParam.h"
+#include "game/race/character/CharacterModel.h"
+#include "game/race/gimmick/Gimmick.h"
+#include "game/race/input/NPCInput.h"
+
+WeightTrigger::WeightTrigger() { SkipFrameCallbacks(); }
+
+void WeightTrigger::Init(Gimmick& gimmick) {
+  _gimmick = &gimmick;
+  _weightItemCount = RaceParam::Int("weight_item_count");
+  _weightCheckTime = RaceParam::Float("weight_check_time");
+}
+
+void WeightTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaModel) {
+  if (charaModel.ItemCount() < 1) {
+    charaModel.SetState(GimmickType::Collect);
+    return;
+  }
+  if (!_gimmick || _gimmick->PlayerId != charaModel.PlayerId) return;
+  charaModel.SetState(GimmickType::Weight);
+  StartRoutine(CheckWeight(&charaObj, charaModel));
+}
+
+void WeightTrigger::Execution(engine::GameObject& /*charaObj*/, CharacterModel& /*charaModel*/) {}
+
+// The model belongs to the character's presenter, so it lives as long as charaObj does.
+engine::Routine WeightTrigger::CheckWeight(engine::Ref<engine::GameObject> charaObj, CharacterModel& charaModel) {
+  co_await engine::Wait::Seconds(_weightCheckTime);
+  if (!charaObj) co_return;
+  auto* rivalInput = charaObj->GetComponent<NPCInput>();
+  if (charaModel.ItemCount() < _weightItemCount) {
+    // Too weak: a rival goes back to collect up to the weight's count before it tries again.
+    if (rivalInput) rivalInput->SetMaxItemCount(_weightItemCount);
+    charaModel.SetState(GimmickType::Collect);
+    co_return;
+  }
+  if (rivalInput) {
+    rivalInput->ResetItemCount();
+    charaModel.SetState(GimmickType::Run);
+  } else {
+    charaModel.SetState(GimmickType::Collect);
+  }
+  // The weight is the trigger's parent; lifting it takes the trigger away with it.
+  if (engine::Transform* weight = transform()->parent()) weight->gameObject()->SetActive(false);
+}
