@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/race/RaceMaterials.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -27,10 +28,8 @@ const Color kGateBanner{1.0f, 0.84f, 0.25f, 1.0f};
 const Color kTrunk{0.55f, 0.36f, 0.20f, 1.0f};
 const std::array<Color, 3> kLeaves{Color{0.24f, 0.62f, 0.28f, 1}, Color{0.33f, 0.70f, 0.25f, 1},
                                    Color{0.20f, 0.54f, 0.34f, 1}};
-// Bright, clearly different lane colours, so each runner's lane reads at a glance.
-const std::array<Color, 5> kLaneColors{Color{0.22f, 0.58f, 0.95f, 1}, Color{0.96f, 0.40f, 0.52f, 1},
-                                       Color{1.0f, 0.78f, 0.28f, 1}, Color{0.30f, 0.78f, 0.50f, 1},
-                                       Color{0.62f, 0.45f, 0.92f, 1}};
+// The race's own lane colours, so the painted lanes match the gimmicks and items.
+constexpr const auto& kLaneColors = RaceMaterials::kLanePalette;
 const Color kStartMark{1.0f, 1.0f, 1.0f, 1.0f};
 
 constexpr float kCourseStartZ = -8.0f;
