@@ -104,6 +104,8 @@ void WindowDriver::DrawFrame() {
     captured_ = renderer_->ReadFrame(size).WritePng(options_.screenshotPath, captureError_);
     captureThisFrame_ = false;
   }
+  // Without it, frames that are never swapped (screenshots) pile up in the driver's queue.
+  renderer_->FinishFrame();
 }
 
 void WindowDriver::AddEventListener(std::function<void(const SDL_Event&)> listener) {
