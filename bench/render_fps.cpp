@@ -186,6 +186,7 @@ void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
   engine::FontGlyphs::AddGlyphText("关卡 12 奖励关卡 力量 继续");
   display.renderer->SetMeasureGpu(splitCosts);
   engine::Runtime runtime;
+  engine::RenderSettings::Reset();
   if (which == Scene::Race) {
     BuildRaceScene();
   } else {
@@ -195,6 +196,7 @@ void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
   render::SceneFrame frame;
   engine::UiPaintList ui;
   double draw = 0, collect = 0, scene = 0, uiCost = 0, swap = 0, step = 0;
+  double shapes = 0, translucent = 0, drawCalls = 0;  // of the last frame
   // The front-end draws in the runtime's Draw phase, as the window driver does.
   runtime.AddFrameHook(engine::FramePhase::Draw, [&] {
     const auto start = std::chrono::steady_clock::now();
@@ -205,6 +207,12 @@ void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
     scene += display.renderer->lastTimings().sceneSeconds;
     uiCost += display.renderer->lastTimings().uiSeconds;
     draw += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    shapes = 0, translucent = 0;
+    for (const auto& pass : frame.passes) {
+      shapes += static_cast<double>(pass.instances.size());
+      for (const auto& instance : pass.instances) translucent += instance.color.a < 1.0f ? 1 : 0;
+    }
+    drawCalls = static_cast<double>(display.renderer->lastDrawCalls());
   });
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -218,6 +226,9 @@ void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["shapes"] = shapes;
+  state.counters["translucent"] = translucent;
+  state.counters["draw_calls"] = drawCalls;
   if (splitCosts) {
     // Simulation is the whole frame step but its drawing; reading the scene counts as drawing it.
     state.counters["simulation_ms"] = (step - draw) / frames * 1000.0;

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
@@ -33,6 +34,8 @@ class RacePictureTest : public ::testing::Test {
     renderer_->SetOffscreenSize({kWidth, kHeight});
     RaceContent::Register();
   }
+  // The painted course sets the look of the scene (sky light, fog) for whatever is drawn next.
+  void TearDown() override { engine::RenderSettings::Reset(); }
 
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) runtime_.Step(1 / 60.0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <cstdlib>
 
 #include "content/race/CharacterAnimator.h"
 #include "content/race/RaceMaterials.h"
@@ -74,9 +75,9 @@ void RaceStageScene::BuildCourse(const std::vector<std::string>& gimmicks) {
   engine::GameObject* sun = engine::GameObject::Create("Sun");
   sun->transform()->SetEulerAngles({50.0f, -35.0f, 0.0f});
   sun->AddComponent<engine::Light>()->intensity = 0.95f;
-  InGameCourse::Build(kLaneCount, 1);
-  Place("Prefabs/Bg/Park", {0, 0, 0});
-  engine::GameObject* field = Place("Prefabs/Field/Field01", {0, 0, 0});
+  if (!getenv("NOCOURSE")) InGameCourse::Build(kLaneCount, 1);
+  if (!getenv("NOBG")) Place("Prefabs/Bg/Park", {0, 0, 0});
+  engine::GameObject* field = getenv("NOFIELD") ? nullptr : Place("Prefabs/Field/Field01", {0, 0, 0});
   if (field == nullptr) return;
   if (engine::Transform* look = field->transform()->Find("Park")) look->gameObject()->SetActive(true);
   ShowFieldItems(*field);
