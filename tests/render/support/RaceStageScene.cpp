@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <cstdlib>
 
 #include "content/race/CharacterAnimator.h"
 #include "content/race/RaceMaterials.h"
-#include "content/scenes/InGameCourse.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/BgEntity.h"
@@ -75,9 +74,8 @@ void RaceStageScene::BuildCourse(const std::vector<std::string>& gimmicks) {
   engine::GameObject* sun = engine::GameObject::Create("Sun");
   sun->transform()->SetEulerAngles({50.0f, -35.0f, 0.0f});
   sun->AddComponent<engine::Light>()->intensity = 0.95f;
-  if (!getenv("NOCOURSE")) InGameCourse::Build(kLaneCount, 1);
-  if (!getenv("NOBG")) Place("Prefabs/Bg/Park", {0, 0, 0});
-  engine::GameObject* field = getenv("NOFIELD") ? nullptr : Place("Prefabs/Field/Field01", {0, 0, 0});
+  Place("Prefabs/Bg/Park", {0, 0, 0});
+  engine::GameObject* field = Place("Prefabs/Field/Field01", {0, 0, 0});
   if (field == nullptr) return;
   if (engine::Transform* look = field->transform()->Find("Park")) look->gameObject()->SetActive(true);
   ShowFieldItems(*field);

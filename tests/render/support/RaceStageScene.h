@@ -11,7 +11,7 @@ class GameObject;
 }  // namespace engine
 
 // A race in progress built straight from the race's templates, for pictures and frame-rate
-// measurements: the painted course, a field with its items shown in their owners' lane
+// measurements: the race's light, the park background, a field with its items shown in their owners' lane
 // colours, a gimmick in every lane, runners in their skins (each animated in a chosen state,
 // grown by its item count, wearing its lane colour), their effects, and the follow camera
 // behind the user's runner. The animators play from the start, so stepping the runtime moves
@@ -30,7 +30,8 @@ class RaceStageScene {
   static constexpr int kLaneCount = 4;
   static constexpr float kUserZ = 10.0f;
 
-  // The course, field items and gimmicks in kLaneCount lanes; no runners yet.
+  // The light, the background, the field with its items and gimmicks in kLaneCount lanes; no
+  // runners yet.
   static void BuildCourse(const std::vector<std::string>& gimmicks);
   static engine::GameObject* AddRunner(const Runner& runner);
   // The main camera where the follow camera stands behind a point, as the race's rig puts it.
