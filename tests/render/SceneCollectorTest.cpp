@@ -1,5 +1,6 @@
 #include "render/SceneCollector.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/render/BodyPose.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -106,6 +108,23 @@ TEST_F(SceneCollectorTest, WhatTheBodyWearsGrowsWithTheBody) {
   const glm::vec3 fullBelly = CentreOf(kBelly);
   EXPECT_GT(fullBelly.z, slimBelly.z + 0.05f) << "a fuller body pushes its belly outwards";
   EXPECT_NEAR(CentreOf(kHat).y, 2.0f, 0.05f) << "the head keeps its height";
+}
+
+// The marker hangs on the character, not on its body, yet it must float over the grown head.
+TEST_F(SceneCollectorTest, TheMarkerFloatsOverTheHeadOfTheCharacterItMarks) {
+  Pose("Idle", 0);
+  auto* marker = runner_->AddChild("Marker")->AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Kind::Marker);
+  marker->color = {1, 0, 1, 1};
+  const auto lowestMarkerPart = [this] {
+    float lowest = 1e9f;
+    for (const auto& instance : Collect()) {
+      if (glm::length(instance.color - glm::vec4(1, 0, 1, 1)) < 1e-4f) lowest = std::min(lowest, instance.model[3].y);
+    }
+    return lowest;
+  };
+  EXPECT_GT(lowestMarkerPart(), 2.2f) << "over a head of height 2";
+  body_->transform()->SetLocalScale(glm::vec3(2.0f));
+  EXPECT_GT(lowestMarkerPart(), 4.2f) << "over the head of a body grown to twice its size";
 }
 
 TEST_F(SceneCollectorTest, ShapesBesideTheBodyStayWhereTheyAre) {
