@@ -63,9 +63,9 @@ bool CharacterBodyRig::LocomotionAngles(std::string_view state, float t, Angles&
     a.leftLegPitch = a.rightLegPitch = 82;
     a.leftArmPitch = a.rightArmPitch = 45;
     a.torsoPitch = -4 + 3 * swing;
-  } else if (state == "Stand") {
-    // Jumps up from the bench, then cheers with both arms.
-    const float up = std::min(1.0f, Once(t) / 0.25f);
+  } else if (state == "Stand" || state == "Cheer") {
+    // Jumps up from the bench ("Stand" only), then cheers with both arms.
+    const float up = state == "Cheer" ? 1.0f : std::min(1.0f, Once(t) / 0.25f);
     const float cheer = std::abs(Wave(loop * 2));
     a.lift = -0.42f * (1 - up) + 0.12f * cheer * up;
     a.leftLegPitch = a.rightLegPitch = 82 * (1 - up);

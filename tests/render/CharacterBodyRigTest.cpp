@@ -40,7 +40,7 @@ TEST(CharacterBodyRigTest, EveryStateThePlayersSeeHasItsOwnPose) {
   const auto idle = pose("Idle");
   for (const char* state : {"Run", "Walk", "Swim", "SwimIdle", "Tricycle", "PushWall", "Weight", "Vegetable",
                             "FallDown", "Dance", "Sad", "Joy", "Pose1", "Pose2", "Pose3", "Pose4", "Sit", "Stand",
-                            "Punch"}) {
+                            "Cheer", "Punch"}) {
     const auto parts = pose(state);
     float moved = 0;
     for (size_t i = 0; i < parts.size(); ++i) moved += glm::length(Centre(parts[i]) - Centre(idle[i]));
