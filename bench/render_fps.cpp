@@ -1,5 +1,8 @@
-// Frames per second of the desktop renderer at 540 x 960 with 500 lit boxes under a full-screen
-// UI. Meant for Xvfb with Mesa's software renderer on two cores:
+// Frames per second of the desktop renderer at 540 x 960: 500 lit boxes under a full-screen UI,
+// and a race in full swing built from the race's templates (the painted course, a field with its
+// items, a gimmick in every lane, five animated runners in their skins with their effects) under
+// the same UI. A measured frame ends when the GPU has finished what it queued, so the figure is
+// a frame rate a player would see. Meant for Xvfb with Mesa's software renderer on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/bench_render_fps
 // It always starts its own Xvfb, so the figure does not depend on the desktop it runs on.
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/race/RaceContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -28,6 +32,7 @@
 #include "render/SceneCollector.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
+#include "support/RaceStageScene.h"
 
 namespace {
 
@@ -156,7 +161,23 @@ void BuildScene(bool dialogBlocker) {
   engine::RenderSettings::Current().fogEndDistance = 90;
 }
 
-void RunFrames(benchmark::State& state, bool splitCosts, bool dialogBlocker) {
+// The race: five runners in the middle of the first field, the follow camera behind the user's.
+void BuildRaceScene() {
+  static const bool registered = [] {
+    RaceContent::Register();
+    return true;
+  }();
+  (void)registered;
+  RaceStageScene::BuildCourse({"Tricycle01", "Swim01", "PushWall01", "BreakWall01"});
+  const auto runners = RaceStageScene::RaceInFullSwing();
+  for (const auto& runner : runners) RaceStageScene::AddRunner(runner);
+  RaceStageScene::AddFollowCamera(runners.front().position);
+  engine::GameObject::Create("Canvas")->AddComponent<Hud>(false);
+}
+
+enum class Scene { Boxes, BoxesUnderDialog, Race };
+
+void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
   Display& display = SharedDisplay();
   if (!display.renderer) {
     state.SkipWithError(("no display: " + display.error).c_str());
@@ -165,11 +186,17 @@ void RunFrames(benchmark::State& state, bool splitCosts, bool dialogBlocker) {
   engine::FontGlyphs::AddGlyphText("关卡 12 奖励关卡 力量 继续");
   display.renderer->SetMeasureGpu(splitCosts);
   engine::Runtime runtime;
-  BuildScene(dialogBlocker);
+  engine::RenderSettings::Reset();
+  if (which == Scene::Race) {
+    BuildRaceScene();
+  } else {
+    BuildScene(which == Scene::BoxesUnderDialog);
+  }
   render::SceneCollector collector;
   render::SceneFrame frame;
   engine::UiPaintList ui;
   double draw = 0, collect = 0, scene = 0, uiCost = 0, swap = 0, step = 0;
+  double shapes = 0, translucent = 0, drawCalls = 0;  // of the last frame
   // The front-end draws in the runtime's Draw phase, as the window driver does.
   runtime.AddFrameHook(engine::FramePhase::Draw, [&] {
     const auto start = std::chrono::steady_clock::now();
@@ -180,18 +207,28 @@ void RunFrames(benchmark::State& state, bool splitCosts, bool dialogBlocker) {
     scene += display.renderer->lastTimings().sceneSeconds;
     uiCost += display.renderer->lastTimings().uiSeconds;
     draw += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    shapes = 0, translucent = 0;
+    for (const auto& pass : frame.passes) {
+      shapes += static_cast<double>(pass.instances.size());
+      for (const auto& instance : pass.instances) translucent += instance.color.a < 1.0f ? 1 : 0;
+    }
+    drawCalls = static_cast<double>(display.renderer->lastDrawCalls());
   });
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     runtime.Step(1.0 / 60.0);
     const auto stepped = std::chrono::steady_clock::now();
     display.window->Swap();
+    display.renderer->FinishFrame();
     display.window->PollEvents();
     step += std::chrono::duration<double>(stepped - start).count();
     swap += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepped).count();
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["shapes"] = shapes;
+  state.counters["translucent"] = translucent;
+  state.counters["draw_calls"] = drawCalls;
   if (splitCosts) {
     // Simulation is the whole frame step but its drawing; reading the scene counts as drawing it.
     state.counters["simulation_ms"] = (step - draw) / frames * 1000.0;
@@ -202,16 +239,20 @@ void RunFrames(benchmark::State& state, bool splitCosts, bool dialogBlocker) {
   }
 }
 
-void BM_Frame500BoxesFullScreenUi(benchmark::State& state) { RunFrames(state, false, false); }
-void BM_Frame500BoxesUiUnderADialogBlocker(benchmark::State& state) { RunFrames(state, false, true); }
+void BM_Frame500BoxesFullScreenUi(benchmark::State& state) { RunFrames(state, false, Scene::Boxes); }
+void BM_Frame500BoxesUiUnderADialogBlocker(benchmark::State& state) { RunFrames(state, false, Scene::BoxesUnderDialog); }
+void BM_FrameRaceFiveRunners(benchmark::State& state) { RunFrames(state, false, Scene::Race); }
 // The same frames with a wait for the GPU after each part, so the parts add up to the frame.
-void BM_FrameCostSplit(benchmark::State& state) { RunFrames(state, true, false); }
-void BM_FrameCostSplitUnderADialogBlocker(benchmark::State& state) { RunFrames(state, true, true); }
+void BM_FrameCostSplit(benchmark::State& state) { RunFrames(state, true, Scene::Boxes); }
+void BM_FrameCostSplitUnderADialogBlocker(benchmark::State& state) { RunFrames(state, true, Scene::BoxesUnderDialog); }
+void BM_FrameCostSplitRace(benchmark::State& state) { RunFrames(state, true, Scene::Race); }
 
 }  // namespace
 
 BENCHMARK(BM_Frame500BoxesFullScreenUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_Frame500BoxesUiUnderADialogBlocker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FrameRaceFiveRunners)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FrameCostSplit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FrameCostSplitUnderADialogBlocker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FrameCostSplitRace)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,10 +31,21 @@ glm::mat4 Limb(const glm::mat4& parent, glm::vec3 joint, float pitch, float roll
   return glm::scale(m, {radius * 2.0f, length * 0.5f, radius * 2.0f});
 }
 
+// The lower end of such a limb, unscaled.
+glm::mat4 LimbEnd(const glm::mat4& parent, glm::vec3 joint, float pitch, float roll, float length) {
+  glm::mat4 m = glm::translate(parent, joint);
+  m = RotateDegrees(m, -pitch, {1, 0, 0});
+  m = RotateDegrees(m, roll, {0, 0, 1});
+  return glm::translate(m, {0, -length, 0});
+}
+
+constexpr float HipY = 0.82f;
+constexpr float TorsoHeight = 0.62f;
+constexpr float NeckY = 1.5f;  // shapes from here up sit on the head
+
 }  // namespace
 
-CharacterBodyRig::Angles CharacterBodyRig::PoseAngles(std::string_view state, float t) {
-  Angles a;
+bool CharacterBodyRig::LocomotionAngles(std::string_view state, float t, Angles& a) {
   const float loop = Loop(t);
   const float swing = Wave(loop);
   if (state == "Walk") {
@@ -45,7 +57,31 @@ CharacterBodyRig::Angles CharacterBodyRig::PoseAngles(std::string_view state, fl
     a.leftArmPitch = -45 * swing, a.rightArmPitch = 45 * swing;
     a.torsoPitch = 12;
     a.lift = 0.06f * std::abs(swing);
-  } else if (state == "Swim") {
+  } else if (state == "Sit") {
+    // On a bench, hands on the knees, swaying a little while it waits.
+    a.lift = -0.42f;
+    a.leftLegPitch = a.rightLegPitch = 82;
+    a.leftArmPitch = a.rightArmPitch = 45;
+    a.torsoPitch = -4 + 3 * swing;
+  } else if (state == "Stand" || state == "Cheer") {
+    // Jumps up from the bench ("Stand" only), then cheers with both arms.
+    const float up = state == "Cheer" ? 1.0f : std::min(1.0f, Once(t) / 0.25f);
+    const float cheer = std::abs(Wave(loop * 2));
+    a.lift = -0.42f * (1 - up) + 0.12f * cheer * up;
+    a.leftLegPitch = a.rightLegPitch = 82 * (1 - up);
+    a.leftArmPitch = a.rightArmPitch = 45 * (1 - up);
+    a.leftArmRoll = 8 + (140 + 25 * cheer - 8) * up;
+    a.rightArmRoll = 8 + (140 + 25 * (1 - cheer) - 8) * up;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool CharacterBodyRig::GimmickAngles(std::string_view state, float t, Angles& a) {
+  const float loop = Loop(t);
+  const float swing = Wave(loop);
+  if (state == "Swim") {
     a.bodyPitch = 80, a.lift = -0.35f;
     a.leftArmPitch = 360 * loop + 90, a.rightArmPitch = 360 * loop + 270;
     a.leftArmRoll = a.rightArmRoll = 10;
@@ -79,31 +115,66 @@ CharacterBodyRig::Angles CharacterBodyRig::PoseAngles(std::string_view state, fl
     a.lift = -0.6f * fall;  // down onto its back
     a.leftArmRoll = a.rightArmRoll = 8 + 60 * fall;
     a.leftLegPitch = 15 * fall, a.rightLegPitch = 5 * fall;
-  } else if (state == "Dance") {
+  } else if (state == "Punch") {
+    // A punch played on the base layer on its own: wind up, strike, come back.
+    const float strike = std::sin(glm::pi<float>() * Once(t));
+    a.torsoPitch = 10 * strike, a.bodyYaw = -15 * strike;
+    a.rightArmPitch = 90 * strike, a.rightArmRoll = 8 * (1 - strike);
+    a.leftArmPitch = 40, a.leftLegPitch = 15, a.rightLegPitch = -15;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// At the goal: the dance, the sad slump, the cheer and the four poses the judge grades by,
+// each showing off more than the one before.
+bool CharacterBodyRig::GoalAngles(std::string_view state, float t, Angles& a) {
+  const float loop = Loop(t);
+  const float swing = Wave(loop);
+  const float settle = std::min(1.0f, Once(t) / 0.4f);  // a pose is struck, then held
+  if (state == "Dance") {
     a.bodyYaw = 20 * swing;
     a.lift = 0.08f * std::abs(Wave(loop * 2));
     a.leftArmRoll = 90 + 60 * swing, a.rightArmRoll = 90 - 60 * swing;
     a.leftLegPitch = 15 * swing, a.rightLegPitch = -15 * swing;
   } else if (state == "Sad") {
-    a.headPitch = 28, a.torsoPitch = 10;
-    a.leftArmRoll = a.rightArmRoll = 3;
+    a.headPitch = 35, a.torsoPitch = 14 + 3 * swing;
+    a.leftArmRoll = a.rightArmRoll = 2;
+    a.leftArmPitch = a.rightArmPitch = 8;
+    a.lift = -0.04f;
   } else if (state == "Joy") {
     a.lift = 0.18f * std::abs(Wave(loop * 2));
     a.leftArmRoll = a.rightArmRoll = 150;
-  } else if (state == "Pose1") {
-    a.rightArmRoll = 165, a.leftArmRoll = 20, a.headPitch = -10;
-  } else if (state == "Pose2") {
-    a.leftArmRoll = a.rightArmRoll = 140;
-  } else if (state == "Pose3") {
-    a.leftArmRoll = a.rightArmRoll = 35, a.leftArmPitch = a.rightArmPitch = -25;
-    a.leftLegPitch = 12, a.rightLegPitch = -12;
-  } else if (state == "Pose4") {
-    a.leftArmRoll = a.rightArmRoll = 95, a.leftArmPitch = a.rightArmPitch = 20;
-    a.lift = 0.05f;
-  } else {  // "Idle", "Stand" and anything unknown: breathe
-    a.lift = 0.012f * swing;
-    a.leftArmRoll = a.rightArmRoll = 8 + 2 * swing;
+  } else if (state == "Pose1") {  // a shy wave of one hand
+    a.rightArmRoll = 8 + 157 * settle, a.leftArmRoll = 20, a.headPitch = -10 * settle;
+  } else if (state == "Pose2") {  // both arms up in a V
+    a.leftArmRoll = a.rightArmRoll = 8 + 132 * settle;
+    a.headPitch = -12 * settle;
+  } else if (state == "Pose3") {  // a star: arms and legs spread wide
+    a.leftArmRoll = a.rightArmRoll = 8 + 92 * settle;
+    a.leftArmPitch = a.rightArmPitch = 10 * settle;
+    a.legSpread = 16 * settle;
+    a.lift = 0.04f * settle;
+    a.torsoPitch = -8 * settle, a.headPitch = -15 * settle;
+  } else if (state == "Pose4") {  // the champion leaps with both fists straight up
+    a.leftArmRoll = a.rightArmRoll = 8 + 167 * settle;
+    a.lift = 0.3f * std::sin(glm::pi<float>() * settle) + 0.08f * settle;
+    a.torsoPitch = -12 * settle, a.headPitch = -25 * settle;
+    a.legSpread = 10 * settle;
+  } else {
+    return false;
   }
+  return true;
+}
+
+CharacterBodyRig::Angles CharacterBodyRig::PoseAngles(std::string_view state, float t) {
+  Angles a;
+  if (LocomotionAngles(state, t, a) || GimmickAngles(state, t, a) || GoalAngles(state, t, a)) return a;
+  // "Idle" and anything unknown: breathe.
+  const float swing = Wave(Loop(t));
+  a.lift = 0.012f * swing;
+  a.leftArmRoll = a.rightArmRoll = 8 + 2 * swing;
   return a;
 }
 
@@ -116,46 +187,53 @@ void CharacterBodyRig::ApplyOverlay(Angles& angles, const engine::BodyPose& pose
   angles.rightArmRoll += (0.0f - angles.rightArmRoll) * weight * punch;
 }
 
-std::vector<BodyPart> CharacterBodyRig::Build(float slimWeight, const engine::BodyPose& pose) {
+BodyBone CharacterBodyRig::BoneAt(const glm::vec3& standingPoint) {
+  if (standingPoint.y >= NeckY) return BodyBone::Head;
+  if (standingPoint.y >= HipY) return BodyBone::Torso;
+  return BodyBone::Hips;
+}
+
+PosedBody CharacterBodyRig::Pose(float slimWeight, const engine::BodyPose& pose) {
   Angles a = PoseAngles(pose.stateName, pose.normalizedTime);
   ApplyOverlay(a, pose);
 
   const float fullness = 1.0f - std::clamp(slimWeight, 0.0f, 100.0f) / 100.0f;
   const float girth = 1.0f + 0.6f * fullness;
   const float limbGirth = 1.0f + 0.5f * fullness;
-  const float hipY = 0.82f;
 
-  std::vector<BodyPart> parts;
-  parts.reserve(9);
+  PosedBody body;
+  std::vector<BodyPart>& parts = body.parts;
+  parts.reserve(11);
 
   // The body turns about its middle so that lying down keeps it above the ground.
   glm::mat4 root = glm::translate(glm::mat4(1.0f), {0, a.lift, 0});
-  root = glm::translate(root, {0, hipY, 0});
+  root = glm::translate(root, {0, HipY, 0});
   root = RotateDegrees(root, a.bodyYaw, {0, 1, 0});
   root = RotateDegrees(root, a.bodyPitch, {1, 0, 0});
-  root = glm::translate(root, {0, -hipY, 0});
+  root = glm::translate(root, {0, -HipY, 0});
 
-  const float legLength = hipY - 0.05f;
+  const float legLength = HipY - 0.05f;
   const float hipX = 0.13f * girth;
-  parts.push_back({MeshKind::Capsule, Limb(root, {-hipX, hipY, 0}, a.leftLegPitch, 0, legLength, 0.1f * limbGirth), BodyPartRole::Outfit});
-  parts.push_back({MeshKind::Capsule, Limb(root, {hipX, hipY, 0}, a.rightLegPitch, 0, legLength, 0.1f * limbGirth), BodyPartRole::Outfit});
+  const float legRadius = 0.1f * limbGirth;
+  const glm::vec3 leftHip{-hipX, HipY, 0}, rightHip{hipX, HipY, 0};
+  parts.push_back({MeshKind::Capsule, Limb(root, leftHip, a.leftLegPitch, -a.legSpread, legLength, legRadius), BodyPartRole::Outfit});
+  parts.push_back({MeshKind::Capsule, Limb(root, rightHip, a.rightLegPitch, a.legSpread, legLength, legRadius), BodyPartRole::Outfit});
 
-  glm::mat4 torso = glm::translate(root, {0, hipY, 0});
+  glm::mat4 torso = glm::translate(root, {0, HipY, 0});
   torso = RotateDegrees(torso, a.torsoPitch, {1, 0, 0});
-  const float torsoHeight = 0.62f;
   parts.push_back({MeshKind::Capsule,
-                   glm::scale(glm::translate(torso, {0, torsoHeight * 0.5f, 0}),
-                              {0.5f * girth, torsoHeight * 0.5f, 0.36f * girth}),
+                   glm::scale(glm::translate(torso, {0, TorsoHeight * 0.5f, 0}),
+                              {0.5f * girth, TorsoHeight * 0.5f, 0.36f * girth}),
                    BodyPartRole::Outfit});
 
-  const float shoulderY = torsoHeight * 0.82f;
+  const float shoulderY = TorsoHeight * 0.82f;
   const float shoulderX = 0.25f * girth + 0.07f;
   const float armLength = 0.56f;
   // Roll raises each arm away from the body: the left arm turns about -Z, the right about +Z.
   parts.push_back({MeshKind::Capsule, Limb(torso, {-shoulderX, shoulderY, 0}, a.leftArmPitch, -a.leftArmRoll, armLength, 0.075f * limbGirth), BodyPartRole::Skin});
   parts.push_back({MeshKind::Capsule, Limb(torso, {shoulderX, shoulderY, 0}, a.rightArmPitch, a.rightArmRoll, armLength, 0.075f * limbGirth), BodyPartRole::Skin});
 
-  glm::mat4 head = glm::translate(torso, {0, torsoHeight + 0.05f, 0});
+  glm::mat4 head = glm::translate(torso, {0, TorsoHeight + 0.05f, 0});
   head = RotateDegrees(head, a.headPitch, {1, 0, 0});
   head = glm::translate(head, {0, 0.24f, 0});
   parts.push_back({MeshKind::Sphere, glm::scale(head, glm::vec3(0.5f)), BodyPartRole::Skin});
@@ -163,7 +241,27 @@ std::vector<BodyPart> CharacterBodyRig::Build(float slimWeight, const engine::Bo
     const glm::mat4 eye = glm::translate(head, {side * 0.09f, 0.04f, 0.22f});
     parts.push_back({MeshKind::Sphere, glm::scale(eye, glm::vec3(0.07f)), BodyPartRole::Eye});
   }
-  return parts;
+
+  // The lane colour: a belt round the waist and a pair of shoes.
+  parts.push_back({MeshKind::Cylinder,
+                   glm::scale(glm::translate(torso, {0, 0.17f, 0}), {0.53f * girth, 0.06f, 0.39f * girth}),
+                   BodyPartRole::Lane});
+  for (const auto& [hip, pitch, spread] : {std::tuple{leftHip, a.leftLegPitch, -a.legSpread},
+                                          std::tuple{rightHip, a.rightLegPitch, a.legSpread}}) {
+    glm::mat4 foot = LimbEnd(root, hip, pitch, spread, legLength);
+    foot = glm::translate(foot, {0, 0.02f, 0.05f});
+    parts.push_back({MeshKind::Sphere, glm::scale(foot, glm::vec3(0.24f, 0.15f, 0.34f) * limbGirth), BodyPartRole::Lane});
+  }
+
+  // What the skin wears was built around the slim standing body; each bone carries its share.
+  const glm::mat4 girthScale = glm::scale(glm::mat4(1.0f), {girth, 1.0f, girth});
+  const glm::mat4 hipsRest = glm::translate(glm::mat4(1.0f), {0, HipY, 0});
+  const glm::mat4 headRest = glm::translate(glm::mat4(1.0f), {0, HipY + TorsoHeight + 0.29f, 0});
+  body.boneMoves[static_cast<size_t>(BodyBone::Hips)] =
+      glm::translate(root, {0, HipY, 0}) * girthScale * glm::inverse(hipsRest);
+  body.boneMoves[static_cast<size_t>(BodyBone::Torso)] = torso * girthScale * glm::inverse(hipsRest);
+  body.boneMoves[static_cast<size_t>(BodyBone::Head)] = head * glm::inverse(headRest);
+  return body;
 }
 
 }  // namespace render

@@ -24,7 +24,29 @@ float EffectParticles::Random(std::uint32_t seed, int particle, int salt) {
   return static_cast<float>(x & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-void EffectParticles::Append(const ParticleEffect& effect, const glm::mat4& world, std::vector<DrawInstance>& out) {
+// An arrow over the marked object, pointing down at it: a shaft and a diamond tip, bobbing and
+// slowly turning so it reads from any side.
+void EffectParticles::AppendMarker(const ParticleEffect& effect, const glm::mat4& world, float markedTop,
+                                   std::vector<DrawInstance>& out) {
+  const float s = effect.size;
+  const float bob = 0.15f * s * std::sin(glm::two_pi<float>() * effect.elapsed());
+  const float tipY = std::max(2.3f * s, markedTop + 0.35f * s) + bob;
+  glm::mat4 arrow = glm::translate(world, {0, tipY, 0});
+  arrow = glm::rotate(arrow, effect.elapsed() * glm::half_pi<float>(), {0, 1, 0});
+  glm::mat4 tip = glm::translate(arrow, {0, 0.2f * s, 0});
+  tip = glm::rotate(tip, glm::quarter_pi<float>(), {0, 0, 1});
+  out.push_back({MeshKind::Box, glm::scale(tip, glm::vec3(0.3f * s, 0.3f * s, 0.12f * s)), effect.color});
+  const glm::mat4 shaft = glm::translate(arrow, {0, 0.62f * s, 0});
+  out.push_back({MeshKind::Box, glm::scale(shaft, glm::vec3(0.18f * s, 0.5f * s, 0.12f * s)), effect.color});
+}
+
+void EffectParticles::Append(const ParticleEffect& effect, const glm::mat4& world, std::vector<DrawInstance>& out,
+                             float markedTop) {
+  // A marker is no burst: it shows as long as its object is active.
+  if (effect.kind == ParticleEffect::Kind::Marker) {
+    AppendMarker(effect, world, markedTop, out);
+    return;
+  }
   if (!effect.isPlaying() || effect.particleCount <= 0 || effect.durationSeconds <= 0.0f) return;
   const float seconds = effect.loop ? std::fmod(effect.elapsed(), effect.durationSeconds) : effect.elapsed();
   const float t = std::clamp(seconds / effect.durationSeconds, 0.0f, 1.0f);
@@ -55,17 +77,8 @@ void EffectParticles::Append(const ParticleEffect& effect, const glm::mat4& worl
         color.a = t > 0.8f ? (1.0f - t) / 0.2f : 1.0f;
         break;
       }
-      case ParticleEffect::Kind::Marker: {
-        const float bob = 0.15f * std::sin(glm::two_pi<float>() * effect.elapsed());
-        const glm::mat4 top = glm::translate(m, {0, 2.7f * s + bob, 0});
-        out.push_back({MeshKind::Sphere, glm::scale(top, glm::vec3(0.32f * s)), color});
-        m = glm::translate(top, {0, -0.32f * s, 0});
-        m = glm::rotate(m, glm::quarter_pi<float>(), {0, 0, 1});
-        m = glm::scale(m, glm::vec3(0.22f * s));
-        kind = MeshKind::Box;
-        i = count;  // one marker
-        break;
-      }
+      case ParticleEffect::Kind::Marker:
+        break;  // drawn on its own above
       case ParticleEffect::Kind::Sparkle: {
         const float phase = std::fmod(t + r2, 1.0f);
         m = glm::translate(m, glm::vec3(std::cos(a) * 0.8f * r1, 0.2f + 1.4f * phase, std::sin(a) * 0.8f * r1) * s);

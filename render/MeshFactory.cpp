@@ -1,5 +1,6 @@
 #include "render/MeshFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -7,15 +8,31 @@
 
 namespace render {
 
-MeshData MeshFactory::Build(engine::MeshKind kind) {
+namespace {
+
+// Slices and stacks of the round shapes at each level of detail.
+constexpr int SphereSlices[MeshFactory::DetailLevels] = {24, 14, 8};
+constexpr int SphereStacks[MeshFactory::DetailLevels] = {16, 9, 5};
+constexpr int CapsuleSlices[MeshFactory::DetailLevels] = {20, 12, 8};
+constexpr int CapsuleCapStacks[MeshFactory::DetailLevels] = {8, 4, 2};
+constexpr int CylinderSlices[MeshFactory::DetailLevels] = {24, 14, 8};
+
+}  // namespace
+
+bool MeshFactory::HasDetailLevels(engine::MeshKind kind) {
+  return kind != engine::MeshKind::Box && kind != engine::MeshKind::Plane;
+}
+
+MeshData MeshFactory::Build(engine::MeshKind kind, int detailLevel) {
+  const auto level = static_cast<size_t>(std::clamp(detailLevel, 0, DetailLevels - 1));
   switch (kind) {
     case engine::MeshKind::Box: return Box();
-    case engine::MeshKind::Sphere: return Sphere();
-    case engine::MeshKind::Capsule: return Capsule();
-    case engine::MeshKind::Cylinder: return Cylinder();
-    case engine::MeshKind::Plane: return Plane();
+    case engine::MeshKind::Sphere: return Sphere(SphereSlices[level], SphereStacks[level]);
     // A body is drawn from its parts; on its own it shows as a capsule.
-    case engine::MeshKind::CharacterBody: return Capsule();
+    case engine::MeshKind::CharacterBody:
+    case engine::MeshKind::Capsule: return Capsule(CapsuleSlices[level], CapsuleCapStacks[level]);
+    case engine::MeshKind::Cylinder: return Cylinder(CylinderSlices[level]);
+    case engine::MeshKind::Plane: return Plane();
   }
   return Box();
 }

@@ -5,10 +5,16 @@
 
 namespace render {
 
-// Builds the unit primitives of engine::MeshKind (sizes as documented there).
+// Builds the unit primitives of engine::MeshKind (sizes as documented there), each round one in
+// several levels of detail: 0 is the finest, for shapes large on screen; each level up has
+// fewer triangles, for shapes that cover only a few pixels.
 class MeshFactory {
  public:
-  static MeshData Build(engine::MeshKind kind);
+  static constexpr int DetailLevels = 3;
+
+  static MeshData Build(engine::MeshKind kind, int detailLevel = 0);
+  // Whether the shape has coarser levels at all (a box and a plane look the same at any size).
+  static bool HasDetailLevels(engine::MeshKind kind);
 
   static MeshData Box();
   static MeshData Sphere(int slices = 24, int stacks = 16);

@@ -113,6 +113,8 @@ void Renderer::RenderFrame(const SceneFrame& scene, const engine::UiPaintList& u
   if (offscreen_) FrameBuffer::BindScreen();
 }
 
+void Renderer::FinishFrame() const { glFinish(); }
+
 PixelImage Renderer::ReadFrame(glm::ivec2 screenSize) const {
   const glm::ivec2 size = FrameSize(screenSize);
   PixelImage image(size.x, size.y);

@@ -37,6 +37,10 @@ class Renderer {
   void SetOffscreenSize(glm::ivec2 size);
   // The last frame as the player sees it (top row first, opaque). Call before swapping.
   PixelImage ReadFrame(glm::ivec2 screenSize) const;
+  // Waits until the GPU has done all the work queued so far. Once a frame, it keeps the driver's
+  // queue, and with it the process's memory, from piling up where nothing else would flush it
+  // (an off-screen frame is never swapped).
+  void FinishFrame() const;
 
   // With this on, each part of the frame waits for the GPU, so Timings show the full cost.
   void SetMeasureGpu(bool on) { measureGpu_ = on; }

@@ -75,15 +75,39 @@ void SceneCollector::AddBody(engine::SkinnedMeshRenderer& body, const glm::mat4&
   const glm::vec4 outfit = MaterialColor(body, 0, {0.95f, 0.55f, 0.2f, 1.0f});
   glm::vec4 skin = MaterialColor(body, 1, DefaultSkin);
   skin.a = outfit.a;
-  for (const BodyPart& part : CharacterBodyRig::Build(body.GetBlendShapeWeight(0), pose)) {
-    glm::vec4 color = part.role == BodyPartRole::Outfit ? outfit : part.role == BodyPartRole::Skin ? skin : EyeColor;
+  // Without a lane colour the belt and shoes match the outfit.
+  glm::vec4 lane = MaterialColor(body, 2, outfit);
+  lane.a = outfit.a;
+  BodyInFrame& drawnBody = bodies_[body.transform()];
+  drawnBody.world = world;
+  drawnBody.worldInverse = glm::inverse(world);
+  drawnBody.posed = CharacterBodyRig::Pose(body.GetBlendShapeWeight(0), pose);
+  for (const BodyPart& part : drawnBody.posed.parts) {
+    glm::vec4 color = part.role == BodyPartRole::Outfit ? outfit
+                      : part.role == BodyPartRole::Skin ? skin
+                      : part.role == BodyPartRole::Lane ? lane
+                                                        : EyeColor;
     if (part.role == BodyPartRole::Eye) color.a = outfit.a;
     drawn_.push_back({layer, {part.kind, world * part.transform, color}});
   }
 }
 
+const SceneCollector::BodyInFrame* SceneCollector::WearerOf(const engine::Transform& shape) const {
+  if (bodies_.empty()) return nullptr;
+  for (const engine::Transform* up = shape.parent(); up != nullptr; up = up->parent()) {
+    if (const auto found = bodies_.find(up); found != bodies_.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+glm::mat4 SceneCollector::Worn(const BodyInFrame& wearer, const glm::mat4& shapeWorld) {
+  const glm::mat4 onBody = wearer.worldInverse * shapeWorld;
+  const BodyBone bone = CharacterBodyRig::BoneAt(glm::vec3(onBody[3]));
+  return wearer.world * wearer.posed.MoveOf(bone) * onBody;
+}
+
 void SceneCollector::AddRenderer(engine::MeshRenderer& renderer, int layer) {
-  const glm::mat4 world = renderer.transform()->localToWorldMatrix();
+  glm::mat4 world = renderer.transform()->localToWorldMatrix();
   if (auto* body = dynamic_cast<engine::SkinnedMeshRenderer*>(&renderer);
       body != nullptr && renderer.mesh() == engine::MeshKind::CharacterBody) {
     AddBody(*body, world, layer);
@@ -91,12 +115,16 @@ void SceneCollector::AddRenderer(engine::MeshRenderer& renderer, int layer) {
   }
   const glm::vec4 color = MaterialColor(renderer, 0, glm::vec4(1.0f));
   if (color.a <= 0.0f) return;
+  // Objects are visited parents first, so a body is posed before what it wears.
+  if (const BodyInFrame* wearer = WearerOf(*renderer.transform())) world = Worn(*wearer, world);
   drawn_.push_back({layer, {renderer.mesh(), world, color}});
 }
 
 void SceneCollector::CollectObjects() {
   cameras_.clear();
   drawn_.clear();
+  bodies_.clear();
+  markers_.clear();
   uiSources_.clear();
   const engine::RenderSettings::Quality& quality = engine::RenderSettings::CurrentQuality();
   engine::GameObject::ForEachActive([&](engine::GameObject* object) {
@@ -110,10 +138,13 @@ void SceneCollector::CollectObjects() {
       } else if (auto* camera = dynamic_cast<engine::Camera*>(component)) {
         cameras_.push_back(camera);
       } else if (auto* effect = dynamic_cast<engine::ParticleEffect*>(component)) {
-        if (!quality.particles) continue;
-        scratch_.clear();
-        EffectParticles::Append(*effect, effect->transform()->localToWorldMatrix(), scratch_);
-        for (const DrawInstance& particle : scratch_) drawn_.push_back({layer, particle});
+        // A marker goes last, once the character it floats over has been posed; it is a hint to
+        // the player, not a particle, so light mode keeps it.
+        if (effect->kind == engine::ParticleEffect::Kind::Marker) {
+          markers_.emplace_back(effect, layer);
+        } else if (quality.particles) {
+          AddEffect(*effect, layer);
+        }
       } else if (auto* source = dynamic_cast<const engine::IUiPaintSource*>(component)) {
         // A canvas inside another canvas is painted as part of it.
         const auto* canvas = dynamic_cast<const engine::Canvas*>(component);
@@ -121,6 +152,29 @@ void SceneCollector::CollectObjects() {
       }
     }
   });
+  for (const auto& [marker, layer] : markers_) AddEffect(*marker, layer);
+}
+
+float SceneCollector::MarkedTopOver(const engine::Transform& marker) const {
+  const engine::Transform* carrier = marker.parent();
+  if (carrier == nullptr) return 0.0f;
+  float top = 0.0f;
+  for (const auto& [bodyTransform, body] : bodies_) {
+    bool carried = false;
+    for (const engine::Transform* up = bodyTransform; up != nullptr && !carried; up = up->parent()) carried = up == carrier;
+    if (!carried) continue;
+    const glm::vec3 head = body.world * body.posed.MoveOf(BodyBone::Head) * glm::vec4(0, CharacterBodyRig::Height, 0, 1);
+    top = std::max(top, (glm::inverse(marker.localToWorldMatrix()) * glm::vec4(head, 1.0f)).y);
+  }
+  return top;
+}
+
+void SceneCollector::AddEffect(const engine::ParticleEffect& effect, int layer) {
+  scratch_.clear();
+  const engine::Transform& place = *effect.transform();
+  const float markedTop = effect.kind == engine::ParticleEffect::Kind::Marker ? MarkedTopOver(place) : 0.0f;
+  EffectParticles::Append(effect, place.localToWorldMatrix(), scratch_, markedTop);
+  for (const DrawInstance& particle : scratch_) drawn_.push_back({layer, particle});
 }
 
 void SceneCollector::Collect(SceneFrame& frame, engine::UiPaintList& ui, glm::vec2 screenSize) {

@@ -61,8 +61,18 @@ constexpr engine::MeshKind Shapes[] = {engine::MeshKind::Box, engine::MeshKind::
 
 }  // namespace
 
+// Radii on screen, in pixels, below which a round shape is drawn with the next coarser mesh.
+constexpr float FineDetailPixels = 40.0f;
+constexpr float MiddleDetailPixels = 10.0f;
+
 SceneRenderer::SceneRenderer() : program_(VertexShader, FragmentShader) {
-  for (size_t i = 0; i < ShapeCount; ++i) meshes_[i] = std::make_unique<GpuMesh>(MeshFactory::Build(Shapes[i]));
+  for (size_t shape = 0; shape < ShapeCount; ++shape) {
+    const size_t levels = MeshFactory::HasDetailLevels(Shapes[shape]) ? LevelCount : 1;
+    for (size_t level = 0; level < levels; ++level) {
+      meshes_[shape * LevelCount + level] =
+          std::make_unique<GpuMesh>(MeshFactory::Build(Shapes[shape], static_cast<int>(level)));
+    }
+  }
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -99,6 +109,8 @@ void SceneRenderer::SetUniforms(const CameraView& camera, const SceneLight& ligh
 
 void SceneRenderer::Draw(const ScenePass& pass, const SceneLight& light, glm::ivec2 viewportSize) {
   lastDrawCalls_ = 0;
+  view_ = pass.camera.view;
+  pixelsPerUnitAtOne_ = std::abs(pass.camera.projection[1][1]) * 0.5f * static_cast<float>(viewportSize.y);
   glViewport(0, 0, viewportSize.x, viewportSize.y);
   GLbitfield clearBits = 0;
   if (pass.camera.clearColorBuffer) {
@@ -119,7 +131,7 @@ void SceneRenderer::Draw(const ScenePass& pass, const SceneLight& light, glm::iv
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
   SetUniforms(pass.camera, light);
-  DrawOpaque(pass.instances);
+  DrawOpaque(pass.instances, pass.camera.position);
   DrawTranslucent(pass.instances, pass.camera.position);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -127,14 +139,53 @@ void SceneRenderer::Draw(const ScenePass& pass, const SceneLight& light, glm::iv
   glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::DrawOpaque(const std::vector<DrawInstance>& instances) {
-  for (auto& batch : batches_) batch.clear();
+SceneRenderer::Bounds SceneRenderer::BoundsOf(const DrawInstance& instance) {
+  glm::vec3 half(0.5f);
+  switch (instance.kind) {
+    case engine::MeshKind::Capsule:
+    case engine::MeshKind::CharacterBody:
+    case engine::MeshKind::Cylinder: half = {0.5f, 1.0f, 0.5f}; break;
+    case engine::MeshKind::Plane: half = {5.0f, 0.0f, 5.0f}; break;
+    default: break;
+  }
+  const glm::mat3 turn(instance.model);
+  return {glm::vec3(instance.model[3]),
+          glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z};
+}
+
+float SceneRenderer::NearestDistanceSquared(const Bounds& bounds, const glm::vec3& cameraPosition) {
+  const glm::vec3 nearest = glm::clamp(cameraPosition, bounds.centre - bounds.reach, bounds.centre + bounds.reach);
+  const glm::vec3 offset = nearest - cameraPosition;
+  return glm::dot(offset, offset);
+}
+
+size_t SceneRenderer::MeshIndexFor(const DrawInstance& instance, const Bounds& bounds) const {
+  const size_t first = ShapeIndex(instance.kind) * LevelCount;
+  if (!MeshFactory::HasDetailLevels(instance.kind)) return first;
+  const float ahead = (view_ * glm::vec4(bounds.centre, 1.0f)).z;
+  const float radius = std::max({bounds.reach.x, bounds.reach.y, bounds.reach.z});
+  if (ahead <= radius) return first;  // around or behind the camera: as fine as it gets
+  const float pixels = radius * pixelsPerUnitAtOne_ / ahead;
+  if (pixels >= FineDetailPixels) return first;
+  return first + (pixels >= MiddleDetailPixels ? 1 : 2);
+}
+
+void SceneRenderer::DrawOpaque(const std::vector<DrawInstance>& instances, const glm::vec3& cameraPosition) {
+  // Near to far, by the nearest point of each shape's bounds: what stands in front (and the
+  // upper of stacked floors) goes first, so the depth test spares most of the hidden pixels.
+  // The software rasteriser spends a frame's time on exactly those.
+  for (auto& order : opaqueOrder_) order.clear();
   for (const DrawInstance& instance : instances) {
     if (instance.color.a < 1.0f) continue;
-    batches_[ShapeIndex(instance.kind)].push_back(ToInstance(instance));
+    const Bounds bounds = BoundsOf(instance);
+    opaqueOrder_[MeshIndexFor(instance, bounds)].emplace_back(NearestDistanceSquared(bounds, cameraPosition), &instance);
   }
-  for (size_t i = 0; i < ShapeCount; ++i) {
-    if (batches_[i].empty()) continue;
+  for (size_t i = 0; i < MeshCount; ++i) {
+    auto& order = opaqueOrder_[i];
+    if (order.empty()) continue;
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    batches_[i].clear();
+    for (const auto& [distance, instance] : order) batches_[i].push_back(ToInstance(*instance));
     meshes_[i]->DrawInstances(batches_[i].data(), batches_[i].size());
     ++lastDrawCalls_;
   }
@@ -163,7 +214,7 @@ void SceneRenderer::DrawTranslucent(const std::vector<DrawInstance>& instances, 
       run_.push_back(ToInstance(*translucent_[i].second));
       ++i;
     }
-    meshes_[shape]->DrawInstances(run_.data(), run_.size());
+    meshes_[shape * LevelCount]->DrawInstances(run_.data(), run_.size());
     ++lastDrawCalls_;
   }
   glDepthMask(GL_TRUE);

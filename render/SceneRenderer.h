@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include "render/GlProgram.h"
@@ -12,8 +13,9 @@
 
 namespace render {
 
-// Draws one camera's view with the lit shader: opaque primitives first, grouped by shape so each
-// shape is one instanced draw call, then translucent ones from far to near.
+// Draws one camera's view with the lit shader: opaque primitives first, near to far and grouped
+// by shape and level of detail so each group is one instanced draw call, then translucent ones
+// from far to near. Round shapes that cover few pixels are drawn with fewer triangles.
 // Needs a current OpenGL 3.3 core context for its whole life.
 class SceneRenderer {
  public:
@@ -27,16 +29,32 @@ class SceneRenderer {
 
  private:
   static constexpr size_t ShapeCount = 5;  // the primitives of engine::MeshKind
+  static constexpr size_t LevelCount = 3;  // levels of detail of the round ones
+  static constexpr size_t MeshCount = ShapeCount * LevelCount;
   static size_t ShapeIndex(engine::MeshKind kind);
   static InstanceData ToInstance(const DrawInstance& instance);
 
+  // Where a shape's bounds reach in the world: its centre and its half size along each axis.
+  struct Bounds {
+    glm::vec3 centre;
+    glm::vec3 reach;
+  };
+  static Bounds BoundsOf(const DrawInstance& instance);
+  static float NearestDistanceSquared(const Bounds& bounds, const glm::vec3& cameraPosition);
+  // The mesh for a shape of these bounds: its shape's finest, or a coarser one when it is small
+  // on screen.
+  size_t MeshIndexFor(const DrawInstance& instance, const Bounds& bounds) const;
+
   void SetUniforms(const CameraView& camera, const SceneLight& light);
-  void DrawOpaque(const std::vector<DrawInstance>& instances);
+  void DrawOpaque(const std::vector<DrawInstance>& instances, const glm::vec3& cameraPosition);
   void DrawTranslucent(const std::vector<DrawInstance>& instances, const glm::vec3& cameraPosition);
 
   GlProgram program_;
-  std::array<std::unique_ptr<GpuMesh>, ShapeCount> meshes_;
-  std::array<std::vector<InstanceData>, ShapeCount> batches_;
+  std::array<std::unique_ptr<GpuMesh>, MeshCount> meshes_;  // shape by shape, finest level first
+  std::array<std::vector<InstanceData>, MeshCount> batches_;
+  std::array<std::vector<std::pair<float, const DrawInstance*>>, MeshCount> opaqueOrder_;
+  glm::mat4 view_{1.0f};
+  float pixelsPerUnitAtOne_ = 1.0f;  // screen pixels a unit spans one unit in front of the camera
   std::vector<std::pair<float, const DrawInstance*>> translucent_;
   std::vector<InstanceData> run_;
   size_t lastDrawCalls_ = 0;

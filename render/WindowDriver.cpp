@@ -110,6 +110,8 @@ void WindowDriver::DrawFrame() {
     const bool written = renderer_->ReadFrame(size).WritePng(requestedCapture_, error);
     std::exchange(requestedCaptureDone_, {})(written, error);
   }
+  // Without it, frames that are never swapped (screenshots) pile up in the driver's queue.
+  renderer_->FinishFrame();
 }
 
 void WindowDriver::CaptureNextFrame(std::string file, std::function<void(bool, const std::string&)> done) {

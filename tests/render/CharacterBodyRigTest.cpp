@@ -18,16 +18,54 @@ engine::BodyPose Pose(std::string state, float t) {
 glm::vec3 Centre(const BodyPart& part) { return glm::vec3(part.transform[3]); }
 float Width(const BodyPart& part) { return glm::length(glm::vec3(part.transform[0])); }
 
-// Parts come in a fixed order: left leg, right leg, torso, left arm, right arm, head, two eyes.
-enum Part { LeftLeg, RightLeg, Torso, LeftArm, RightArm, Head };
+// Parts come in a fixed order: left leg, right leg, torso, left arm, right arm, head, two eyes,
+// then the lane colour's belt and two shoes.
+enum Part { LeftLeg, RightLeg, Torso, LeftArm, RightArm, Head, LeftEye, RightEye, Belt, LeftShoe, RightShoe };
 
 TEST(CharacterBodyRigTest, StandsOnItsFeetAndFacesForward) {
   const auto parts = CharacterBodyRig::Build(100, Pose("Idle", 0));
-  ASSERT_EQ(parts.size(), 8u);
+  ASSERT_EQ(parts.size(), 11u);
   EXPECT_NEAR(Centre(parts[Head]).y + 0.25f, CharacterBodyRig::Height, 0.1f);
   EXPECT_LT(Centre(parts[LeftLeg]).x, 0.0f) << "its right side is +X";
   EXPECT_GT(Centre(parts[RightArm]).x, 0.0f);
-  EXPECT_GT(Centre(parts[6]).z, Centre(parts[Head]).z) << "the eyes look down +Z";
+  EXPECT_GT(Centre(parts[LeftEye]).z, Centre(parts[Head]).z) << "the eyes look down +Z";
+  EXPECT_LT(Centre(parts[LeftShoe]).y, 0.1f) << "shoes on the ground";
+  EXPECT_EQ(parts[Belt].role, render::BodyPartRole::Lane);
+  EXPECT_EQ(parts[RightShoe].role, render::BodyPartRole::Lane);
+}
+
+// Every state the race, the goal and the stands play has a pose of its own.
+TEST(CharacterBodyRigTest, EveryStateThePlayersSeeHasItsOwnPose) {
+  const auto pose = [](const char* state) { return CharacterBodyRig::Build(100, Pose(state, 0.6f)); };
+  const auto idle = pose("Idle");
+  for (const char* state : {"Run", "Walk", "Swim", "SwimIdle", "Tricycle", "PushWall", "Weight", "Vegetable",
+                            "FallDown", "Dance", "Sad", "Joy", "Pose1", "Pose2", "Pose3", "Pose4", "Sit", "Stand",
+                            "Cheer", "Punch"}) {
+    const auto parts = pose(state);
+    float moved = 0;
+    for (size_t i = 0; i < parts.size(); ++i) moved += glm::length(Centre(parts[i]) - Centre(idle[i]));
+    EXPECT_GT(moved, 0.3f) << state << " looks like standing idle";
+  }
+}
+
+TEST(CharacterBodyRigTest, SpectatorsSitThenJumpUpAndCheer) {
+  const auto sitting = CharacterBodyRig::Build(100, Pose("Sit", 0.3f));
+  EXPECT_LT(Centre(sitting[Head]).y, CharacterBodyRig::Height - 0.6f);
+  EXPECT_GT(Centre(sitting[LeftLeg]).z, 0.3f) << "legs forward on the bench";
+  const auto cheering = CharacterBodyRig::Build(100, Pose("Stand", 0.8f));
+  EXPECT_GT(Centre(cheering[LeftArm]).y, Centre(cheering[Head]).y - 0.2f) << "arms up";
+  EXPECT_GT(Centre(cheering[Head]).y, Centre(sitting[Head]).y + 0.3f) << "on its feet";
+}
+
+TEST(CharacterBodyRigTest, TheJudgesPosesShowOffMoreAndMore) {
+  const auto arms = [](const char* state) {
+    const auto parts = CharacterBodyRig::Build(100, Pose(state, 1));
+    return Centre(parts[LeftArm]).y + Centre(parts[RightArm]).y;
+  };
+  EXPECT_LT(arms("Pose1"), arms("Pose2")) << "one hand up, then both";
+  const auto star = CharacterBodyRig::Build(100, Pose("Pose3", 1));
+  EXPECT_GT(Centre(star[RightLeg]).x - Centre(star[LeftLeg]).x, 0.35f) << "legs spread wide";
+  EXPECT_GT(arms("Pose4"), arms("Pose2")) << "fists straight up";
 }
 
 TEST(CharacterBodyRigTest, BlendWeightMakesTheBodyFullerTowardsZero) {
