@@ -28,7 +28,7 @@ State* StateOf(const std::map<GimmickType, State*>& states, GimmickType type, co
 }
 
 int32_t MaxStockFromParameters() {
-  const auto param = Service::Param();
+  const ParameterService* param = Service::Param().get();
   return param ? static_cast<int32_t>(param->GetParam("max_stock_item_count")) : 0;
 }
 

@@ -56,14 +56,14 @@ namespace {
 
 // The skin record of the user's equipped item: every character's drop items wear it.
 std::optional<SkinEntity> UserItemSkin() {
-  const auto player = Service::Player();
-  const auto skins = Service::Skin();
+  const PlayerService* player = Service::Player().get();
+  const SkinService* skins = Service::Skin().get();
   if (!player || !skins) return std::nullopt;
   return skins->GetSkinEntity(player->PlayerItemId());
 }
 
 int32_t UserStageNum() {
-  const auto player = Service::Player();
+  const PlayerService* player = Service::Player().get();
   return player ? player->CurrentStageNum() : 0;
 }
 
