@@ -3,11 +3,14 @@
 #include "content/audio/GameSounds.h"
 #include "content/audio/ZorvAudioManagerTemplate.h"
 #include "content/goal/GoalTemplates.h"
+#include "content/popups/ConsentPopupTemplates.h"
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/race/RaceContent.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/screens/RoadMapPanel.h"
+#include "content/screens/StageProgressBar.h"
 #include "content/sdk/NalvexManagerTemplate.h"
 #include "content/services/AttManagerTemplate.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +25,9 @@ void GameContent::Register() {
   PopupTemplates::Register();
   RaceContent::Register();
   GoalTemplates::Register();
+  ConsentPopupTemplates::Register();
+  RoadMapPanel::Register();
+  StageProgressBar::Register();
   NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();
 }

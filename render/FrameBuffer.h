@@ -16,6 +16,7 @@ class FrameBuffer {
   void Bind() const;
   static void BindScreen();
   GLuint colorTexture() const { return colorTexture_; }
+  GLuint id() const { return framebuffer_; }
   int width() const { return width_; }
   int height() const { return height_; }
 

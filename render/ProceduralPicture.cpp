@@ -152,7 +152,26 @@ void ProceduralPicture::DrawIcon(PixelImage& image, std::string_view wordView, s
   const vec2 c{s * 0.5f, s * 0.5f};
   const std::string word = Lower(wordView);
   const auto has = [&](std::string_view key) { return word.find(key) != std::string::npos; };
-  if (has("coin")) {
+  if (has("skull")) {
+    const vec4 bone{0.96f, 0.95f, 0.9f, 1};
+    paint.Circle({s * 0.5f, s * 0.42f}, s * 0.34f, bone);
+    paint.RoundRect({s * 0.32f, s * 0.58f}, {s * 0.68f, s * 0.9f}, s * 0.06f, bone);
+    paint.Circle({s * 0.37f, s * 0.44f}, s * 0.09f, Ink);
+    paint.Circle({s * 0.63f, s * 0.44f}, s * 0.09f, Ink);
+    paint.Polygon({{s * 0.5f, s * 0.56f}, {s * 0.56f, s * 0.66f}, {s * 0.44f, s * 0.66f}}, Ink);
+    for (const float x : {0.42f, 0.5f, 0.58f}) paint.Line({s * x, s * 0.74f}, {s * x, s * 0.88f}, s * 0.025f, Ink);
+  } else if (has("power") || has("muscle")) {
+    // A lightning bolt: the power a character carries.
+    paint.Polygon({{s * 0.62f, s * 0.04f}, {s * 0.2f, s * 0.56f}, {s * 0.46f, s * 0.56f}, {s * 0.36f, s * 0.96f},
+                   {s * 0.8f, s * 0.42f}, {s * 0.54f, s * 0.42f}},
+                  Gold);
+  } else if (has("jackpot") || has("crown")) {
+    paint.Polygon({{s * 0.08f, s * 0.3f}, {s * 0.3f, s * 0.55f}, {s * 0.5f, s * 0.16f}, {s * 0.7f, s * 0.55f},
+                   {s * 0.92f, s * 0.3f}, {s * 0.84f, s * 0.82f}, {s * 0.16f, s * 0.82f}},
+                  Gold);
+    paint.RoundRect({s * 0.16f, s * 0.76f}, {s * 0.84f, s * 0.9f}, s * 0.03f, DarkGold);
+    paint.Circle({s * 0.5f, s * 0.62f}, s * 0.07f, vec4(0.9f, 0.2f, 0.3f, 1));
+  } else if (has("coin")) {
     paint.Circle(c, s * 0.46f, DarkGold);
     paint.Circle(c, s * 0.40f, Gold);
     paint.Ring(c, s * 0.30f, s * 0.25f, DarkGold);

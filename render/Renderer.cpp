@@ -3,6 +3,10 @@
 #include <chrono>
 #include <utility>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 
 namespace render {
@@ -37,8 +41,37 @@ void Renderer::BindScreen() const {
   }
 }
 
+glm::ivec2 Renderer::SceneSizeFor(glm::ivec2 frameSize) {
+  const float scale = std::clamp(engine::RenderSettings::CurrentQuality().resolutionScale, 0.1f, 1.0f);
+  if (scale >= 1.0f) return frameSize;
+  return {std::max(1, static_cast<int>(std::lround(static_cast<float>(frameSize.x) * scale))),
+          std::max(1, static_cast<int>(std::lround(static_cast<float>(frameSize.y) * scale)))};
+}
+
+void Renderer::BindSceneTarget() const {
+  if (reducedScene_) {
+    reducedScene_->Bind();
+  } else {
+    BindScreen();
+  }
+}
+
+void Renderer::StretchSceneToFrame(glm::ivec2 frameSize) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedScene_->id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, offscreen_ ? offscreen_->id() : 0);
+  glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, frameSize.x, frameSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  BindScreen();
+  glViewport(0, 0, frameSize.x, frameSize.y);
+}
+
 void Renderer::DrawScene(const SceneFrame& scene, glm::ivec2 frameSize) {
   drawCalls_ = 0;
+  sceneSize_ = SceneSizeFor(frameSize);
+  if (sceneSize_ == frameSize) {
+    reducedScene_.reset();
+  } else if (!reducedScene_ || reducedScene_->width() != sceneSize_.x || reducedScene_->height() != sceneSize_.y) {
+    reducedScene_ = std::make_unique<FrameBuffer>(sceneSize_.x, sceneSize_.y, 24);
+  }
   bool screenCleared = false;
   for (const ScenePass& pass : scene.passes) {
     if (pass.target != nullptr) {
@@ -47,19 +80,20 @@ void Renderer::DrawScene(const SceneFrame& scene, glm::ivec2 frameSize) {
       target->Bind();
       scene_.Draw(pass, scene.light, {target->width(), target->height()});
     } else {
-      BindScreen();
-      scene_.Draw(pass, scene.light, frameSize);
+      BindSceneTarget();
+      scene_.Draw(pass, scene.light, sceneSize_);
       screenCleared = screenCleared || pass.camera.clearColorBuffer;
     }
     drawCalls_ += scene_.lastDrawCalls();
   }
   if (!screenCleared) {
     // No camera draws the screen: show black rather than last frame's leftovers.
-    BindScreen();
-    glViewport(0, 0, frameSize.x, frameSize.y);
+    BindSceneTarget();
+    glViewport(0, 0, sceneSize_.x, sceneSize_.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  if (reducedScene_) StretchSceneToFrame(frameSize);
 }
 
 void Renderer::RenderFrame(const SceneFrame& scene, const engine::UiPaintList& ui, glm::ivec2 screenSize,

@@ -42,6 +42,9 @@ class Renderer {
   void SetMeasureGpu(bool on) { measureGpu_ = on; }
   const Timings& lastTimings() const { return timings_; }
   size_t lastDrawCalls() const { return drawCalls_; }
+  // The pixels the last frame's 3-D scene was drawn at: the frame's own size, or less in light
+  // mode (RenderSettings::Quality::resolutionScale), stretched to the frame afterwards.
+  glm::ivec2 lastSceneSize() const { return sceneSize_; }
   RenderTargetCache& renderTargets() { return renderTargets_; }
   const UiRenderer& ui() const { return ui_; }
 
@@ -49,11 +52,17 @@ class Renderer {
   void BindScreen() const;
   glm::ivec2 FrameSize(glm::ivec2 screenSize) const;
   void DrawScene(const SceneFrame& scene, glm::ivec2 frameSize);
+  static glm::ivec2 SceneSizeFor(glm::ivec2 frameSize);
+  // Where the screen's cameras draw: the frame itself, or the smaller light-mode picture.
+  void BindSceneTarget() const;
+  void StretchSceneToFrame(glm::ivec2 frameSize) const;
 
   RenderTargetCache renderTargets_;
   SceneRenderer scene_;
   UiRenderer ui_;
   std::unique_ptr<FrameBuffer> offscreen_;
+  std::unique_ptr<FrameBuffer> reducedScene_;
+  glm::ivec2 sceneSize_{0, 0};
   bool measureGpu_ = false;
   Timings timings_;
   size_t drawCalls_ = 0;

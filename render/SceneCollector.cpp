@@ -98,16 +98,19 @@ void SceneCollector::CollectObjects() {
   cameras_.clear();
   drawn_.clear();
   uiSources_.clear();
+  const engine::RenderSettings::Quality& quality = engine::RenderSettings::CurrentQuality();
   engine::GameObject::ForEachActive([&](engine::GameObject* object) {
     const int layer = object->layer();
     for (size_t i = 0; i < object->componentCount(); ++i) {
       engine::Component* component = object->componentAt(i);
       if (!component->isActiveAndEnabled()) continue;
       if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(component)) {
+        if (!quality.shadows && renderer->isShadow()) continue;
         AddRenderer(*renderer, layer);
       } else if (auto* camera = dynamic_cast<engine::Camera*>(component)) {
         cameras_.push_back(camera);
       } else if (auto* effect = dynamic_cast<engine::ParticleEffect*>(component)) {
+        if (!quality.particles) continue;
         scratch_.clear();
         EffectParticles::Append(*effect, effect->transform()->localToWorldMatrix(), scratch_);
         for (const DrawInstance& particle : scratch_) drawn_.push_back({layer, particle});

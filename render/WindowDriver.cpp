@@ -164,7 +164,8 @@ int WindowDriver::RunUntilClosed() {
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
   while (!engine::Application::IsQuitRequested()) {
-    if (!PollEvents()) break;
+    // The close button may open the game's exit screen instead of closing at once.
+    if (!PollEvents() && engine::Application::RequestClose()) break;
     const auto now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;

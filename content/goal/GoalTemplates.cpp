@@ -16,7 +16,6 @@
 #include "engine/render/VirtualCamera.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
-#include "game/race/goal/BaseChallenge.h"
 #include "game/race/goal/ClearPoint.h"
 #include "game/race/goal/Goal.h"
 #include "game/race/goal/Judge.h"
@@ -43,9 +42,6 @@ const std::array<Color, 5> kCrowd{Color{0.95f, 0.40f, 0.45f, 1}, Color{0.35f, 0.
                                   Color{0.70f, 0.50f, 0.90f, 1}};
 const Color kSkin{1.0f, 0.86f, 0.72f, 1};
 const Color kJudgeSuit{0.18f, 0.20f, 0.28f, 1};
-const std::array<Color, 6> kWheel{Color{0.95f, 0.30f, 0.30f, 1}, Color{1.0f, 0.80f, 0.20f, 1},
-                                  Color{0.30f, 0.75f, 0.40f, 1}, Color{0.30f, 0.55f, 0.95f, 1},
-                                  Color{0.80f, 0.40f, 0.90f, 1}, Color{1.0f, 0.55f, 0.20f, 1}};
 
 std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& color) {
   return ShapeBuilder::MaterialOf(name, color);
@@ -178,24 +174,6 @@ void BuildJudge(engine::GameObject& root) {
   BuildJudgeFigure(root);
 }
 
-// ---- the challenge ----
-
-void BuildRoulette(engine::GameObject& root) {
-  root.AddComponent<BaseChallenge>();
-  ShapeBuilder::AddShape(root, "Stand", {0, 1.2f, 0}, {0.3f, 2.4f, 0.3f}, Paint("WheelStand", kStand));
-  engine::GameObject* wheel = ShapeBuilder::AddGroup(root, "Wheel", {0, 2.6f, 0});
-  // Facing the challenge point, in front and to the right of it.
-  wheel->transform()->SetLocalEulerAngles({0.0f, 127.0f, 0.0f});
-  // Segments round the rim facing the course, with a hub.
-  for (size_t i = 0; i < kWheel.size(); ++i) {
-    const float angle = 360.0f / static_cast<float>(kWheel.size()) * static_cast<float>(i);
-    ShapeBuilder::AddTurnedShape(*wheel, "Segment" + std::to_string(i + 1), glm::vec3(0.0f), {0.5f, 2.6f, 0.12f},
-                                 {0.0f, 0.0f, angle}, Paint("Wheel" + std::to_string(i + 1), kWheel[i]));
-  }
-  ShapeBuilder::AddShape(*wheel, "Hub", glm::vec3(0.0f), glm::vec3(0.6f), Paint("Hub", kBanner),
-                         engine::MeshKind::Sphere);
-}
-
 }  // namespace
 
 void GoalTemplates::Register() {
@@ -203,5 +181,4 @@ void GoalTemplates::Register() {
                                                                 SpectatorController());
   RegisterTemplate(ResourcesData::FieldPath, "Goal", BuildGoal);
   RegisterTemplate(ResourcesData::GoalPath, "Judge01", BuildJudge);
-  RegisterTemplate(ResourcesData::ChallengePath, "Roulette01", BuildRoulette);
 }

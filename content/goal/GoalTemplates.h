@@ -9,9 +9,9 @@
 //                               crosses;
 //   "Prefabs/Goal/Judge01"      the judge, with its four marks on a podium row along +Z (the
 //                               fourth furthest away: it is walked three times as long);
-//   "Prefabs/Challenge/Roulette01"  the challenge's wheel, beside the challenge point;
 //   "Animators/Spectator"       the spectators' sway ("Sit") and rise ("Stand").
-// The stage places the goal right after the last gimmick zone, the challenge at (-2, 0, +5) and
+// (The challenge's wheel, "Prefabs/Challenge/Roulette01", is built from the roulette rows with
+// its dialog.) The stage places the goal right after the last gimmick zone, the challenge at (-2, 0, +5) and
 // the judge at (0, 0, +6) from it.
 class GoalTemplates {
  public:

@@ -1,5 +1,7 @@
 #include "content/popups/PopupTemplates.h"
 
+#include "content/popups/ChallengeTemplates.h"
+#include "content/popups/SelectBoxPopupTemplate.h"
 #include "content/popups/UiBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +34,8 @@ void LayOutBootFailure(engine::GameObject& window, BootFailurePopup& popup) {
 void PopupTemplates::Register() {
   Add<CommonPopup>("CmnPopup");
   Add<BootFailurePopup>("BootFailurePopup", LayOutBootFailure);
+  SelectBoxPopupTemplate::Register();
+  ChallengeTemplates::Register();
 }
 
 std::shared_ptr<const engine::AnimatorController> PopupTemplates::ShowHideController() {

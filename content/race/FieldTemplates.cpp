@@ -13,6 +13,7 @@
 #include "engine/platform/Resources.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
+#include "game/race/goal/Field.h"
 
 namespace {
 
@@ -165,6 +166,11 @@ void BuildField(engine::GameObject& field, const Design& design) {
   field.AddChild("Keys");
   design.dress(field);
   BuildAreas(field, design.layout.length);
+  // What stage construction reads: how far the next piece of course starts, and where a key may show.
+  auto* component = field.AddComponent<Field>();
+  component->_length = design.layout.length;
+  const engine::Transform* keys = field.transform()->Find("Keys");
+  for (size_t i = 0; i < keys->childCount(); ++i) component->_keys.emplace_back(keys->GetChild(i)->gameObject());
 }
 
 }  // namespace

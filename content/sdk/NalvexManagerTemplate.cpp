@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/screens/ExitPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/platform/Resources.h"
@@ -54,6 +55,7 @@ void NalvexManagerTemplate::Register() {
         root.AddComponent<engine::CanvasScaler>();
         BuildNativeAdAreas(root);
         BuildTip(root);
+        ExitPanel::Build(root);
         root.AddComponent<NalvexManager>();
       }));
 }

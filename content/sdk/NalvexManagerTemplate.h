@@ -2,8 +2,7 @@
 
 // The publisher SDK's screen object, "Prefabs/Nalvex/NalvexManager": a canvas above every screen
 // with the home native-ad area "mainHT", the bottom native-ad area "bottomHT" and the toast
-// "Tip", and the NalvexManager on it. The scene that hosts it adds its exit dialog as the child
-// "ExitPanel" before it wakes.
+// "Tip", the exit dialog "ExitPanel" (hidden; ExitPanel), and the NalvexManager on it.
 class NalvexManagerTemplate {
  public:
   static constexpr const char* kPath = "Prefabs/Nalvex/NalvexManager";

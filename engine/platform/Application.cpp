@@ -180,6 +180,20 @@ void Application::Quit() { State().quitRequested = true; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
 void Application::ResetQuitRequest() { State().quitRequested = false; }
 
+namespace {
+std::function<bool()>& CloseRequestHandler() {
+  static std::function<bool()> handler;
+  return handler;
+}
+}  // namespace
+
+void Application::SetCloseRequestHandler(std::function<bool()> handler) { CloseRequestHandler() = std::move(handler); }
+
+bool Application::RequestClose() {
+  const auto handler = CloseRequestHandler();
+  return !handler || handler();
+}
+
 bool Application::OpenURL(std::string_view url) {
   if (!IsOpenableAddress(url)) {
     Log::Warning("OpenURL: not an http(s) or mailto address, ignored");

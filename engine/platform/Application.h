@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ class Application {
   static void Quit();
   static bool IsQuitRequested();
   static void ResetQuitRequest();
+
+  // The window's close button. The game may keep the window open to ask the player first (an
+  // exit screen): its handler returns false then. Without a handler, or when it returns true,
+  // the window closes. Only the main thread asks.
+  static void SetCloseRequestHandler(std::function<bool()> handler);
+  // True when the window may close now.
+  static bool RequestClose();
 
   // Opens an http(s) address in the desktop's browser. Returns false (and logs why) for any
   // other address. Headless, the address is only logged.

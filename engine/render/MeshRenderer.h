@@ -34,8 +34,13 @@ class MeshRenderer : public Behaviour {
   // Own copies of all materials, made on first use.
   const std::vector<std::shared_ptr<Material>>& materials();
 
+  // A blob shadow on the ground: left out while shadows are off (RenderSettings::Quality).
+  bool isShadow() const { return isShadow_; }
+  void SetIsShadow(bool shadow) { isShadow_ = shadow; }
+
  private:
   MeshKind mesh_;
+  bool isShadow_ = false;
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;
 };

@@ -9,4 +9,18 @@ RenderSettings::Values& RenderSettings::Current() {
 
 void RenderSettings::Reset() { Current() = Values{}; }
 
+RenderSettings::Quality& RenderSettings::CurrentQuality() {
+  static Quality quality;
+  return quality;
+}
+
+void RenderSettings::SetLightMode(bool on) {
+  Quality& quality = CurrentQuality();
+  quality.resolutionScale = on ? kLightModeResolutionScale : 1.0f;
+  quality.shadows = !on;
+  quality.particles = !on;
+}
+
+bool RenderSettings::IsLightMode() { return CurrentQuality().resolutionScale < 1.0f; }
+
 }  // namespace engine

@@ -19,6 +19,23 @@ class RenderSettings {
 
   static Values& Current();
   static void Reset();
+
+  // How much the front-end draws, the player's choice for slow machines; scenes leave it alone
+  // and Reset does not touch it.
+  struct Quality {
+    // The 3-D scene is drawn at this fraction of the window's pixels and stretched to fill it;
+    // the UI keeps the full resolution.
+    float resolutionScale = 1.0f;
+    // Blob shadows (mesh renderers marked as shadows).
+    bool shadows = true;
+    bool particles = true;
+  };
+  static constexpr float kLightModeResolutionScale = 0.5f;
+
+  static Quality& CurrentQuality();
+  // Light mode: the lower resolution, no shadows and no particles; off: everything again.
+  static void SetLightMode(bool on);
+  static bool IsLightMode();
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "game/core/URL.h"
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/services/PlayerSettings.h"
 #include "game/util/ZorvDebug.h"
 
 void ZorvGameManager::InitSetting() {
@@ -71,6 +72,8 @@ void ZorvGameManager::CasheData() {
   }
   // The parameter and word services read the caches in their constructors.
   CreateCachedServices();
+  // The player's sound, vibration and light-mode settings hold from the first frame on.
+  PlayerSettings::ApplyAll();
   hasMasterCashe_ = true;
   isReboot_ = false;
   engine::Time::SetTimeScale(timeScale_);

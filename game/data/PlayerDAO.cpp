@@ -68,6 +68,7 @@ void PlayerDAO::DefinePlayerInfoColumns() {
   SetColumnInfo("player_item_param_count", EAttributeType::Integer, "0");
   SetColumnInfo("game_started_at", EAttributeType::Integer, "0");
   SetColumnInfo("is_share_my_data", EAttributeType::Integer, "1");
+  SetColumnInfo("enable_mark_my_items", EAttributeType::Integer, "0");
 }
 
 void PlayerDAO::DefinePlayerAnalyticsColumns() {

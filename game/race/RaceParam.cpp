@@ -4,7 +4,7 @@
 #include "game/core/Service.h"
 
 float RaceParam::Float(const char* keyword) {
-  const ParameterService* param = Service::Param().get();
+  const auto param = Service::Param();
   return param ? param->GetParam(keyword) : 0.0f;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -36,23 +37,39 @@ void NalvexManager::Awake() {
   m_bottomHT = ChildComponent<engine::RectTransform>(transform(), "bottomHT");
   engine::Transform* exit = transform()->Find("ExitPanel");
   exitPanel = exit ? exit->gameObject() : nullptr;
+  engine::Application::SetCloseRequestHandler([] {
+    NalvexManager* manager = instance.get();
+    return !manager || manager->OnWindowClose();
+  });
 }
 
 void NalvexManager::OnDestroy() {
   if (tipMove_.IsActive()) tipMove_.Kill(false);
+  if (instance.get() == this) engine::Application::SetCloseRequestHandler({});
 }
 
 void NalvexManager::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
 }
 
-void NalvexManager::OnBackKey() {
+bool NalvexManager::OnBackKey() {
   auto* core = Nalvex::CoreManager::Instance();
-  if (core && core->IsSupportExit()) core->OpenExitGame();
+  // The SDK's own exit dialog replaces the game's.
+  if (core && core->IsSupportExit()) {
+    core->OpenExitGame();
+    return false;
+  }
   engine::GameObject* panel = exitPanel.get();
-  if (!panel || panel->activeSelf()) return;
-  if (GetOppoChannel() || GetVivoChannel() || GetXiaomiChannel()) return;
+  if (!panel || panel->activeSelf()) return false;
+  if (GetOppoChannel() || GetVivoChannel() || GetXiaomiChannel()) return false;
   panel->SetActive(true);
+  return true;
+}
+
+bool NalvexManager::OnWindowClose() {
+  // A second press while the dialog is up means it.
+  if (engine::GameObject* panel = exitPanel.get(); panel && panel->activeInHierarchy()) return true;
+  return !OnBackKey();
 }
 
 void NalvexManager::OnShowAd(const std::string& title, std::function<void()> callback) {

@@ -18,6 +18,10 @@ class Text;
 // interstitials at level events, the banner and native ads, statistics, the channel's own rules,
 // the toast, and the back key. Sits on a scene object with the children "mainHT" and "bottomHT"
 // (native ad areas), "Tip" (the toast text) and "ExitPanel" (the game's exit dialog).
+// The back key is Escape, and on the desktop also the window's close button: it opens the exit
+// dialog, unless the channel's SDK shows an exit dialog of its own (then only that) or the
+// channel is oppo, vivo or xiaomi. A close button pressed while the exit dialog is up, or where
+// the game shows none, closes the window.
 //
 //   NalvexManager::instance->OnShowAd("double_mfzs", [this] { PayDoubleBonus(); });
 class NalvexManager : public engine::Behaviour {
@@ -85,7 +89,10 @@ class NalvexManager : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  void OnBackKey();
+  // True when the game showed its own exit dialog.
+  bool OnBackKey();
+  // The window's close button: false keeps the window open for the exit dialog.
+  bool OnWindowClose();
   static void SetActive(const engine::Ref<engine::RectTransform>& area, bool active);
 
   engine::tween::Tween tipMove_;

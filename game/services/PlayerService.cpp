@@ -1,5 +1,8 @@
 #include "game/services/PlayerService.h"
 
+#include <algorithm>
+
+#include "engine/render/RenderSettings.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalMasterEnv.h"
 #include "game/core/Service.h"
@@ -9,6 +12,7 @@
 #include "game/services/GameAudioVolumes.h"
 #include "game/services/MasterEnvChoice.h"
 #include "game/util/ZorvDebug.h"
+#include "game/util/ZorvVibrateManager.h"
 
 ::PlayerEntity& PlayerService::Record() { return GD::M()->PlayerEntity.Value(); }
 const ::PlayerEntity& PlayerService::ReadRecord() { return GD::M()->PlayerEntity.Value(); }
@@ -63,19 +67,28 @@ int32_t PlayerService::ClearCoin() {
 }
 
 void PlayerService::SetSeVolume(float val) {
-  GameAudioVolumes::SetSeVolume(val);
-  Record().SeVolume = val;
+  ChangeSeVolume(val);
   SaveRecord();
 }
 
 void PlayerService::SetBgmVolume(float val) {
-  GameAudioVolumes::SetBgmVolume(val);
-  Record().BgmVolume = val;
+  ChangeBgmVolume(val);
   SaveRecord();
+}
+
+void PlayerService::ChangeSeVolume(float val) {
+  Record().SeVolume = std::clamp(val, 0.0f, 1.0f);
+  GameAudioVolumes::RestoreFromPlayerSettings();
+}
+
+void PlayerService::ChangeBgmVolume(float val) {
+  Record().BgmVolume = std::clamp(val, 0.0f, 1.0f);
+  GameAudioVolumes::RestoreFromPlayerSettings();
 }
 
 void PlayerService::SetVibe(bool enable) {
   Record().EnableVibe = enable;
+  ZorvVibrateManager::SetEnabled(enable);
   SaveRecord();
 }
 
@@ -86,6 +99,14 @@ void PlayerService::SetNoti(bool enable) {
 
 void PlayerService::SetLightMode(bool enable) {
   Record().EnableLightMode = enable;
+  engine::RenderSettings::SetLightMode(enable);
+  SaveRecord();
+}
+
+bool PlayerService::MarkMyItems() const { return ReadRecord().EnableMarkMyItems; }
+
+void PlayerService::SetMarkMyItems(bool enable) {
+  Record().EnableMarkMyItems = enable;
   SaveRecord();
 }
 

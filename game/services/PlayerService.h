@@ -34,6 +34,8 @@ class PlayerService {
   // The item gauge (stored as PlayerItemParamCount).
   int32_t PlayerLaserParamCount() const;
   bool IsShareMyData() const;
+  // A shape under the user's own items as well as the lane colour.
+  bool MarkMyItems() const;
 
   // The new balance, or 0 when `num` is negative (refused, nothing changes).
   int32_t AddCoin(int32_t num);
@@ -41,10 +43,16 @@ class PlayerService {
   bool PayCoin(int32_t num);
   // Test switch: empties the wallet and moves the progress to stage 9.
   int32_t ClearCoin();
+  // The volume settings; heard at once (silent while the sound switch is off) and saved.
   void SetSeVolume(float val);
   void SetBgmVolume(float val);
+  // As the Set forms, kept in memory only until the next save (a slider while it is dragged).
+  void ChangeSeVolume(float val);
+  void ChangeBgmVolume(float val);
+  // Off: no vibration at all, from the next pulse on.
   void SetVibe(bool enable);
   void SetNoti(bool enable);
+  // Reaches the renderer for the next frame.
   void SetLightMode(bool enable);
   void SetBgMovie(bool enable);
   void ClearTutorial();
@@ -64,6 +72,7 @@ class PlayerService {
   // An absolute number of keys; callers add to Key() themselves.
   void SetKey(int32_t num);
   void SetShareMyData(bool isShare);
+  void SetMarkMyItems(bool enable);
 
  private:
   static ::PlayerEntity& Record();

@@ -19,7 +19,7 @@ float InverseLerp(float from, float to, float value) {
 }  // namespace
 
 float ScrollRectExtension::ScrollToCentering(engine::ScrollRect& scrollRect, const engine::RectTransform& target) {
-  return ScrollToCore(scrollRect, target, 0.5f);
+  return ScrollToCore(scrollRect, target, kCentering);
 }
 
 float ScrollRectExtension::ScrollToBeTop(engine::ScrollRect& scrollRect, const engine::RectTransform& target) {
@@ -39,20 +39,27 @@ float ScrollRectExtension::ScrollToCore(engine::ScrollRect& scrollRect, const en
     return scrollRect.verticalNormalizedPosition();
   }
   float total = 0.0f;
-  float pos = 0.0f;
+  float before = 0.0f;
+  float targetHeight = 0.0f;
   bool passedTarget = false;
   for (size_t i = 0; i < content->childCount(); ++i) {
     const auto* row = content->GetChild(i)->gameObject()->GetComponent<engine::RectTransform>();
     const float height = row ? row->rect().height() : 0.0f;
     if (row == &target) {
-      pos += InverseLerp(0.0f, height, align);
+      targetHeight = height;
       passedTarget = true;
     } else if (!passedTarget) {
-      pos += height;
+      before += height;
     }
     total += height;
   }
-  const float normalized = total == 0.0f ? 0.0f : std::clamp(1.0f - pos / total, 0.0f, 1.0f);
+  const float normalized = PositionOf(before, targetHeight, total, align);
   scrollRect.SetVerticalNormalizedPosition(normalized);
   return normalized;
+}
+
+float ScrollRectExtension::PositionOf(float heightBefore, float targetHeight, float totalHeight, float align) {
+  if (totalHeight == 0.0f) return 0.0f;
+  const float pos = heightBefore + InverseLerp(0.0f, targetHeight, align);
+  return std::clamp(1.0f - pos / totalHeight, 0.0f, 1.0f);
 }

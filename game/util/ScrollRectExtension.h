@@ -19,4 +19,9 @@ class ScrollRectExtension {
   // rows' heights, clamped to 0..1; 0 when the rows have no height. A list without
   // "Viewport/Content" is logged as an error and left where it is (its position is returned).
   static float ScrollToCore(engine::ScrollRect& scrollRect, const engine::RectTransform& target, float align);
+
+  static constexpr float kCentering = 0.5f;
+  // The position ScrollToCore gives a row of `targetHeight` with `heightBefore` of rows above it
+  // in a list `totalHeight` tall; for lists that do not build all their rows.
+  static float PositionOf(float heightBefore, float targetHeight, float totalHeight, float align);
 };

@@ -8,7 +8,7 @@ IVibrate* ZorvVibrateManager::Vibrator() {
 }
 
 void ZorvVibrateManager::PlayVibrate(VibrateType Type) {
-  if (Type == VibrateType::None) return;
+  if (Type == VibrateType::None || !enabled_) return;
   Vibrator()->PlayVibrate(Type);
 }
 

@@ -44,6 +44,7 @@ class PlayerEntity : public ZorvPlayerEntityBase {
   int32_t PlayerItemParamCount = 0;
   int64_t GameStartedAt = 0;
   bool IsShareMyData = true;
+  bool EnableMarkMyItems = false;
 
   int32_t Index() const override { return Id; }
 
@@ -82,6 +83,7 @@ class PlayerEntity : public ZorvPlayerEntityBase {
         {"player_item_param_count", &PlayerEntity::PlayerItemParamCount},
         {"game_started_at", &PlayerEntity::GameStartedAt},
         {"is_share_my_data", &PlayerEntity::IsShareMyData},
+        {"enable_mark_my_items", &PlayerEntity::EnableMarkMyItems},
     };
     return columns;
   }

@@ -28,7 +28,7 @@ State* StateOf(const std::map<GimmickType, State*>& states, GimmickType type, co
 }
 
 int32_t MaxStockFromParameters() {
-  const ParameterService* param = Service::Param().get();
+  const auto param = Service::Param();
   return param ? static_cast<int32_t>(param->GetParam("max_stock_item_count")) : 0;
 }
 

@@ -56,14 +56,14 @@ namespace {
 
 // The skin record of the user's equipped item: every character's drop items wear it.
 std::optional<SkinEntity> UserItemSkin() {
-  const PlayerService* player = Service::Player().get();
-  const SkinService* skins = Service::Skin().get();
+  const auto player = Service::Player();
+  const auto skins = Service::Skin();
   if (!player || !skins) return std::nullopt;
   return skins->GetSkinEntity(player->PlayerItemId());
 }
 
 int32_t UserStageNum() {
-  const PlayerService* player = Service::Player().get();
+  const auto player = Service::Player();
   return player ? player->CurrentStageNum() : 0;
 }
 

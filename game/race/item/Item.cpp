@@ -130,7 +130,7 @@ void Item::Mukumuku() {
 
 void Item::SetUsed(engine::GameObject& user) {
   if (PlayerId == 1) {
-    if (auto* audio = GAM::I().get()) audio->PlaySE(GlobalSEName::Prop, false);
+    if (auto audio = GAM::I()) audio->PlaySE(GlobalSEName::Prop, false);
   }
   IsUsed = true;
   if (!_nowItem) return;

@@ -5,5 +5,5 @@
 
 void CollectAnimatorState::Start() {
   AnimatorStateBase::Start();
-  if (const ParameterService* param = Service::Param().get()) _moveAnimationSpeed = param->GetParam("move_animation_speed");
+  if (const auto param = Service::Param()) _moveAnimationSpeed = param->GetParam("move_animation_speed");
 }

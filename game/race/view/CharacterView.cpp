@@ -34,7 +34,7 @@ void CharacterView::Init(int32_t skinId, std::shared_ptr<CharacterModel> model) 
   // The size parameters are still 0 here: the body starts slim at its template's size.
   ChangeBodySize(0, GimmickType::Swim);
   ReadSizeParameters();
-  const PlayerService* player = Service::Player().get();
+  const auto player = Service::Player();
   if (_model && _model->IsUser() && player &&
       RaceParam::Float("show_tutorial_arrow_stage") >= static_cast<float>(player->CurrentStageNum())) {
     GenerateMarker();
@@ -48,7 +48,7 @@ void CharacterView::ReadSizeParameters() {
 }
 
 void CharacterView::GenerateSkin(int32_t skinId) {
-  const SkinService* skins = Service::Skin().get();
+  const auto skins = Service::Skin();
   const std::optional<SkinEntity> skin = skins ? skins->GetSkinEntity(skinId) : std::nullopt;
   if (!skin) {
     ZorvDebug::LogError("スキンがありません: " + std::to_string(skinId));

@@ -22,6 +22,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/race/goal/Field.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/race/character/NPCCharacterPresenter.h"
@@ -113,6 +114,9 @@ TEST_F(RaceTemplatesTest, FieldsCarryTheirLengthItemsKeysAndAreaLooks) {
     EXPECT_NEAR(floor->bounds().min().z, 0.0f, 1e-4f);
     EXPECT_NEAR(floor->bounds().max().z, layout.length, 1e-4f);
     EXPECT_NEAR(floor->bounds().max().y, 0.0f, 1e-4f);
+    const auto* component = field->GetComponent<Field>();
+    ASSERT_NE(component, nullptr) << "stage construction reads the length from the field's Field";
+    EXPECT_FLOAT_EQ(component->Length(), layout.length);
 
     const auto items = field->GetComponentsInChildren<Item>(true);
     EXPECT_GE(items.size(), 25u);
@@ -130,6 +134,7 @@ TEST_F(RaceTemplatesTest, FieldsCarryTheirLengthItemsKeysAndAreaLooks) {
     engine::Transform* keys = field->transform()->Find("Keys");
     ASSERT_NE(keys, nullptr);
     EXPECT_GE(keys->childCount(), 1u);
+    EXPECT_EQ(component->_keys.size(), keys->childCount()) << "every key place can be the one shown";
     for (size_t i = 0; i < keys->childCount(); ++i) {
       engine::GameObject* key = keys->GetChild(i)->gameObject();
       EXPECT_TRUE(key->CompareTag("Key"));

@@ -90,22 +90,6 @@ void BuildPlainZone(engine::GameObject& root) {
   gimmick->End = end;
 }
 
-// Until every field template carries its Field, the fixture lends one to those that lack it, with
-// the field's own length: the stage construction reads nothing else from the template.
-void LendFieldsTheirLength() {
-  for (const FieldTemplates::Layout& layout : FieldTemplates::Layouts()) {
-    const std::string path = ZorvResource::FullPath(std::string(ResourcesData::FieldPath) + "/" + layout.name);
-    const auto original = engine::Resources::Load<engine::Prefab>(path);
-    if (!original) continue;
-    const float length = layout.length;
-    engine::Resources::Register<engine::Prefab>(
-        path, std::make_shared<engine::Prefab>(layout.name, [original, length](engine::GameObject& root) {
-          original->Build(root);
-          if (!root.GetComponent<Field>()) root.AddComponent<Field>()->_length = length;
-        }));
-  }
-}
-
 class InGameSceneTest : public ::testing::Test {
  protected:
   void SetUp() override { Boot(); }
@@ -118,7 +102,6 @@ class InGameSceneTest : public ::testing::Test {
     engine::Application::SetPersistentDataPath(dir.path());
     device_ = Nalvex::DesktopSdkSimulator::Install({});
     GameContent::Register();
-    LendFieldsTheirLength();
     engine::Resources::Register<engine::Prefab>(
         ZorvResource::FullPath(std::string(ResourcesData::GimmickPath) + "/" + kPlainGimmickName),
         std::make_shared<engine::Prefab>(kPlainGimmickName, BuildPlainZone));

@@ -28,7 +28,8 @@ TEST(NalvexManagerTemplate, BuildsAManagerWithItsAdAreasAndAToastThatTakesNoTaps
   EXPECT_FALSE(manager->Tip->gameObject()->activeSelf());
   ASSERT_NE(manager->m_bottomHT.get(), nullptr);
   ASSERT_NE(manager->m_mainHT.get(), nullptr);
-  EXPECT_EQ(manager->exitPanel.get(), nullptr) << "the hosting scene adds its own exit dialog";
+  ASSERT_NE(manager->exitPanel.get(), nullptr) << "the exit dialog comes with the screen object";
+  EXPECT_FALSE(manager->exitPanel->activeSelf());
 
   manager->m_bottomHT->gameObject()->SetActive(true);
   const auto bounds = manager->m_bottomHT->screenBounds();

@@ -175,9 +175,10 @@ struct BackKeyCase {
   bool exitPanelShown;
 };
 
+// Where the SDK shows its own exit dialog, the game's stays closed.
 TEST_F(NalvexManagerTest, TheBackKeyOpensTheExitDialogExceptOnTheStoreChannels) {
   const BackKeyCase cases[] = {
-      {"common", false, true}, {"sucai", true, true}, {"oppo", false, false}, {"vivo", true, false},
+      {"common", false, true}, {"sucai", false, true}, {"sucai", true, false}, {"oppo", false, false}, {"vivo", true, false},
       {"xiaomi", false, false},
   };
   for (const auto& c : cases) {
