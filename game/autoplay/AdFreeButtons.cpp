@@ -32,6 +32,10 @@ std::optional<int> AdFreeButtons::Rank(const Control& control, int currentStageN
   const std::string& name = control.name;
   // The race's start and the challenge's spin.
   if (name == "StartBtn") return 0;
+  // A treasure box costs a key, not a video.
+  if (name.starts_with("Box") && Within(control, "SelectBoxPopup")) {
+    return control.pressedBefore ? std::nullopt : std::optional<int>(1);
+  }
   if (name == "YesBtn") {
     // A message box's OK, and the one free skin offer; every other yes plays a video.
     if (Within(control, "CommonPopup") || Within(control, "CmnPopup")) return 1;

@@ -15,6 +15,8 @@ class AdFreeButtons {
     std::string name;
     // The names of the objects above it, nearest first (its dialog among them).
     std::vector<std::string> ancestors;
+    // The bot pressed this very control before (a treasure box opens once).
+    bool pressedBefore = false;
   };
 
   // The index of the control to press, or none.

@@ -9,7 +9,10 @@
 #include "game/autoplay/GimmickNeeds.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
+#include "game/race/gimmick/BreakWallTrigger.h"
 #include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmick/IGimmickTrigger.h"
+#include "game/race/gimmick/VegetableTrigger.h"
 #include "game/race/item/DropItem.h"
 #include "game/race/item/Item.h"
 
@@ -18,6 +21,20 @@ namespace {
 // While there is no race (the loading scene, a dialog between stages), look again this often.
 constexpr int kFramesBetweenSearches = 15;
 constexpr const char* kDeadlyTag = "Death";
+
+// A vegetable pulled, a wall broken, a weight lifted: the gimmick asks nothing more. A player sees
+// it fly, fall or go.
+bool Spent(const Gimmick& gimmick) {
+  bool anyActive = false;
+  for (const auto& entry : gimmick.Triggers()) {
+    const IGimmickTrigger* trigger = entry.get();
+    if (!trigger) continue;
+    if (const auto* vegetable = dynamic_cast<const VegetableTrigger*>(trigger); vegetable && vegetable->_isLauch) return true;
+    if (const auto* wall = dynamic_cast<const BreakWallTrigger*>(trigger); wall && wall->isLauch) return true;
+    anyActive = anyActive || trigger->gameObject()->activeInHierarchy();
+  }
+  return !anyActive;
+}
 
 glm::vec2 Ground(const engine::Transform& transform) {
   const glm::vec3 at = transform.position();
@@ -90,8 +107,9 @@ void CourseSight::FillGimmick(RaceSnapshot& race) const {
     next.laneX = start.x;
     next.startZ = start.y;
     next.endZ = start.y + gimmick->Length();
-    next.need = GimmickNeeds::ItemsFor(next.kind, gimmick->Length(), race.maxItems);
-    next.passableEmpty = GimmickNeeds::PassableEmpty(next.kind);
+    const bool spent = Spent(*gimmick);
+    next.need = spent ? 0 : GimmickNeeds::ItemsFor(next.kind, gimmick->Length(), race.maxItems);
+    next.passableEmpty = spent || GimmickNeeds::PassableEmpty(next.kind);
     race.gimmick = next;
     return;
   }

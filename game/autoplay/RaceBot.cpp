@@ -1,5 +1,8 @@
 #include "game/autoplay/RaceBot.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <glm/geometric.hpp>
@@ -54,6 +57,12 @@ void RaceBot::Drive() {
   const RaceSnapshot race = sight_.Snapshot();
   const bool steers = racing && (race.state == GimmickType::Collect || race.state == GimmickType::BreakWall);
   FeedStick(steers ? planner_.Steer(race, engine::Time::deltaTime()) : glm::vec2(0.0f));
+  static int dbg = 0;
+  if (getenv("BOTDBG") && ++dbg % 30 == 0) {
+    const glm::vec2 t = SteeringPlanner::Target(race);
+    fprintf(stderr, "BOT at %.2f %.2f items %d state %d gim %s kind %d lane %.2f start %.2f need %d pick %zu ret %zu deadly %zu target %.2f %.2f stick %.2f %.2f\n",
+      race.at.x, race.at.y, race.items, (int)race.state, race.gimmick?"y":"n", race.gimmick?(int)race.gimmick->kind:-1, race.gimmick?race.gimmick->laneX:0.f, race.gimmick?race.gimmick->startZ:0.f, race.gimmick?race.gimmick->need:0, race.pickups.size(), race.returning.size(), race.deadly.size(), t.x, t.y, stick_.x, stick_.y);
+  }
   Act(thumb_.Next(race.state, racing));
 }
 
@@ -63,7 +72,10 @@ void RaceBot::PressAnAdFreeButton() {
   const std::vector<engine::GameObject*> pressable = engine::UiReach::Pressable();
   std::vector<AdFreeButtons::Control> controls;
   controls.reserve(pressable.size());
-  for (const engine::GameObject* control : pressable) controls.push_back({control->name(), AncestorNames(*control)});
+  for (engine::GameObject* control : pressable) {
+    const bool before = std::any_of(pressed_.begin(), pressed_.end(), [control](const auto& ref) { return ref.get() == control; });
+    controls.push_back({control->name(), AncestorNames(*control), before});
+  }
   const PlayerService* player = Service::Player().get();
   const auto chosen = AdFreeButtons::Choose(controls, player ? player->CurrentStageNum() : 0);
   if (!chosen) return;
@@ -73,6 +85,8 @@ void RaceBot::PressAnAdFreeButton() {
   engine::Input::FeedPointer(reach.screenPoint, true);
   engine::Input::FeedPointer(reach.screenPoint, false);
   buttonWait_ = kFramesAfterAPress;
+  std::erase_if(pressed_, [](const auto& ref) { return ref.get() == nullptr; });
+  pressed_.emplace_back(reach.control);
 }
 
 void RaceBot::FeedStick(glm::vec2 value) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
+
+#include "engine/core/Ref.h"
 
 #include "game/autoplay/CourseSight.h"
 #include "game/autoplay/SteeringPlanner.h"
@@ -18,6 +22,10 @@
 //   auto bot = Autoplayers::Make();
 //   while (racing) { bot->Play(); runtime.Step(1.0 / 60.0); }
 //   bot->HandBack();
+namespace engine {
+class GameObject;
+}
+
 class RaceBot : public IAutoplayer {
  public:
   // Makes this the bot the game hands its character to.
@@ -40,4 +48,5 @@ class RaceBot : public IAutoplayer {
   bool stickHeld_ = false;
   // Frames until the screen's buttons are looked at again (a pressed dialog needs time to go).
   int buttonWait_ = 0;
+  std::vector<engine::Ref<engine::GameObject>> pressed_;
 };
