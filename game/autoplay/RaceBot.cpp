@@ -1,8 +1,6 @@
 #include "game/autoplay/RaceBot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include <glm/geometric.hpp>
@@ -57,12 +55,6 @@ void RaceBot::Drive() {
   const RaceSnapshot race = sight_.Snapshot();
   const bool steers = racing && (race.state == GimmickType::Collect || race.state == GimmickType::BreakWall);
   FeedStick(steers ? planner_.Steer(race, engine::Time::deltaTime()) : glm::vec2(0.0f));
-  static int dbg = 0;
-  if (getenv("BOTDBG") && ++dbg % 30 == 0) {
-    const glm::vec2 t = SteeringPlanner::Target(race);
-    fprintf(stderr, "BOT at %.2f %.2f items %d state %d gim %s kind %d lane %.2f start %.2f need %d pick %zu ret %zu deadly %zu target %.2f %.2f stick %.2f %.2f\n",
-      race.at.x, race.at.y, race.items, (int)race.state, race.gimmick?"y":"n", race.gimmick?(int)race.gimmick->kind:-1, race.gimmick?race.gimmick->laneX:0.f, race.gimmick?race.gimmick->startZ:0.f, race.gimmick?race.gimmick->need:0, race.pickups.size(), race.returning.size(), race.deadly.size(), t.x, t.y, stick_.x, stick_.y);
-  }
   Act(thumb_.Next(race.state, racing));
 }
 
