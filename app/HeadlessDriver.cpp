@@ -23,6 +23,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WebRequest.h"
+#include "game/autoplay/RaceBot.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
@@ -57,6 +58,7 @@ void HeadlessDriver::Prepare() const {
   PrepareDataFolder();
   DesktopPlatform::Install(options_.sdk);
   GameContent::Register();
+  RaceBot::Install();
 }
 
 int HeadlessDriver::Run() {

@@ -15,8 +15,7 @@ class Runtime;
 // per frame, as fast as the machine computes them, until the asked game time has passed, the
 // first frame of the asked scene has run, or the game asks to quit. A frame waits only while a
 // server it asked has not answered. The boot steps and every scene load are written to stdout
-// as JSON lines. With a script (or the bot) the run lasts as long as the script does, and the
-// game's own events are written too (ScriptSession).
+// as JSON lines.
 // A boot that cannot go on ends the run at once: an error line on stdout, the message on stderr,
 // and a non-zero exit code. With a script (or the bot) the run lasts as long as the script does,
 // and the game's own events are written too (ScriptSession).

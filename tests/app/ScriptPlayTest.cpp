@@ -52,9 +52,14 @@ class ScriptPlayTest : public ::testing::Test {
   PlayedRun Play(const std::string& script, const std::string& player = "player", const std::string& more = "") {
     const auto file = dir / (player + ".script");
     std::ofstream(file) << script;
+    return Run("--script " + file.string() + " " + more, player);
+  }
+
+  // Runs `plimbo --headless` with `arguments` in the data folder `player`.
+  PlayedRun Run(const std::string& arguments, const std::string& player) {
     const auto errors = dir / (player + ".stderr");
-    const std::string command = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo --headless --script " + file.string() +
-                                " --data-dir " + (dir / player).string() + " " + more + " 2>" + errors.string();
+    const std::string command = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo --headless " + arguments +
+                                " --data-dir " + (dir / player).string() + " 2>" + errors.string();
     PlayedRun run;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) throw std::runtime_error("cannot start " + command);
@@ -177,7 +182,6 @@ TEST_F(ScriptPlayTest, ABadLineEndsWithThreeBeforeAnythingRuns) {
 
 TEST_F(ScriptPlayTest, WhatThisRunCannotDoEndsWithThreeAndSaysWhy) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"autoplay on", "no bot in this build"},
       {"screenshot shot.png", "a screenshot needs the window"},
   };
   for (const auto& [line, reason] : cases) {
@@ -201,4 +205,44 @@ TEST_F(ScriptPlayTest, TheSameSeedGivesTheSameLines) {
   EXPECT_EQ(first, linesOf("second"));
 }
 
+// The bot plays a new player's first two stages from the start button on, as a player would; the
+// first stage is one an attentive player clears.
+TEST_F(ScriptPlayTest, TheBotPlaysTwoStagesInARowAndClearsTheFirst) {
+  const PlayedRun run = Run("--autoplay --stages 2 --seed 3", "bot");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const auto ends = run.Events("stage_end");
+  ASSERT_EQ(ends.size(), 2u) << run.errors;
+  EXPECT_EQ(ends[0]["stage_num"], 1);
+  EXPECT_EQ(ends[0]["result"], "clear");
+  EXPECT_EQ(ends[1]["stage_num"], 2);
+  EXPECT_GT(ends[0]["play_time"].get<double>(), 0.0);
+  for (const auto& line : run.Events("reward")) {
+    EXPECT_NE(line["type"], "HomeItemCount") << "the reward-item video is never watched";
+  }
+  const std::string sdkCalls = ReadWholeFile(dir / "bot" / "nalvex-sdk.jsonl");
+  EXPECT_EQ(sdkCalls.find("VideoCallBack"), std::string::npos) << "no rewarded video was played: " << sdkCalls;
+}
+
+// `autoplay on` in the middle of a script hands the character to the bot until `autoplay off`;
+// the script goes on with the stick and the pointer let go.
+TEST_F(ScriptPlayTest, AScriptHandsTheCharacterToTheBotAndTakesItBack) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "autoplay on\n"
+      "until state Play 10   # the bot presses the start\n"
+      "wait 3\n"
+      "autoplay off\n"
+      "dump\n"
+      "wait 1\n"
+      "dump\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["game_state"], "Play");
+  EXPECT_GT(dumps[0]["user"]["z"].get<double>(), 3.0) << "the bot ran";
+  EXPECT_NEAR(dumps[1]["user"]["z"].get<double>(), dumps[0]["user"]["z"].get<double>(), 0.5)
+      << "handed back, the character stands";
+}
+
 }  // namespace
+
