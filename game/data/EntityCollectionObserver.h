@@ -5,15 +5,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "game/data/EntityRowConverter.h"
 #include "game/data/ICacheAccessObservable.h"
 #include "game/util/ZorvDebug.h"
 
 // Holds the cached rows of a multi-row player table. Touching the live list marks it, so a
 // save can be skipped when nothing could have changed; deleted records are kept aside and
-// still written, and new ids continue after every id seen or handed out.
+// still written, and new ids continue after every id seen or handed out. It also remembers,
+// by id, the records the table is known to hold (read at the start or written since), so a
+// save writes only the records that differ from them.
 template <typename T>
 class EntityCollectionObserver : public ICacheAccessObservable {
  public:
@@ -119,6 +123,36 @@ class EntityCollectionObserver : public ICacheAccessObservable {
     std::erase_if(reusableCache_, [](const T& item) { return item.LogicallyDeleted(); });
   }
 
+  // The records, live then deleted, whose row in the table differs from them or is not known
+  // to be there.
+  std::vector<T> ChangedSinceSave() const {
+    std::vector<T> changed;
+    const auto collect = [&](const std::vector<T>& records) {
+      for (const T& record : records) {
+        const auto saved = saved_.find(record.Index());
+        if (saved == saved_.end() || !EntityRowConverter::SameFields(saved->second, record)) changed.push_back(record);
+      }
+    };
+    collect(reusableCache_);
+    collect(deletedCache_);
+    return changed;
+  }
+  // These records are in the table now, as they are.
+  void NoteSaved(const std::vector<T>& records) {
+    for (const T& record : records) saved_.insert_or_assign(record.Index(), record);
+  }
+  // The table holds exactly these records.
+  void NoteTableHolds(const std::vector<T>& records) {
+    saved_.clear();
+    saved_.reserve(records.size());
+    NoteSaved(records);
+  }
+  // Nothing is known to be in the table any more: the next save writes every record.
+  void ForgetSaved() {
+    saved_.clear();
+    accessedAfterSave_ = true;
+  }
+
   bool AccessedAfterSave() const override { return accessedAfterSave_; }
   void SetAccessedAfterSave(bool accessed) override { accessedAfterSave_ = accessed; }
   void ResetAccess() override { accessedAfterSave_ = false; }
@@ -127,5 +161,6 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   int32_t currentMaxIndex_ = 0;
   std::vector<T> reusableCache_;
   std::vector<T> deletedCache_;
+  std::unordered_map<int32_t, T> saved_;
   bool accessedAfterSave_ = false;
 };
