@@ -177,7 +177,11 @@ void PhysicsWorld::InsertMover(Collider* collider) {
 
 void PhysicsWorld::Step(float seconds) {
   SyncColliders(false);
-  if (!bodies_.empty()) SimulateBodies(seconds);
+  if (!bodies_.empty()) {
+    SimulateBodies(seconds);
+  } else {
+    bullet_->TidyBroadphase();
+  }
   candidates_.clear();
   FindOverlaps(candidates_);
   std::vector<TriggerTracker::Overlap> overlaps;

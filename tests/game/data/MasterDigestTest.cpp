@@ -13,6 +13,8 @@
 
 #include "DataManagerStart.h"
 #include "DataTestSupport.h"
+#include "GameDatabaseFixture.h"
+#include "game/data/SaveFileUtility.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
@@ -139,6 +141,18 @@ TEST_F(MasterDigestTest, ATableThatLostItsRowsIsFilledAgain) {
   auto second = Start();
   EXPECT_EQ(second->Model().StageList.size(), stages);
   EXPECT_FALSE(RankNone(*second).empty());
+}
+
+// Damage to the record itself is damage outside the progress: the progress moves into a new
+// file, which has no record, and the masters are imported into it.
+TEST_F(MasterDigestTest, ADamagedRecordMeansANewFileAndAFreshImport) {
+  { auto first = Start(); }
+  const std::string file = (data_ / "tmp.png").string();
+  CorruptFirstPageOf(file, MasterDigest::TableName, SaveFileUtility::ReadKeyEntry(data_ / "Data.bytes", "DBKey"));
+  auto second = Start();
+  EXPECT_FALSE(second->Manager().RebuiltFrom().empty());
+  EXPECT_FALSE(RankNone(*second).empty());
+  EXPECT_GT(second->Model().StageList.size(), 0u);
 }
 
 // A text one of whose tables was refused is not taken as imported: the next start tries it
