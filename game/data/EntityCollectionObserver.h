@@ -127,10 +127,11 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   // to be there.
   std::vector<T> ChangedSinceSave() const {
     std::vector<T> changed;
+    size_t position = 0;
     const auto collect = [&](const std::vector<T>& records) {
       for (const T& record : records) {
-        const auto saved = saved_.find(record.Index());
-        if (saved == saved_.end() || !EntityRowConverter::SameFields(saved->second, record)) changed.push_back(record);
+        const T* saved = SavedRecord(position++, record.Index());
+        if (!saved || !EntityRowConverter::SameFields(*saved, record)) changed.push_back(record);
       }
     };
     collect(reusableCache_);
@@ -139,17 +140,27 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   }
   // These records are in the table now, as they are.
   void NoteSaved(const std::vector<T>& records) {
-    for (const T& record : records) saved_.insert_or_assign(record.Index(), record);
+    for (const T& record : records) {
+      const auto [at, added] = savedAt_.try_emplace(record.Index(), saved_.size());
+      if (added) {
+        saved_.push_back(record);
+      } else {
+        saved_[at->second] = record;
+      }
+    }
   }
   // The table holds exactly these records.
   void NoteTableHolds(const std::vector<T>& records) {
     saved_.clear();
+    savedAt_.clear();
     saved_.reserve(records.size());
+    savedAt_.reserve(records.size());
     NoteSaved(records);
   }
   // Nothing is known to be in the table any more: the next save writes every record.
   void ForgetSaved() {
     saved_.clear();
+    savedAt_.clear();
     accessedAfterSave_ = true;
   }
 
@@ -161,6 +172,15 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   int32_t currentMaxIndex_ = 0;
   std::vector<T> reusableCache_;
   std::vector<T> deletedCache_;
-  std::unordered_map<int32_t, T> saved_;
+  // What the table is known to hold, mostly in the order of the records (live, then deleted),
+  // so a save finds each one where it looks first; by id otherwise.
+  std::vector<T> saved_;
+  std::unordered_map<int32_t, size_t> savedAt_;
+
+  const T* SavedRecord(size_t position, int32_t id) const {
+    if (position < saved_.size() && saved_[position].Index() == id) return &saved_[position];
+    const auto found = savedAt_.find(id);
+    return found == savedAt_.end() ? nullptr : &saved_[found->second];
+  }
   bool accessedAfterSave_ = false;
 };
