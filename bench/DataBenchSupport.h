@@ -2,6 +2,7 @@
 
 // Helpers of the data benchmarks: a data folder per start, and one start of the data layer as
 // the game runs it (key-file copy, player tables, both shipped masters, every cache).
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +14,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "game/data/BaseDAO.h"
+#include "game/data/SaveFileUtility.h"
 #include "game/data/ZorvDataManager.h"
 
 class BenchDataFolder {
@@ -55,4 +58,24 @@ inline int RunDataStart(const std::filesystem::path& folder, ConnectionPolicy po
   manager->LoadMasterData({});
   if (keep != nullptr) *keep = manager;
   return manager->Database()->OpenCount();
+}
+
+// The yardstick of the data benchmarks: open, key, first read (the key derivation) and close of
+// an existing database.
+inline void BM_SqlCipherOpenAndKey(benchmark::State& state) {
+  BenchDataFolder folder;
+  const std::string path = (folder.Path() / "tmp.png").string();
+  const std::string key =
+      SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
+  {
+    EncryptedDatabase database(path, [key] { return key; });
+    BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
+    dao.SetTableName("sample");
+    dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
+  }
+  for (auto _ : state) {
+    EncryptedDatabase database(path, [key] { return key; });
+    benchmark::DoNotOptimize(database.Acquire());
+    database.Reset();
+  }
 }

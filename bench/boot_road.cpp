@@ -16,12 +16,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "DataBenchSupport.h"
 
 extern char** environ;
 
@@ -119,7 +122,42 @@ void BM_BootSecondStart(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootSecondStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The boots as multiples of one open-and-key of the same run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void PrintSummary() const {
+    const double open = Find("BM_SqlCipherOpenAndKey");
+    if (open <= 0) return;
+    for (const char* boot : {"BM_BootFreshInstall", "BM_BootSecondStart"}) {
+      if (const double ms = Find(boot); ms > 0) {
+        std::printf("%s: %.1f ms = %.2fx one open-and-key (%.1f ms)\n", boot, ms, ms / open, open);
+      }
+    }
+  }
+
+ private:
+  double Find(const std::string& prefix) const {
+    for (const auto& [name, value] : milliseconds_) {
+      if (name.rfind(prefix, 0) == 0) return value;
+    }
+    return 0;
+  }
+  std::map<std::string, double> milliseconds_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

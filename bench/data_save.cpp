@@ -1,5 +1,11 @@
-// Writing the clear-stage list of a player with 10,000 clear records.
+// Writing the clear-stage list of a player with 10,000 clear records after one clear, beside one
+// SQLCipher open-and-key measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "DataBenchSupport.h"
 
@@ -22,6 +28,8 @@ void BM_SaveClearStageList10000(benchmark::State& state) {
     clear.StageId = 1 + i % 20;
     clears.Add(clear);
   }
+  // The records are on disk before the clears that are timed.
+  if (model.SavePlayerStageData() != 0) state.SkipWithError("the first save failed");
   int round = 0;
   for (auto _ : state) {
     ++round;
@@ -32,7 +40,39 @@ void BM_SaveClearStageList10000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(clears.Count()));
 }
 BENCHMARK(BM_SaveClearStageList10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void PrintSummary() const {
+    const double save = Find("BM_SaveClearStageList10000");
+    const double open = Find("BM_SqlCipherOpenAndKey");
+    if (save <= 0 || open <= 0) return;
+    std::printf("\nSave after one clear with 10,000 records: %.3f ms = %.3fx one open-and-key (%.1f ms)\n", save,
+                save / open, open);
+  }
+
+ private:
+  double Find(const std::string& prefix) const {
+    for (const auto& [name, value] : milliseconds_) {
+      if (name.rfind(prefix, 0) == 0) return value;
+    }
+    return 0;
+  }
+  std::map<std::string, double> milliseconds_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -14,27 +14,6 @@
 
 namespace {
 
-std::string DevelopmentKey() {
-  return SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
-}
-
-// Open, key, first read (the key derivation) and close of an existing database.
-void BM_SqlCipherOpenAndKey(benchmark::State& state) {
-  BenchDataFolder folder;
-  const std::string path = (folder.Path() / "tmp.png").string();
-  const std::string key = DevelopmentKey();
-  {
-    EncryptedDatabase database(path, [key] { return key; });
-    BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
-    dao.SetTableName("sample");
-    dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
-  }
-  for (auto _ : state) {
-    EncryptedDatabase database(path, [key] { return key; });
-    benchmark::DoNotOptimize(database.Acquire());
-    database.Reset();
-  }
-}
 BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_FreshInstallDataStart(benchmark::State& state) {
@@ -53,6 +32,25 @@ void BM_FreshInstallDataStart(benchmark::State& state) {
 }
 BENCHMARK(BM_FreshInstallDataStart)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FreshInstallDataStart)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A player's second start: the database is there, its masters imported by the first start.
+void BM_SecondDataStart(benchmark::State& state) {
+  BenchDataFolder folder;
+  {
+    engine::Runtime runtime;
+    if (RunDataStart(folder.Path(), ConnectionPolicy::KeepOpen, nullptr, &runtime) < 0) {
+      state.SkipWithError("the first data start failed");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    engine::Runtime runtime;
+    if (RunDataStart(folder.Path(), ConnectionPolicy::KeepOpen, nullptr, &runtime) < 0) {
+      state.SkipWithError("the data start failed");
+    }
+  }
+}
+BENCHMARK(BM_SecondDataStart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_SecondStartWith10000ClearRecords(benchmark::State& state) {
   BenchDataFolder folder;
@@ -101,6 +99,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
                 perOperation);
     std::printf("  per operation / one connection = %.1fx (target: at least 40x)\n", perOperation / shared);
     std::printf("  one connection / one open-and-key = %.2fx (target: at most 2x of %.1f ms)\n", shared / open, open);
+    const double second = Find("BM_SecondDataStart");
+    const double second10000 = Find("BM_SecondStartWith10000ClearRecords");
+    if (second > 0) std::printf("Second data start / one open-and-key = %.2fx\n", second / open);
+    if (second10000 > 0) std::printf("Second data start with 10,000 clear records / one open-and-key = %.2fx\n", second10000 / open);
   }
 
  private:

@@ -138,6 +138,7 @@ void GameObject::Reparent(GameObject* newParent, bool worldPositionStays) {
   const glm::vec3 worldPosition = t->position();
   const glm::quat worldRotation = t->rotation();
   const glm::vec3 worldScale = t->lossyScale();
+  if (parent_) parent_->transform()->TouchSubtree();
   std::unique_ptr<GameObject> self = DetachFromOwner();
   if (!self) {
     Log::Error("SetParent: the root of a prefab being built cannot be moved");

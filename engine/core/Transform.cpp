@@ -21,6 +21,10 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
   Touch();
 }
 
+void Transform::StampUpward(uint64_t stamp) {
+  for (Transform* t = this; t; t = t->gameObject() ? t->parent() : nullptr) t->subtreeStamp_ = stamp;
+}
+
 Transform* Transform::parent() const {
   const GameObject* p = gameObject()->parent();
   return p ? p->transform() : nullptr;

@@ -80,14 +80,25 @@ class Transform final : public Component {
   // changes, so the largest stamp along a chain of parents changes whenever anything on it moves.
   // Lets the physics world skip colliders that stood still. Main thread only.
   uint64_t changeStamp() const { return changeStamp_; }
+  // The largest stamp of anything below this transform, itself included: it changes whenever
+  // this transform or one of its descendants is moved, or a child comes or goes. On a root it
+  // tells whether anything of its whole tree moved.
+  uint64_t subtreeStamp() const { return subtreeStamp_; }
 
  private:
   friend class GameObject;
 
-  void Touch() { changeStamp_ = ++lastChangeStamp_; }
+  void Touch() {
+    changeStamp_ = ++lastChangeStamp_;
+    StampUpward(changeStamp_);
+  }
+  // A child leaves: this tree changed though nothing in it moved.
+  void TouchSubtree() { StampUpward(++lastChangeStamp_); }
+  void StampUpward(uint64_t stamp);
 
   static inline uint64_t lastChangeStamp_ = 0;
   uint64_t changeStamp_ = ++lastChangeStamp_;
+  uint64_t subtreeStamp_ = changeStamp_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

@@ -109,6 +109,10 @@ BulletWorld::BulletWorld(const std::array<uint32_t, 32>& ignoredLayers)
                                                        configuration_.get())) {
   // Colliders that do not move keep their boxes; the world updates the ones that change.
   world_->setForceUpdateAllAabbs(false);
+  // The broad phase's pairs matter only to the rigid bodies' simulation step, which works them
+  // out itself: a moved box must not look for its new neighbours at once (on a busy course that
+  // search, at every placement of every runner, was most of a step).
+  broadphase_->m_deferedcollide = true;
   world_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own (or none)
 }

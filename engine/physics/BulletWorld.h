@@ -83,6 +83,10 @@ class BulletWorld {
   void RemoveBody(btRigidBody* body);
   void UpdateAabb(btCollisionObject* object) { world_->updateSingleAabb(object); }
   void Simulate(float seconds) { world_->stepSimulation(seconds, 0); }
+  // The broad phase's own upkeep of a step (Simulate does it too): boxes that stopped moving
+  // settle into its tree of still boxes, and its trees are rebalanced bit by bit, so that sweeps
+  // and box queries stay quick on a course of thousands of colliders.
+  void TidyBroadphase() { broadphase_->calculateOverlappingPairs(dispatcher_.get()); }
 
   static Collider* ColliderOf(const btCollisionObject* object);
   static Rigidbody* BodyOf(const btCollisionObject* object);

@@ -17,6 +17,13 @@ class PhysicsWorld;
 // loaded scene; it follows its object's world position, rotation and scale at every physics step
 // (and at the moment it is switched on). The layer is its object's layer.
 //
+// Its shape fields (the size, centre, radius, height, isTrigger of each kind) are read at the
+// first physics step after it is switched on, and again at every step after its object or
+// anything else in its object's tree (the root object and all below it) has moved or changed
+// parents. Set them before or together with placing the object; a shape changed later on an
+// object that stands still takes effect at the next Physics::SyncTransforms(), or when it is
+// switched off and on.
+//
 // A solid collider (isTrigger false) stops character controllers and thrown rigid bodies. A
 // trigger stops nothing; it tells about overlaps instead.
 //

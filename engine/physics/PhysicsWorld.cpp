@@ -83,6 +83,8 @@ void PhysicsWorld::Add(Collider* collider) {
   body.inWorld = true;
   body.slot = colliders_.size();
   colliders_.push_back(collider);
+  // Its shape may still be set in the frame it was switched on: the next step looks at it.
+  treesSeen_.push_back({});
   collider->world_ = this;
   if (dynamic_cast<CharacterController*>(collider)) {
     RefreshMovingColliders(collider->gameObject());
@@ -103,8 +105,10 @@ void PhysicsWorld::Forget(Collider* collider, bool dying) {
   body.inWorld = false;
   Collider* last = colliders_.back();
   colliders_[body.slot] = last;
+  treesSeen_[body.slot] = treesSeen_.back();
   last->body_->slot = body.slot;
   colliders_.pop_back();
+  treesSeen_.pop_back();
   collider->world_ = nullptr;
   if (body.moving) {
     std::erase(movers_, collider);
@@ -172,8 +176,12 @@ void PhysicsWorld::InsertMover(Collider* collider) {
 // ---- the step ----
 
 void PhysicsWorld::Step(float seconds) {
-  SyncColliders();
-  if (!bodies_.empty()) SimulateBodies(seconds);
+  SyncColliders(false);
+  if (!bodies_.empty()) {
+    SimulateBodies(seconds);
+  } else {
+    bullet_->TidyBroadphase();
+  }
   candidates_.clear();
   FindOverlaps(candidates_);
   std::vector<TriggerTracker::Overlap> overlaps;
@@ -182,7 +190,7 @@ void PhysicsWorld::Step(float seconds) {
   triggers_->Update(overlaps);
 }
 
-void PhysicsWorld::SyncTransforms() { SyncColliders(); }
+void PhysicsWorld::SyncTransforms() { SyncColliders(true); }
 
 void PhysicsWorld::Sync(Collider* collider) {
   ColliderBody& body = *collider->body_;
@@ -197,8 +205,17 @@ void PhysicsWorld::Sync(Collider* collider) {
   }
 }
 
-void PhysicsWorld::SyncColliders() {
-  for (Collider* collider : colliders_) Sync(collider);
+void PhysicsWorld::SyncColliders(bool everyCollider) {
+  for (size_t slot = 0; slot < colliders_.size(); ++slot) {
+    TreeSeen& seen = treesSeen_[slot];
+    const Transform* root = seen.root.get();
+    if (!everyCollider && root && root->subtreeStamp() == seen.stamp) continue;
+    Collider* collider = colliders_[slot];
+    Sync(collider);
+    Transform* top = collider->transform();
+    while (Transform* up = top->parent()) top = up;
+    seen = {top, top->subtreeStamp()};
+  }
 }
 
 void PhysicsWorld::SimulateBodies(float seconds) {

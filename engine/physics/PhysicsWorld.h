@@ -8,6 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/FrameHooks.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -35,8 +37,11 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // One physics step of seconds: sync colliders, integrate bodies, tell trigger messages.
+  // One physics step of seconds: sync colliders, integrate bodies, tell trigger messages. The
+  // step looks only at colliders whose tree (their root object and everything under it) moved
+  // or changed since the last step, so a course of still colliders costs nothing per step.
   void Step(float seconds);
+  // Brings every collider in line with its transform and its shape fields, moved or not.
   void SyncTransforms();
 
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask);
@@ -64,7 +69,14 @@ class PhysicsWorld {
  private:
   struct CandidatePair;
 
-  void SyncColliders();
+  // Where a collider's tree was when it was last synced: its root's transform and that root's
+  // subtree stamp then. A tree whose stamp is unchanged has not moved.
+  struct TreeSeen {
+    Ref<Transform> root;
+    uint64_t stamp = 0;
+  };
+
+  void SyncColliders(bool everyCollider);
   void SimulateBodies(float seconds);
   void FindOverlaps(std::vector<CandidatePair>& out);
   void AddOverlapsOf(Collider* mover, std::vector<CandidatePair>& out);
@@ -81,6 +93,7 @@ class PhysicsWorld {
   std::unique_ptr<BulletWorld> bullet_;
   std::unique_ptr<TriggerTracker> triggers_;
   std::vector<Collider*> colliders_;  // switched on, any order
+  std::vector<TreeSeen> treesSeen_;   // by the same slot as colliders_
   std::vector<Collider*> movers_;     // on moving objects, in creation order
   std::vector<Rigidbody*> bodies_;
   std::vector<CandidatePair> candidates_;

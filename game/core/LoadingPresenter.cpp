@@ -81,11 +81,15 @@ void LoadingPresenter::GiveNewPlayerDefaults() {
   // A new database holds only its seeded placeholder row.
   if (Service::Skin()->GetPlayerSkinListCount() != 1) return;
   const auto skin = static_cast<int32_t>(Service::Param()->GetParam("default_skin_id"));
-  Service::Skin()->CreatePlayerSkin(skin);
-  Service::Player()->SetPlayerSkinId(skin);
   const auto item = static_cast<int32_t>(Service::Param()->GetParam("default_item_id"));
-  Service::Skin()->CreatePlayerSkin(item);
-  Service::Player()->SetPlayerItemId(item);
+  // One commit for all of it: a start that dies half way leaves the new player as it was, and
+  // the next start gives the defaults again.
+  GD::M()->SaveAsOne([skin, item] {
+    Service::Skin()->CreatePlayerSkin(skin);
+    Service::Player()->SetPlayerSkinId(skin);
+    Service::Skin()->CreatePlayerSkin(item);
+    Service::Player()->SetPlayerItemId(item);
+  });
   BootProgress::Report("NewPlayerDefaults", {{"skinId", skin}, {"itemId", item}});
 }
 

@@ -5,15 +5,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "game/data/EntityRowConverter.h"
 #include "game/data/ICacheAccessObservable.h"
 #include "game/util/ZorvDebug.h"
 
 // Holds the cached rows of a multi-row player table. Touching the live list marks it, so a
 // save can be skipped when nothing could have changed; deleted records are kept aside and
-// still written, and new ids continue after every id seen or handed out.
+// still written, and new ids continue after every id seen or handed out. It also remembers,
+// by id, the records the table is known to hold (read at the start or written since), so a
+// save writes only the records that differ from them.
 template <typename T>
 class EntityCollectionObserver : public ICacheAccessObservable {
  public:
@@ -119,6 +123,47 @@ class EntityCollectionObserver : public ICacheAccessObservable {
     std::erase_if(reusableCache_, [](const T& item) { return item.LogicallyDeleted(); });
   }
 
+  // The records, live then deleted, whose row in the table differs from them or is not known
+  // to be there.
+  std::vector<T> ChangedSinceSave() const {
+    std::vector<T> changed;
+    size_t position = 0;
+    const auto collect = [&](const std::vector<T>& records) {
+      for (const T& record : records) {
+        const T* saved = SavedRecord(position++, record.Index());
+        if (!saved || !EntityRowConverter::SameFields(*saved, record)) changed.push_back(record);
+      }
+    };
+    collect(reusableCache_);
+    collect(deletedCache_);
+    return changed;
+  }
+  // These records are in the table now, as they are.
+  void NoteSaved(const std::vector<T>& records) {
+    for (const T& record : records) {
+      const auto [at, added] = savedAt_.try_emplace(record.Index(), saved_.size());
+      if (added) {
+        saved_.push_back(record);
+      } else {
+        saved_[at->second] = record;
+      }
+    }
+  }
+  // The table holds exactly these records.
+  void NoteTableHolds(const std::vector<T>& records) {
+    saved_.clear();
+    savedAt_.clear();
+    saved_.reserve(records.size());
+    savedAt_.reserve(records.size());
+    NoteSaved(records);
+  }
+  // Nothing is known to be in the table any more: the next save writes every record.
+  void ForgetSaved() {
+    saved_.clear();
+    savedAt_.clear();
+    accessedAfterSave_ = true;
+  }
+
   bool AccessedAfterSave() const override { return accessedAfterSave_; }
   void SetAccessedAfterSave(bool accessed) override { accessedAfterSave_ = accessed; }
   void ResetAccess() override { accessedAfterSave_ = false; }
@@ -127,5 +172,15 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   int32_t currentMaxIndex_ = 0;
   std::vector<T> reusableCache_;
   std::vector<T> deletedCache_;
+  // What the table is known to hold, mostly in the order of the records (live, then deleted),
+  // so a save finds each one where it looks first; by id otherwise.
+  std::vector<T> saved_;
+  std::unordered_map<int32_t, size_t> savedAt_;
+
+  const T* SavedRecord(size_t position, int32_t id) const {
+    if (position < saved_.size() && saved_[position].Index() == id) return &saved_[position];
+    const auto found = savedAt_.find(id);
+    return found == savedAt_.end() ? nullptr : &saved_[found->second];
+  }
   bool accessedAfterSave_ = false;
 };

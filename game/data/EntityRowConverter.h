@@ -38,6 +38,16 @@ class EntityRowConverter {
     return texts;
   }
 
+  // Whether two records would write the same row: every column's field is equal.
+  template <typename T>
+  static bool SameFields(const T& a, const T& b) {
+    for (const auto& column : T::Columns()) {
+      const bool same = std::visit([&](auto member) { return a.*member == b.*member; }, column.Member);
+      if (!same) return false;
+    }
+    return true;
+  }
+
   static std::vector<std::string> ColumnNames(const auto& columns) {
     std::vector<std::string> names;
     for (const auto& column : columns) names.emplace_back(column.Name);

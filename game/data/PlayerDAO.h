@@ -90,16 +90,26 @@ class PlayerDAO : public BaseDAO {
   // or disk is full").
   std::string LastWriteFailure() const;
 
-  // Writes an observed list when it was touched since its last save. The mark is cleared only
-  // once the rows are safely in, so a failed write is tried again at the next save.
+  // Writes an observed list when it was touched since its last save: only the records that
+  // differ from what the table holds, all of them in one transaction; with `drop` the table is
+  // rebuilt from every record. The mark is cleared only once the rows are safely in, so a failed
+  // write is tried again at the next save.
   template <typename T>
   int UpdateDataByPlayerEntityList(EntityCollectionObserver<T>& entities, bool drop) {
     if (!entities.AccessedAfterSave()) return 0;
-    const int result = UpdateDataByEntityList(entities.AllCache(), drop);
-    ZorvDebug::DBLog(std::string("List<") + T::EntityName + ">更新");
-    if (result == 0) entities.ResetAccess();
+    const std::vector<T> rows = drop ? entities.AllCache() : entities.ChangedSinceSave();
+    const int result = drop || !rows.empty() ? UpdateDataByEntityList(rows, drop) : 0;
+    ZorvDebug::DBLog(std::string("List<") + T::EntityName + ">更新: " + std::to_string(rows.size()));
+    if (result != 0) return result;
+    entities.ResetAccess();
+    if (drop) {
+      entities.NoteTableHolds(rows);
+    } else {
+      entities.NoteSaved(rows);
+    }
     return result;
   }
+
 
  private:
   void DefinePlayerInfoColumns();

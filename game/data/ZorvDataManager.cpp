@@ -212,6 +212,11 @@ BaseDAO* ZorvDataManager::GetBaseDAO(const std::string& tableName) {
 void ZorvDataManager::ImportShippedMaster(DownloadTypes type, const std::string& path) {
   const auto text = ZorvResource::LoadTextAsset(path, ZorvResource::LoadType::BuildIn);
   if (!text) return;
+  if (parser_->IsImported(type, text->text)) {
+    ZorvDebug::DBLog("the shipped " + DownloadTypeName(type) + " master is the one imported last; its tables are kept");
+    OnParseEnd(type);
+    return;
+  }
   parser_->StartParseData(type, text->text, [this](DownloadTypes done) { OnParseEnd(done); });
 }
 

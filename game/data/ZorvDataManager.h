@@ -188,5 +188,7 @@ EntityCollectionObserver<T> ZorvDataManager::GetPlayerEntityCollectionObserver(c
   }
   ZorvDebug::DBLog(tableName + ": EntityList.Count=" + std::to_string(live.size()));
   observer.SetCache(live);
+  // What was read is what the table holds; a later save writes only what changes.
+  observer.NoteTableHolds(live);
   return observer;
 }

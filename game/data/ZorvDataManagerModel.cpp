@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "game/core/URL.h"
+#include "game/data/EncryptedDatabase.h"
 #include "game/data/PlayerDAO.h"
+#include "game/data/SqlCipher.h"
 #include "game/util/ZorvUtil.h"
 
 namespace {
@@ -69,6 +71,7 @@ int ZorvDataManagerModel::ClearPlayerData() { return Save(kPendingSkinRebuild); 
 int ZorvDataManagerModel::Save(unsigned writes) {
   if (!HasWriters()) return 1;
   pendingWrites_ |= writes;
+  if (holdingSaves_) return 0;
   std::optional<SaveFailure> firstFailure;
   for (const PendingWrite write :
        {kPendingPlayer, kPendingAnalytics, kPendingSkinRebuild, kPendingSkins, kPendingStages}) {
@@ -89,6 +92,32 @@ int ZorvDataManagerModel::Save(unsigned writes) {
   }
   NoteSavesSucceeded();
   return 0;
+}
+
+int ZorvDataManagerModel::SaveAsOne(const std::function<void()>& changes) {
+  {
+    holdingSaves_ = true;
+    struct Release {
+      bool& holding;
+      ~Release() { holding = false; }
+    } release{holdingSaves_};
+    changes();
+  }
+  if (!HasWriters()) return 1;
+  const unsigned due = pendingWrites_;
+  if (due == 0) return 0;
+  EncryptedDatabase& database = playerDAO_->Database();
+  // A connection per operation cannot carry a transaction: each table is then committed alone.
+  if (database.BeginBatch() != SQLITE_OK) return Save(0);
+  const int saved = Save(0);
+  const int committed = database.EndBatch();
+  if (committed == SQLITE_OK) return saved;
+  pendingWrites_ |= due;
+  // What the lists' tables hold is no longer known: their next save writes every row.
+  if (due & (kPendingSkins | kPendingSkinRebuild)) PlayerSkinList.ForgetSaved();
+  if (due & kPendingStages) PlayerClearStageList.ForgetSaved();
+  ReportSaveFailure({"", committed, DescribeSqliteFailure(database.Handle(), committed)});
+  return 1;
 }
 
 std::optional<SaveFailure> ZorvDataManagerModel::Write(PendingWrite write) {

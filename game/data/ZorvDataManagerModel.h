@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,12 @@ class ZorvDataManagerModel : public engine::Component {
   int SavePlayerStageData();
   int ClearPlayerData();
 
+  // Runs `changes` with their saves held back, then writes everything they saved in one
+  // transaction: one commit instead of one for each save. When that commit fails, nothing of
+  // it is in the database; it stays due, is reported like any failed save, and is written
+  // whole by the next save. 0 when all is in.
+  int SaveAsOne(const std::function<void()>& changes);
+
   // Whether the last save failed (progress is then only in memory).
   bool IsSaveFailing() const { return saveFailing_; }
   // Logs the failure and, for the first of a run of failures, publishes it (SaveFailureReport),
@@ -125,5 +132,6 @@ class ZorvDataManagerModel : public engine::Component {
   PlayerDAO* playerSkinDAO_ = nullptr;
   PlayerDAO* playerStageDAO_ = nullptr;
   unsigned pendingWrites_ = 0;
+  bool holdingSaves_ = false;
   bool saveFailing_ = false;
 };

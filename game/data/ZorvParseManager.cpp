@@ -10,6 +10,7 @@
 #include "engine/platform/JsonLimits.h"
 #include "engine/platform/Numbers.h"
 #include "game/data/BaseDAO.h"
+#include "game/data/MasterDigest.h"
 #include "game/data/SaveFileUtility.h"
 #include "game/data/ServerTimeReader.h"
 #include "game/data/SqlText.h"
@@ -36,18 +37,23 @@ std::vector<std::string> StringMembers(const ZorvParseManager::Node& element, co
   return values;
 }
 
-bool IsPlayerTable(std::string name) {
-  static constexpr std::array<std::string_view, 4> kPlayerTables = {"player_info", "player_analytics",
-                                                                   "player_skin", "player_clear_stage"};
+std::string Lower(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::find(kPlayerTables.begin(), kPlayerTables.end(), name) != kPlayerTables.end();
+  return name;
+}
+
+bool IsPlayerTable(const std::string& name) {
+  static constexpr std::array<std::string_view, 4> kPlayerTables = {"player_info", "player_analytics",
+                                                                   "player_skin", "player_clear_stage"};
+  return std::find(kPlayerTables.begin(), kPlayerTables.end(), Lower(name)) != kPlayerTables.end();
 }
 
 void CheckSqlSafety(const std::string& table, const std::vector<std::string>& names,
                     const std::vector<std::string>& attributes) {
   if (!SqlText::IsPlainIdentifier(table)) throw std::runtime_error("the table name is not a plain identifier");
   if (IsPlayerTable(table)) throw std::runtime_error("a master may not replace a player table");
+  if (Lower(table) == MasterDigest::TableName) throw std::runtime_error("a master may not replace the import record");
   if (names.empty()) throw std::runtime_error("it has no columns");
   if (attributes.size() != names.size()) throw std::runtime_error("its column and attribute counts differ");
   for (size_t i = 0; i < names.size(); ++i) {
@@ -121,9 +127,10 @@ BaseDAO* ZorvParseManager::Reader(const std::string& tableName) {
   return reader_;
 }
 
-void ZorvParseManager::ImportTable(const std::string& tableName, const Node& gameMaster) {
+bool ZorvParseManager::ImportTable(const std::string& tableName, const Node& gameMaster,
+                                   MasterDigest::TableRows& filled) {
   const auto& array = gameMaster.at(tableName);
-  if (array.is_array() && array.empty()) return;  // an empty array leaves the table as it is
+  if (array.is_array() && array.empty()) return true;  // an empty array leaves the table as it is
   std::vector<std::string> names;
   std::vector<std::string> attributes;
   std::vector<std::vector<std::string>> fields;
@@ -135,19 +142,26 @@ void ZorvParseManager::ImportTable(const std::string& tableName, const Node& gam
     fields = CreateFieldDataList(tableName, gameMaster);
   } catch (const std::exception& e) {
     LogRejected(tableName, e.what());
-    return;
+    return false;
   }
   BaseDAO* dao = Reader(tableName);
   if (dao == nullptr) {
     LogRejected(tableName, "the database is not open");
-    return;
+    return false;
   }
   if (UpdateTableData(*dao, attributes, names, fields) != 0) {
     // The real reason: a value that does not fit its column, or why the database refused it
     // (a read-only file, a full disk, ...).
     const std::string& reason = dao->Database().LastError();
     LogRejected(tableName, reason.empty() ? "the database refused its rows" : reason);
+    return false;
   }
+  filled.emplace_back(tableName, fields.empty() ? 0 : static_cast<int>(fields[0].size()));
+  return true;
+}
+
+bool ZorvParseManager::IsImported(DownloadTypes type, const std::string& text) {
+  return reader_ != nullptr && MasterDigest::IsImported(reader_->Database(), DownloadTypeName(type), MasterDigest::Of(text));
 }
 
 bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& receivedDataText,
@@ -169,9 +183,18 @@ bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& rec
     // One disk sync for the whole text; each table is still replaced all or nothing.
     std::optional<DatabaseBatch> batch;
     if (reader_ != nullptr) batch.emplace(reader_->Database());
+    // The record goes before any table changes and comes back only when every table took the
+    // text, so an import that stopped half way is never taken for a whole one.
+    const std::string kind = DownloadTypeName(type);
+    if (reader_ != nullptr) MasterDigest::Forget(reader_->Database(), kind);
+    bool whole = true;
+    MasterDigest::TableRows filled;
     for (const auto& [tableName, table] : gameMaster.items()) {
       (void)table;
-      ImportTable(tableName, gameMaster);
+      whole = ImportTable(tableName, gameMaster, filled) && whole;
+    }
+    if (reader_ != nullptr && whole) {
+      MasterDigest::Record(reader_->Database(), kind, MasterDigest::Of(receivedDataText), filled);
     }
   }
   if (onComplete) onComplete(type);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/data/DownloadTypes.h"
+#include "game/data/MasterDigest.h"
 
 class BaseDAO;
 
@@ -29,7 +30,11 @@ class ZorvParseManager : public engine::Component {
 
   // Imports a master text, then calls `onComplete(type)`. A text that is not JSON or has no
   // "gameMaster" object is logged and imports nothing; `onComplete` is then not called.
+  // Each import that every table took is recorded with the text's digest (MasterDigest).
   bool StartParseData(DownloadTypes type, const std::string& receivedDataText, const OnCompleteRequest& onComplete);
+  // Whether `text` is the master of `type` imported last, its tables all still there as it left
+  // them: importing it again would change nothing.
+  bool IsImported(DownloadTypes type, const std::string& text);
 
   // The pieces of one table's array; each throws std::runtime_error when the array is malformed.
   static std::vector<std::string> CreateColumnNameList(const std::string& masterTableName, const Node& jsonNodeMaster);
@@ -56,7 +61,8 @@ class ZorvParseManager : public engine::Component {
 
  private:
   BaseDAO* Reader(const std::string& tableName);
-  void ImportTable(const std::string& tableName, const Node& gameMaster);
+  // False when the table was rejected; a table that was replaced is added to `filled`.
+  bool ImportTable(const std::string& tableName, const Node& gameMaster, MasterDigest::TableRows& filled);
 
   BaseDAO* reader_ = nullptr;
 };

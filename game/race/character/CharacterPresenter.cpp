@@ -169,9 +169,9 @@ void CharacterPresenter::EnterState(GimmickType kind) {
 // of the new one come back.
 void CharacterPresenter::ShowFieldItems(int32_t fieldNum) {
   std::vector<Item*> own;
-  engine::GameObject::ForEachActive([&](engine::GameObject* object) {
-    if (auto* item = object->GetComponent<Item>(); item && item->PlayerId == Model->PlayerId) own.push_back(item);
-  });
+  for (Item* item : Item::All()) {
+    if (item->PlayerId == Model->PlayerId && item->gameObject()->activeInHierarchy()) own.push_back(item);
+  }
   for (Item* item : own) {
     if (item->FieldNum == fieldNum - 1) item->gameObject()->SetActive(false);
     if (item->FieldNum == fieldNum) item->ShowItem();

@@ -1,14 +1,15 @@
 #include "game/race/input/NPCInput.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Random.h"
 #include "engine/reactive/Observable.h"
 #include "game/race/character/CharacterModel.h"
@@ -24,6 +25,13 @@ const glm::vec3 kStraightToTheGoal{0.0f, 0.0f, 1.0f};
 float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
   const glm::vec3 d = a - b;
   return glm::dot(d, d);
+}
+
+// Whether the collider's box comes within the search radius of `position`.
+bool Reaches(const engine::Collider& collider, const glm::vec3& position) {
+  const engine::Bounds box = collider.bounds();
+  const glm::vec3 closest = glm::clamp(position, box.min(), box.max());
+  return SquaredDistance(closest, position) <= kItemSearchRadius * kItemSearchRadius;
 }
 
 }  // namespace
@@ -65,25 +73,29 @@ glm::vec3 NPCInput::GetCollectDirection() const {
   return DirectionToGimmickStart();
 }
 
+// The rival's own items are looked up among the items rather than with an overlap query of the
+// whole search sphere, which on a wide course holds every other lane's items too. An item counts
+// while its collider takes part in the physics and reaches into the search sphere.
 glm::vec3 NPCInput::DirectionToNearestOwnItem() const {
   const glm::vec3 position = transform()->position();
-  struct Candidate {
-    float squaredDistance;
-    glm::vec3 at;
-  };
-  std::vector<Candidate> candidates;
-  for (engine::Collider* collider : engine::Physics::OverlapSphere(position, kItemSearchRadius)) {
-    const Item* item = collider->gameObject()->GetComponent<Item>();
-    if (!item || item->PlayerId != _model->PlayerId || item->IsUsed || item->FieldNum != _model->FieldNum()) continue;
-    const glm::vec3 at = item->transform()->position();
-    candidates.push_back({SquaredDistance(at, position), at});
+  const Item* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  uint64_t nearestCollider = 0;
+  for (const Item* item : Item::All()) {
+    if (item->PlayerId != _model->PlayerId || item->IsUsed || item->FieldNum != _model->FieldNum()) continue;
+    const engine::Collider* collider = item->GetComponent<engine::Collider>();
+    if (!collider || !collider->isRegistered() || !Reaches(*collider, position)) continue;
+    const float distance = SquaredDistance(item->transform()->position(), position);
+    // Among equal distances the collider made first wins, as an overlap query would list it first.
+    if (!nearest || distance < nearestDistance ||
+        (distance == nearestDistance && collider->creationIndex() < nearestCollider)) {
+      nearest = item;
+      nearestDistance = distance;
+      nearestCollider = collider->creationIndex();
+    }
   }
-  if (candidates.empty()) return glm::vec3(0.0f);
-  // Among equal distances the one the overlap query returned first wins.
-  const auto nearest = std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    return a.squaredDistance < b.squaredDistance;
-  });
-  return GetDirectionToTarget(position, nearest->at);
+  if (!nearest) return glm::vec3(0.0f);
+  return GetDirectionToTarget(position, nearest->transform()->position());
 }
 
 glm::vec3 NPCInput::DirectionToGimmickStart() const {

@@ -28,7 +28,28 @@ constexpr float kPulsePauseSeconds = 3.0f;
 
 }  // namespace
 
-Item::Item() { SkipFrameCallbacks(); }
+namespace {
+
+std::vector<Item*>& Registry() {
+  static std::vector<Item*> items;
+  return items;
+}
+
+}  // namespace
+
+Item::Item() : registryIndex_(Registry().size()) {
+  SkipFrameCallbacks();
+  Registry().push_back(this);
+}
+
+Item::~Item() {
+  std::vector<Item*>& items = Registry();
+  items[registryIndex_] = items.back();
+  items[registryIndex_]->registryIndex_ = registryIndex_;
+  items.pop_back();
+}
+
+const std::vector<Item*>& Item::All() { return Registry(); }
 
 void Item::Init(int32_t playerCount, int32_t fieldNum, const std::optional<SkinEntity>& skin, int32_t stageOrder) {
   _playerCount = playerCount;

@@ -26,6 +26,13 @@ class SkinEntity;
 class Item : public engine::Behaviour {
  public:
   Item();
+  ~Item() override;
+  Item(const Item&) = delete;
+  Item& operator=(const Item&) = delete;
+
+  // Every item that exists, in no particular order: a character looks its own items up here
+  // rather than searching the whole scene or the physics world.
+  static const std::vector<Item*>& All();
 
   // Set in the field's template.
   engine::Ref<engine::GameObject> _defaultItem;            // the look used without a skin record
@@ -63,4 +70,5 @@ class Item : public engine::Behaviour {
   glm::quat _defalutQuaternion{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _defalutScale{1.0f};
   bool isAnimation = false;
+  size_t registryIndex_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/core/BootProgress.h"
 #include "engine/platform/Resources.h"
 #include "game/core/GM.h"
+#include "game/data/SqlCipher.h"
 #include "game/data/VersionService.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
@@ -33,6 +35,27 @@ class StepNames {
 
  private:
   engine::Disposable subscription_;
+};
+
+// Counts the commits of every database connection opened while it lives.
+class CommitCounter {
+ public:
+  CommitCounter() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Hook)); }
+  ~CommitCounter() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Hook)); }
+  static int Count() { return count_; }
+
+ private:
+  static int Hook(sqlite3* connection, char**, const sqlite3_api_routines*) {
+    sqlite3_commit_hook(
+        connection,
+        [](void*) {
+          ++count_;
+          return 0;
+        },
+        nullptr);
+    return SQLITE_OK;
+  }
+  static inline int count_ = 0;
 };
 
 int32_t ParamAsInt(const char* keyword) { return static_cast<int32_t>(Service::Param()->GetParam(keyword)); }
@@ -60,6 +83,22 @@ TEST(LoadingPresenterTest, AFirstStartGivesTheDefaultSkinAndItemAndASecondStartA
   EXPECT_EQ(game.SavedRows<PlayerSkinEntity>().size(), 3u);
   EXPECT_EQ(Service::Player()->PlayerSkinId(), skin);
   EXPECT_FALSE(steps.Has("NewPlayerDefaults"));
+}
+
+// The defaults of a new player go in with one commit, so a start that dies half way leaves
+// no half-given defaults behind.
+TEST(LoadingPresenterTest, AFirstStartGivesTheDefaultsInOneCommit) {
+  LogCapture log;
+  CommitCounter commits;
+  std::map<std::string, int> commitsAt;
+  auto subscription =
+      BootProgress::Steps().Subscribe([&](const BootStep& step) { commitsAt[step.Name] = CommitCounter::Count(); });
+  BootedGame game;
+  subscription.Dispose();
+  ASSERT_TRUE(commitsAt.count("LoadMasterData") && commitsAt.count("NewPlayerDefaults"));
+  EXPECT_EQ(commitsAt["NewPlayerDefaults"] - commitsAt["LoadMasterData"], 1);
+  EXPECT_EQ(game.SavedRows<PlayerSkinEntity>().size(), 3u);
+  EXPECT_EQ(game.SavedRecord().PlayerItemId, ParamAsInt("default_item_id"));
 }
 
 TEST(LoadingPresenterTest, StepsRunInOrderWithoutWaitingForFixedDelays) {

@@ -4,6 +4,7 @@
 
 #include "DataTestSupport.h"
 #include "game/data/BaseDAO.h"
+#include "game/data/SqlCipher.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "support/LogCapture.h"
 
@@ -180,10 +181,69 @@ TEST_F(PlayerDAOTest, ListSavesWriteOnlyTouchedListsAndKeepTheMarkOnFailure) {
   ASSERT_EQ(reader.CreateTable({"INTEGER PRIMARY KEY NOT NULL", "TEXT NOT NULL", "INTEGER NOT NULL"},
                                {"id", "skin_id", "extra"}),
             0);
-  skins.Value();
+  skins[0].SkinId = 5;
   EXPECT_EQ(skin.UpdateDataByPlayerEntityList(skins, false), 1);
   EXPECT_TRUE(log_.Contains("[DB Error] player_skinへのUPDATEでエラーが発生しました"));
   EXPECT_TRUE(skins.AccessedAfterSave()) << "a failed save is tried again next time";
+}
+
+// A save writes only the records that differ from what the table holds: new ones, changed
+// ones, and after a failed save the ones it did not get in. A rebuild writes them all.
+TEST_F(PlayerDAOTest, AListSaveWritesOnlyTheRecordsThatChanged) {
+  PlayerDAO stage(database_);
+  ASSERT_EQ(stage.InitPlayerDAO<PlayerClearStageEntity>(), 0);
+  EntityCollectionObserver<PlayerClearStageEntity> clears;
+  for (int i = 0; i < 100; ++i) {
+    PlayerClearStageEntity clear;
+    clear.Id = clears.CreateIndex();
+    clear.OrderId = clear.Id;
+    clear.ClearTime = 30;
+    clears.Add(clear);
+  }
+  const auto rowsWrittenBy = [&](auto save) {
+    const int before = sqlite3_total_changes(database_->Handle());
+    EXPECT_EQ(save(), 0);
+    return sqlite3_total_changes(database_->Handle()) - before;
+  };
+  const auto saveList = [&] { return stage.UpdateDataByPlayerEntityList(clears, false); };
+  EXPECT_EQ(rowsWrittenBy(saveList), 100);
+
+  clears[41].ClearTime = 12;
+  PlayerClearStageEntity added;
+  added.Id = clears.CreateIndex();
+  added.ClearTime = 50;
+  clears.Add(added);
+  EXPECT_EQ(rowsWrittenBy(saveList), 2);
+  const DataTable rows = Rows("player_clear_stage");
+  ASSERT_EQ(rows.RowCount(), 101u);
+  EXPECT_EQ(std::get<int32_t>(rows[41]["clear_time"]), 12);
+  EXPECT_EQ(std::get<int32_t>(rows[40]["clear_time"]), 30);
+  EXPECT_EQ(std::get<int32_t>(rows[100]["clear_time"]), 50);
+
+  clears.Value();
+  EXPECT_EQ(rowsWrittenBy(saveList), 0) << "a touched list without changes writes nothing";
+
+  // A failed save leaves the change due.
+  clears[7].ClearTime = 8;
+  BaseDAO reader(database_);
+  reader.SetTableName("player_clear_stage");
+  ASSERT_EQ(reader.SQLiteOpen(), 0);
+  ASSERT_EQ(sqlite3_exec(database_->Handle(),
+                         "CREATE TRIGGER refuse BEFORE INSERT ON player_clear_stage BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(saveList(), 1);
+  ASSERT_EQ(sqlite3_exec(database_->Handle(), "DROP TRIGGER refuse;", nullptr, nullptr, nullptr), SQLITE_OK);
+  reader.SQLiteClose();
+  EXPECT_EQ(rowsWrittenBy(saveList), 1);
+  EXPECT_EQ(std::get<int32_t>(Rows("player_clear_stage")[7]["clear_time"]), 8);
+
+  // A rebuild holds exactly the list.
+  clears.RemoveAt(0);
+  const int before = sqlite3_total_changes(database_->Handle());
+  EXPECT_EQ(stage.UpdateDataByPlayerEntityList(clears, true), 0);
+  EXPECT_EQ(sqlite3_total_changes(database_->Handle()) - before, 100);
+  EXPECT_EQ(Rows("player_clear_stage").RowCount(), 100u);
 }
 
 TEST_F(PlayerDAOTest, ClearingWithAnEmptyCacheLeavesAnEmptyTable) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -46,6 +47,31 @@ constexpr int kClearRecords = 40;
       const char saved = 1;
       (void)!write(savedPipe, &saved, 1);
     }
+  }
+}
+
+// Saves the clear list through its observer in a loop until it is killed: the first save writes
+// every record with `firstStamp`, then save k changes only every other record (those whose
+// index has the parity of k) to k, so each save writes half the rows.
+[[noreturn]] void SaveChangedRowsForever(const std::string& path, int firstStamp, int savedPipe) {
+  engine::Log::SetConsoleEnabled(false);
+  auto database = OpenTestDatabase(path);
+  PlayerDAO stages(database);
+  stages.InitPlayerDAO<PlayerClearStageEntity>();
+  EntityCollectionObserver<PlayerClearStageEntity> clears;
+  for (int i = 0; i < kClearRecords; ++i) {
+    PlayerClearStageEntity clear;
+    clear.Id = i + 1;
+    clear.OrderId = i + 1;
+    clear.ItemCount = firstStamp;
+    clears.Add(clear);
+  }
+  stages.UpdateDataByPlayerEntityList(clears, false);
+  const char saved = 1;
+  (void)!write(savedPipe, &saved, 1);
+  for (int k = firstStamp + 1;; ++k) {
+    for (int i = k % 2; i < kClearRecords; i += 2) clears[static_cast<size_t>(i)].ItemCount = k;
+    stages.UpdateDataByPlayerEntityList(clears, false);
   }
 }
 
@@ -114,6 +140,55 @@ TEST(PlayerSaveCrash, KilledWhileSavingTheDatabaseHoldsAWholeSave) {
     }
     if (record->Coin != lastStamp) ++progressed;
     lastStamp = record->Coin;
+  }
+  EXPECT_EQ(progressed, 20) << "every round's saves carry a stamp of their own";
+}
+
+// The same with saves that write only the changed rows: every time, the list is the one a
+// single save left, never half of one save over the one before.
+TEST(PlayerSaveCrash, KilledWhileSavingChangedRowsTheListIsWhollyOneSave) {
+  TempDir folder;
+  const std::string path = FileIn(folder, "tmp.png");
+  LogCapture quiet;
+  std::mt19937 random(54321);
+  int lastStamp = 0;
+  int progressed = 0;
+  for (int round = 0; round < 20; ++round) {
+    int savedPipe[2];
+    ASSERT_EQ(pipe(savedPipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(savedPipe[0]);
+      SaveChangedRowsForever(path, (round + 1) * 100000, savedPipe[1]);
+    }
+    close(savedPipe[1]);
+    const bool firstSaveIn = WaitForFirstSave(savedPipe[0], 30);
+    close(savedPipe[0]);
+    if (firstSaveIn) std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(firstSaveIn) << "round " << round << ": the saving process never finished a save";
+
+    auto database = OpenTestDatabase(path);
+    ASSERT_EQ(database->Acquire(), 0) << "round " << round << ": " << database->LastError();
+    BaseDAO reader(database);
+    reader.SetTableName("player_clear_stage");
+    const DataTable clears = reader.GetAllData();
+    ASSERT_EQ(clears.RowCount(), static_cast<size_t>(kClearRecords)) << "round " << round;
+    int last = 0;
+    for (size_t i = 0; i < clears.RowCount(); ++i) last = std::max(last, std::get<int32_t>(clears[i]["item_count"]));
+    const int first = (round + 1) * 100000;
+    ASSERT_GE(last, first) << "round " << round;
+    for (size_t i = 0; i < clears.RowCount(); ++i) {
+      const int index = std::get<int32_t>(clears[i]["id"]) - 1;
+      // Save `last` changed the rows of its parity; the others hold the save before it.
+      const int expected = last == first || index % 2 == last % 2 ? last : last - 1;
+      EXPECT_EQ(std::get<int32_t>(clears[i]["item_count"]), expected) << "round " << round << ", record " << index;
+    }
+    if (last != lastStamp) ++progressed;
+    lastStamp = last;
   }
   EXPECT_EQ(progressed, 20) << "every round's saves carry a stamp of their own";
 }

@@ -13,6 +13,12 @@
 
 #include "DataManagerStart.h"
 #include "DataTestSupport.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/TextAsset.h"
+#include "game/core/ZorvResource.h"
+#include "game/data/BaseDAO.h"
+#include "game/data/SaveFileUtility.h"
 #include "game/data/SqlCipher.h"
 #include "support/LogCapture.h"
 #include "support/UnwritableFile.h"
@@ -137,6 +143,11 @@ TEST_F(SaveFailureTest, AReadOnlyDatabaseIsToldOnceAndItsProgressWrittenWhenItIs
   log_.Clear();
   {
     DataManagerStart start(data.path());
+    // A changed master, which this start imports (an unchanged one it would keep).
+    const std::string shipped =
+        ReadWholeFile((engine::Application::dataPath() / "BuildIn/Master/game.json").string());
+    engine::Resources::Register<engine::TextAsset>(ZorvResource::FullPath("Master/game"),
+                                                   std::make_shared<engine::TextAsset>("game", shipped + "\n"));
     ASSERT_TRUE(start.Boot()) << "a read-only database still plays";
     auto& model = start.Model();
     EXPECT_EQ(model.PlayerEntity.Value().Coin, 10);
@@ -186,4 +197,71 @@ TEST_F(SaveFailureTest, AFullDiskIsToldOnceAndTheNextSaveAfterSpaceReturnsWrites
   if (!disk.Mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(errno);
   CheckFullDisk(
       folder / "disk", [&disk](DataManagerStart&) { disk.Fill(); }, [&disk](DataManagerStart&) { disk.Free(); });
+}
+
+// Saves made together are one commit; when that commit fails none of them is in, the player is
+// told, and the next save writes all of them.
+TEST_F(SaveFailureTest, SavesMadeAsOneAreOneCommitAndAFailedCommitLeavesAllOfThemDue) {
+  TempDir data;
+  FirstStart(data.path());
+  {
+    DataManagerStart start(data.path());
+    ASSERT_TRUE(start.Boot());
+    auto& model = start.Model();
+    sqlite3* handle = start.Manager().Database()->Handle();
+    struct Commits {
+      int count = 0;
+      bool refuse = false;
+    } commits;
+    sqlite3_commit_hook(
+        handle,
+        [](void* context) {
+          auto* seen = static_cast<Commits*>(context);
+          ++seen->count;
+          return seen->refuse ? 1 : 0;
+        },
+        &commits);
+    const auto playInSteps = [&model] {
+      model.PlayerEntity.Value().Coin = 555;
+      model.SavePlayerEntity();
+      model.PlayerAnalyticsEntity.Value().InGamePlayCount = 7;
+      model.SavePlayerData();
+      PlayerSkinEntity skin;
+      skin.Id = model.PlayerSkinList.CreateIndex();
+      skin.SkinId = 42;
+      model.PlayerSkinList.Add(skin);
+      model.SavePlayerSkinData();
+      for (int i = 0; i < kNewClears; ++i) {
+        PlayerClearStageEntity clear;
+        clear.Id = model.PlayerClearStageList.CreateIndex();
+        clear.OrderId = i + 1;
+        model.PlayerClearStageList.Add(clear);
+        model.SavePlayerStageData();
+      }
+    };
+
+    commits.refuse = true;
+    EXPECT_EQ(model.SaveAsOne(playInSteps), 1);
+    EXPECT_EQ(commits.count, 1);
+    ASSERT_EQ(published_.size(), 1u);
+    EXPECT_TRUE(model.IsSaveFailing());
+    {
+      const std::string key = SaveFileUtility::ReadKeyEntry(data / "Data.bytes", "DBKey");
+      auto other = std::make_shared<EncryptedDatabase>((data / "tmp.png").string(), [key] { return key; });
+      BaseDAO reader(other);
+      reader.SetTableName("player_info");
+      EXPECT_EQ(std::get<int32_t>(reader.GetAllData()[0]["coin"]), 10) << "nothing of the refused commit is in";
+      reader.SetTableName("player_clear_stage");
+      EXPECT_EQ(reader.GetAllData().RowCount(), 1u);
+      reader.SetTableName("player_skin");
+      EXPECT_EQ(reader.GetAllData().RowCount(), 1u);
+  }
+
+  commits = {};
+  EXPECT_EQ(model.SaveAsOne([&model] { model.SavePlayerAnalytics(); }), 0);
+  EXPECT_EQ(commits.count, 1) << "everything due goes in one commit";
+  EXPECT_FALSE(model.IsSaveFailing());
+  sqlite3_commit_hook(handle, nullptr, nullptr);
+  }
+  ExpectPlayedProgressOnDisk(data.path());
 }
