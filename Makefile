@@ -8,6 +8,10 @@ endif
 
 .PHONY: deps configure build play test bench clean
 
+# The tests need no benchmark programs: they are built (and run) by `make bench` only.
+test: CMAKE_FLAGS += -DPLIMBO_BUILD_BENCH=OFF
+bench: CMAKE_FLAGS += -DPLIMBO_BUILD_BENCH=ON
+
 deps:
 	bash scripts/install-deps
 
