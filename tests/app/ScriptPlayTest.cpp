@@ -91,6 +91,22 @@ class ScriptPlayTest : public ::testing::Test {
     return stamp;
   }
 
+  // Writes the player's stage number and keys into the database, as an earlier session left them.
+  void SetPlayerProgress(const std::string& player, int stageNum, int keys) const {
+    const auto folder = dir / player;
+    EncryptedDatabase database((folder / "tmp.png").string(), [folder] {
+      return SaveFileUtility::ReadKeyEntry(folder / std::string(SaveFileUtility::KeyFileName), "DBKey");
+    });
+    ASSERT_EQ(database.Acquire(), 0);
+    SqlStatement update;
+    const std::string sql = "UPDATE player_info SET current_stage_num = " + std::to_string(stageNum) +
+                            ", key = " + std::to_string(keys) + " WHERE id = 1";
+    ASSERT_EQ(update.Prepare(database.Handle(), sql), 0);
+    EXPECT_EQ(update.Step(), SQLITE_DONE);
+    update.Finalize();
+    database.Release();
+  }
+
   TempDir dir;
 };
 
@@ -199,6 +215,55 @@ TEST_F(ScriptPlayTest, TheSameSeedGivesTheSameLines) {
   const auto first = linesOf("first");
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, linesOf("second"));
+}
+
+// Order 2 is the first whose stage has a challenge. The goal walks the user to the roulette, the
+// challenge dialog's start button spins it, and once it has stopped the judge ranks the runners
+// and the stage is cleared; with three keys in the wallet the treasure chest opens after the
+// clear and takes them all.
+TEST_F(ScriptPlayTest, TheRouletteSpinsAtTheGoalThenTheClearOpensTheChestAtThreeKeys) {
+  ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
+  SetPlayerProgress("player", 2, 3);
+  // With this seed the wheel stops on a win, so no second spin is offered.
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "until button StartBtn 10\n"
+      "click StartBtn\n"
+      "stick 0 1\n"
+      "until event Finish 120\n"
+      "stick 0 0\n"
+      "until event ChallengeStart 60\n"
+      "until button StartBtn 10   # the challenge dialog's\n"
+      "click StartBtn\n"
+      "until event ChallengeEnd 30\n"
+      "until event Clear 60\n"
+      "until button Box0 20   # the chest's first box\n"
+      "dump\n",
+      "player", "--seed 2");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::vector<std::string> raceEvents;
+  for (const auto& line : run.Events("race")) {
+    const std::string name = line["name"];
+    if (name != "Key") raceEvents.push_back(name);
+  }
+  const std::vector<std::string> expected = {"Finish", "ChallengeStart", "ChallengeEnd", "Clear"};
+  ASSERT_GE(raceEvents.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(raceEvents.end() - 4, raceEvents.end()), expected);
+  const auto ends = run.Events("stage_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["result"], "clear");
+  EXPECT_EQ(ends[0]["order"], 2);
+
+  std::vector<std::string> shown;
+  for (const auto& popup : run.Events("popup")) {
+    if (popup["action"] == "show") shown.push_back(popup["name"]);
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "ChallengePopup"), shown.end());
+  EXPECT_EQ(shown.back(), "SelectBoxPopup");
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["keys"], 0) << "opening the chest spends every key";
+  EXPECT_EQ(dumps[0]["stage_num"], 3);
 }
 
 }  // namespace
