@@ -104,6 +104,11 @@ class ScriptPlayTest : public ::testing::Test {
     ASSERT_EQ(update.Prepare(database.Handle(), sql), 0);
     EXPECT_EQ(update.Step(), SQLITE_DONE);
     update.Finalize();
+    // Every sector of the wheel wins, so a spin never offers a second one.
+    SqlStatement wheel;
+    ASSERT_EQ(wheel.Prepare(database.Handle(), "UPDATE roulette SET count = ABS(count)"), 0);
+    EXPECT_EQ(wheel.Step(), SQLITE_DONE);
+    wheel.Finalize();
     database.Release();
   }
 
@@ -224,7 +229,6 @@ TEST_F(ScriptPlayTest, TheSameSeedGivesTheSameLines) {
 TEST_F(ScriptPlayTest, TheRouletteSpinsAtTheGoalThenTheClearOpensTheChestAtThreeKeys) {
   ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
   SetPlayerProgress("player", 2, 3);
-  // With this seed the wheel stops on a win, so no second spin is offered.
   const PlayedRun run = Play(
       "until scene InGame 10\n"
       "until button StartBtn 10\n"
@@ -238,8 +242,7 @@ TEST_F(ScriptPlayTest, TheRouletteSpinsAtTheGoalThenTheClearOpensTheChestAtThree
       "until event ChallengeEnd 30\n"
       "until event Clear 60\n"
       "until button Box0 20   # the chest's first box\n"
-      "dump\n",
-      "player", "--seed 2");
+      "dump\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   std::vector<std::string> raceEvents;
   for (const auto& line : run.Events("race")) {
