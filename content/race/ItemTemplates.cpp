@@ -5,6 +5,7 @@
 
 #include "content/race/ItemLooks.h"
 #include "content/race/RaceMaterials.h"
+#include "content/race/ShapeBuilder.h"
 #include "content/race/SkinTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -31,6 +32,13 @@ void BuildItem(engine::GameObject& root) {
   ItemLooks::PowerBall(*look);
   item->_defaultItem = look;
   item->_colors = RaceMaterials::LaneColors();
+  // A flat disc on the ground in the user's lane colour, shown under the user's own items while
+  // "mark my items" is on.
+  engine::GameObject* mark = ShapeBuilder::AddShape(root, ItemTemplates::kOwnerMarkName, {0, 0.03f, 0},
+                                                    {ItemTemplates::kOwnerMarkSize, 0.01f, ItemTemplates::kOwnerMarkSize},
+                                                    RaceMaterials::UserLaneColor(), engine::MeshKind::Cylinder);
+  mark->SetActive(false);
+  item->_ownerMark = mark;
 }
 
 void BuildDropItem(engine::GameObject& root) {

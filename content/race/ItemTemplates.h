@@ -16,6 +16,8 @@ class GameObject;
 class ItemTemplates {
  public:
   static constexpr float kPickUpRadius = 0.55f;
+  static constexpr const char* kOwnerMarkName = "OwnerMark";
+  static constexpr float kOwnerMarkSize = 0.9f;
 
   static void Register();
   static engine::GameObject* AddFieldItem(engine::GameObject& parent, glm::vec3 position);

@@ -2,18 +2,35 @@
 
 #include "content/scenes/InGameCameraRig.h"
 #include "content/scenes/InGameLight.h"
+#include "content/popups/ChallengeTemplates.h"
 #include "content/screens/InGameScreen.h"
+#include "content/screens/RoadMapPanel.h"
+#include "content/screens/SettingPanel.h"
+#include "content/screens/StageProgressBar.h"
+#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
+#include "game/popups/ChallengePopup.h"
+#include "game/popups/MaxPowerPopup.h"
+#include "game/popups/RoadMapPopup.h"
+#include "game/popups/SettingView.h"
+#include "game/popups/StageProgress.h"
 
 namespace {
 
 // Where the user's character waits before the model places it: the middle lane's start mark.
 constexpr glm::vec3 kStartMark{0.0f, 0.0f, 1.0f};
+// Under the name box.
+constexpr float kStageProgressFromTop = 300.0f;
+
+template <class T>
+T* ComponentOf(engine::GameObject* object) {
+  return object ? object->GetComponent<T>() : nullptr;
+}
 
 void WireView(InGameView& view, const InGameScreen::Built& screen) {
   view._stageText = screen.stageLabel;
@@ -27,6 +44,14 @@ void WireView(InGameView& view, const InGameScreen::Built& screen) {
   view._joyStick = screen.joyStick;
   view.NameBox = screen.nameBox;
   view.ConfigBtn = screen.configButton;
+  view.RoadMapBtn = screen.roadMapButton;
+  view._stageProgress = StageProgressBar::Build(*screen.homePanel, kStageProgressFromTop);
+  // The dialogs lie over the home interface and the buttons, in this order.
+  engine::Transform* canvas = screen.canvas->transform();
+  view._challengePopup = ComponentOf<ChallengePopup>(ChallengeTemplates::InstantiateChallengePopup(canvas));
+  view._maxPowerPopup = ComponentOf<MaxPowerPopup>(ChallengeTemplates::InstantiateMaxPowerPopup(canvas));
+  view._roadMap = RoadMapPanel::Build(*screen.canvas);
+  view._settingPanel = SettingPanel::Build(*screen.canvas);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ constexpr glm::vec2 kRewardSize{320, 96};
 constexpr glm::vec2 kSkinPosition{80, 0};
 constexpr glm::vec2 kSkinSize{124, 124};
 constexpr glm::vec2 kConfigPosition{56, -136};
+constexpr glm::vec2 kRoadMapPosition{-80, 0};
 constexpr glm::vec2 kConfigSize{80, 80};
 // The stick rests a thumb's reach above the bottom edge.
 constexpr glm::vec2 kStickPosition{0, 230};
@@ -45,7 +46,7 @@ constexpr float kKnobSize = 140;
 constexpr float kStickRange = 90;
 
 // Every character the screen's texts can show, so their first frame already has them.
-constexpr const char* kScreenCharacters = "关卡 奖励 0123456789 开始 皮肤 继续 力量 + 设置";
+constexpr const char* kScreenCharacters = "关卡 奖励 0123456789 开始 皮肤 继续 力量 + 设置 地图";
 
 engine::RectTransform* Pin(engine::GameObject& object, glm::vec2 anchor, glm::vec2 offset) {
   auto* rect = object.GetComponent<engine::RectTransform>();
@@ -158,6 +159,9 @@ InGameScreen::Built InGameScreen::Build() {
   screen.configButton = UiBuilder::AddButton(*screen.canvas, kConfigButtonName, {0, 0}, kConfigSize, engine::Colors::White, "");
   screen.configButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("Icon/Gear"));
   Pin(*screen.configButton->gameObject(), {0.0f, 1.0f}, kConfigPosition);
+  screen.roadMapButton = UiBuilder::AddButton(*screen.homePanel, kRoadMapButtonName, {0, 0}, kSkinSize, kSkin, "地图");
+  screen.roadMapButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
+  Pin(*screen.roadMapButton->gameObject(), {1.0f, 0.5f}, kRoadMapPosition);
   screen.resumeButton = UiBuilder::AddButton(*screen.canvas, kResumeButtonName, {0, 0}, kStartSize, kStart, "继续");
   screen.resumeButton->gameObject()->SetActive(false);
   return screen;

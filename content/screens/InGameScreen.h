@@ -20,6 +20,7 @@ class Text;
 //       StartBtn              starts the race
 //       RewardItemBtn         starts it with the stage's reward items after a video
 //         RewardItemText      "+12 力量"
+//       RoadMapBtn            opens the road map, right middle (test-A sequence only)
 //     SkinBtn                 opens the skin scene, left middle
 //       NotiDot               lit when a skin is on offer and the coins suffice
 //     ConfigBtn               the settings, under the key overlay
@@ -37,6 +38,7 @@ class InGameScreen {
   static constexpr const char* kSkinButtonName = "SkinBtn";
   static constexpr const char* kSkinDotName = "NotiDot";
   static constexpr const char* kConfigButtonName = "ConfigBtn";
+  static constexpr const char* kRoadMapButtonName = "RoadMapBtn";
   static constexpr const char* kResumeButtonName = "ResumeBtn";
   static constexpr const char* kJoyStickName = "JoyStick";
   static constexpr const char* kKnobName = "Knob";
@@ -54,6 +56,7 @@ class InGameScreen {
     engine::Button* skinButton = nullptr;
     engine::GameObject* skinDot = nullptr;
     engine::Button* configButton = nullptr;
+    engine::Button* roadMapButton = nullptr;
     engine::Button* resumeButton = nullptr;
     engine::GameObject* joyStick = nullptr;
   };

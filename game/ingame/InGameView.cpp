@@ -1,5 +1,6 @@
 #include "game/ingame/InGameView.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -15,7 +16,15 @@
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/PlayerEntity.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Wait.h"
+#include "game/popups/ChallengePopup.h"
+#include "game/popups/MaxPowerPopup.h"
 #include "game/popups/ResultPopups.h"
+#include "game/popups/RoadMapPopup.h"
+#include "game/popups/SelectBoxPopup.h"
+#include "game/popups/SettingView.h"
+#include "game/popups/StageProgress.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -56,8 +65,10 @@ std::string InGameView::RewardItemText(int32_t rewardItemCount) {
 // ---- the home interface ----
 
 void InGameView::Init(int32_t stageNum, const StageEntity& stage) {
+  if (_settingPanel) _settingPanel->CheckSoundOpened();
   if (auto audio = GAM::I()) audio->PlayBGM(GlobalBGMName::Bgm, true, ZorvResource::LoadType::BuildIn);
   if (_stageText) _stageText->SetText(StageLabelText(stageNum, Service::Stage()->RewardStageOrder != 0));
+  if (_stageProgress) _stageProgress->Init(stageNum, stage);
   if (NameBox) {
     if (auto* placeholder = dynamic_cast<engine::Text*>(NameBox->placeholder())) {
       placeholder->SetText(Service::Player()->PlayerName());
@@ -68,7 +79,12 @@ void InGameView::Init(int32_t stageNum, const StageEntity& stage) {
   // A settings button needs its panel: without one it would do nothing.
   SetShown(ConfigBtn, static_cast<bool>(_settingPanel));
   // The road map belongs to the test-A result sequence.
-  if (RaceParam::Int("is_clear_popup_test_a") != 1) SetShown(RoadMapBtn, false);
+  if (RaceParam::Int("is_clear_popup_test_a") != 1) {
+    SetShown(RoadMapBtn, false);
+  } else {
+    WireRoadMap();
+  }
+  CreateRoadMap();
   ApplyTestSwitches();
   if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->ShowWallet();
 }
@@ -77,6 +93,42 @@ void InGameView::ShowRewardItemOffer(const StageEntity& stage) {
   if (_rewardItemText) _rewardItemText->SetText(RewardItemText(stage.RewardItemCount));
   if (stage.RewardItemCount == 0 || !IsAdReady("buff_mfzs")) SetShown(RewardItemBtn, false);
 }
+
+void InGameView::WireRoadMap() {
+  if (!_roadMap) {
+    // A button without its map would do nothing.
+    SetShown(RoadMapBtn, false);
+    return;
+  }
+  if (RoadMapBtn) RoadMapBtn->onClick.AddListener([this] { OpenRoadMap(); });
+  if (_roadMap->CloseButton) _roadMap->CloseButton->onClick.AddListener([this] { CloseRoadMap(); });
+}
+
+void InGameView::OpenRoadMap() {
+  if (!_roadMap) return;
+  _roadMap->gameObject()->SetActive(true);
+  _roadMap->SetScrollPos();
+  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) {
+    popups->HideKey();
+    popups->HideWallet();
+  }
+}
+
+void InGameView::CloseRoadMap() {
+  if (_roadMap) _roadMap->gameObject()->SetActive(false);
+  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) {
+    popups->ShowKey(Service::Player()->Key());
+    popups->ShowWallet();
+  }
+}
+
+// One cell per order from 1 to a little past the player's stage; a cleared one replays its order.
+void InGameView::CreateRoadMap() {
+  if (!_roadMap) return;
+  _roadMap->CreateRoadMap(Service::Player()->CurrentStageNum(), [this](int32_t orderId) { RoadRewardStage(orderId); });
+}
+
+void InGameView::RoadRewardStage(int32_t orderId) { RoadMapPopup::StartRewardReplay(orderId); }
 
 void InGameView::OpenSkinScene() const {
   if (ZorvVibrateManager* vibrate = ZorvVibrateManager::Instance()) vibrate->PlayVibrate(VibrateType::Medium);
@@ -119,7 +171,7 @@ void InGameView::ShowJoyStick() { SetShown(_joyStick, true); }
 void InGameView::HideJoyStick() { SetShown(_joyStick, false); }
 
 void InGameView::ShowSettingPanel() {
-  if (_settingPanel && !_settingPanel->activeSelf()) _settingPanel->SetActive(true);
+  if (_settingPanel && !_settingPanel->gameObject()->activeSelf()) _settingPanel->gameObject()->SetActive(true);
 }
 
 void InGameView::UpdatePlayerName(CharacterPresenter* player, const std::string& name) {
@@ -128,14 +180,22 @@ void InGameView::UpdatePlayerName(CharacterPresenter* player, const std::string&
   player->SetName(name);
 }
 
+// The offer keeps the first character it was given; that one's timer starts.
 void InGameView::StartTimer(CharacterPresenter* model) {
-  if (!model) return;
-  model->isStartTimer = true;
-  model->startTime = engine::Time::time();
+  CharacterPresenter* timed = model;
+  if (_maxPowerPopup) {
+    _maxPowerPopup->StartTimer(model);
+    if (_maxPowerPopup->Model()) timed = _maxPowerPopup->Model();
+  }
+  if (!timed) return;
+  timed->isStartTimer = true;
+  timed->startTime = engine::Time::time();
 }
 
 void InGameView::ShowMaxPowerPopup(CharacterPresenter* model) {
-  if (model && IsAdReady("buff_mfzs")) SetShown(_maxPowerPopup, true);
+  if (!model || !_maxPowerPopup || !IsAdReady(MaxPowerPopup::kRewardPosition)) return;
+  _maxPowerPopup->gameObject()->SetActive(true);
+  _maxPowerPopup->Init(model);
 }
 
 void InGameView::HideMaxPowerPopup() { SetShown(_maxPowerPopup, false); }
@@ -176,7 +236,28 @@ engine::Routine InGameView::ShowSkinGaugePopup(float stageSkinParameter) {
 
 engine::Routine InGameView::ShowItemPopup() { co_await Results().ShowItemPopup(); }
 
-engine::Routine InGameView::ShowTreasurePopup() { co_return; }
+// Three keys open the chest, which uses up every key held.
+engine::Routine InGameView::ShowTreasurePopup() {
+  PlayerService& player = *Service::Player();
+  if (player.Key() < 3) co_return;
+  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->HideKey();
+  SelectBoxPopup* chest = SelectBoxPopup::Open(Service::Skin()->GetLockSkinGacha());
+  player.SetKey(0);
+  if (!chest) co_return;
+  auto gone = std::make_shared<bool>(false);
+  chest->OnHide().Subscribe([gone](const engine::Unit&) { *gone = true; }).AddTo(this);
+  engine::Ref<SelectBoxPopup> self = chest;
+  if (chest->CloseBtn) {
+    chest->CloseBtn->onClick.AddListener([self] {
+      if (NalvexManager* sdk = NalvexManager::instance.get()) {
+        sdk->OnShowAdPlaque("level_up", Service::Player()->CurrentStageNum());
+      }
+      if (self) self->Hide();
+    });
+  }
+  auto closed = [gone, self] { return *gone || !self; };
+  co_await engine::Wait::Until(closed);
+}
 
 void InGameView::ShowReviewPopup() {
   ReviewService& review = *Service::Review();
@@ -190,13 +271,25 @@ engine::Routine InGameView::ShowGameOverPanel(int32_t interstitialCount, const S
   co_await Results().ShowGameOverPanel(interstitialCount, stage, order, clearTime);
 }
 
-// The screen has no challenge dialog to spin the challenge with: the challenge is passed by and
-// the judge comes at once.
-engine::Routine InGameView::ShowChallengePopup(std::function<void()>, std::function<void()> endChallenge) {
-  if (endChallenge) endChallenge();
-  co_return;
+// Start spins the roulette, the reward button spins once more after a video, close goes on to
+// the judge. Without a dialog the challenge is passed by and the judge comes at once.
+engine::Routine InGameView::ShowChallengePopup(std::function<void()> startChallenge,
+                                               std::function<void()> endChallenge) {
+  if (!_challengePopup) {
+    if (endChallenge) endChallenge();
+    co_return;
+  }
+  co_await engine::Wait::Seconds(0.75);
+  if (!_challengePopup) co_return;
+  if (_challengePopup->StartBtn) _challengePopup->StartBtn->gameObject()->SetActive(true);
+  _challengePopup->HideRewardBtn();
+  _challengePopup->Init();
+  _challengePopup->Bind(std::move(startChallenge), std::move(endChallenge));
+  _challengePopup->gameObject()->SetActive(true);
 }
 
-void InGameView::ShowChallengeRetryReward() {}
+void InGameView::ShowChallengeRetryReward() {
+  if (_challengePopup && _challengePopup->gameObject()->activeInHierarchy()) _challengePopup->OfferRetry();
+}
 
 void InGameView::HideChallengePopup() { SetShown(_challengePopup, false); }

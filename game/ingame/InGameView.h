@@ -17,13 +17,20 @@ class InputField;
 class Text;
 }  // namespace engine
 class CharacterPresenter;
+class ChallengePopup;
+class MaxPowerPopup;
 class ResultPopups;
+class RoadMapPopup;
+class SettingView;
+class StageProgress;
 
 // The screen of the race scene. Before the race: the home interface with the stage label, the
 // name box, the skin-scene button and its notification dot, the start button, the reward-item
-// button ("+12 力量", shown only when the stage has reward items and the video is ready) and the
-// settings button. During the race: the steering stick. After it: the result routines, which the
-// in-game presenter runs one after another and waits for.
+// button ("+12 力量", shown only when the stage has reward items and the video is ready), the
+// stage progress bar, the settings button and (in the test-A sequence) the road-map button.
+// During the race: the steering stick, the max-power and user-skin offers, and at the goal the
+// challenge dialog. After it: the result routines, which the in-game presenter runs one after
+// another and waits for.
 // The scene sets the fields; the presenter wires the buttons.
 class InGameView : public engine::Behaviour {
  public:
@@ -40,10 +47,12 @@ class InGameView : public engine::Behaviour {
   engine::Ref<engine::InputField> NameBox;
   engine::Ref<engine::Button> ConfigBtn;
   engine::Ref<engine::Button> RoadMapBtn;
-  engine::Ref<engine::GameObject> _settingPanel;
-  engine::Ref<engine::GameObject> _maxPowerPopup;
+  engine::Ref<RoadMapPopup> _roadMap;
+  engine::Ref<StageProgress> _stageProgress;
+  engine::Ref<SettingView> _settingPanel;
+  engine::Ref<MaxPowerPopup> _maxPowerPopup;
   engine::Ref<engine::GameObject> _userSkinPopup;
-  engine::Ref<engine::GameObject> _challengePopup;
+  engine::Ref<ChallengePopup> _challengePopup;
 
   // "关卡 " and the player's stage number, or "奖励关卡" while a road-map order is replayed.
   static std::string StageLabelText(int32_t stageNum, bool isRewardReplay);
@@ -64,6 +73,8 @@ class InGameView : public engine::Behaviour {
   // The user-skin offer may open at odd stage numbers from 3 on.
   bool CanOpenUserSkin() const;
   void ShowUserSkinPopup(CharacterPresenter* model);
+  // A road-map cell whose video was watched: the next race replays that order.
+  void RoadRewardStage(int32_t orderId);
   // True once the notification dot of the skin-scene button is lit.
   bool IsSkinNotiShown() const;
 
@@ -89,6 +100,10 @@ class InGameView : public engine::Behaviour {
   // The result dialogs, kept on this object (made on first use).
   ResultPopups& Results();
   void ShowRewardItemOffer(const StageEntity& stage);
+  void CreateRoadMap();
+  void WireRoadMap();
+  void OpenRoadMap();
+  void CloseRoadMap();
   void ApplyTestSwitches() const;
   void OpenSkinScene() const;
   void RefreshSkinNotiIcon();

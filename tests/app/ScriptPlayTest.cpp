@@ -96,6 +96,27 @@ class ScriptPlayTest : public ::testing::Test {
     return stamp;
   }
 
+  // Writes the player's stage number and keys into the database, as an earlier session left them.
+  void SetPlayerProgress(const std::string& player, int stageNum, int keys) const {
+    const auto folder = dir / player;
+    EncryptedDatabase database((folder / "tmp.png").string(), [folder] {
+      return SaveFileUtility::ReadKeyEntry(folder / std::string(SaveFileUtility::KeyFileName), "DBKey");
+    });
+    ASSERT_EQ(database.Acquire(), 0);
+    SqlStatement update;
+    const std::string sql = "UPDATE player_info SET current_stage_num = " + std::to_string(stageNum) +
+                            ", key = " + std::to_string(keys) + " WHERE id = 1";
+    ASSERT_EQ(update.Prepare(database.Handle(), sql), 0);
+    EXPECT_EQ(update.Step(), SQLITE_DONE);
+    update.Finalize();
+    // Every sector of the wheel wins, so a spin never offers a second one.
+    SqlStatement wheel;
+    ASSERT_EQ(wheel.Prepare(database.Handle(), "UPDATE roulette SET count = ABS(count)"), 0);
+    EXPECT_EQ(wheel.Step(), SQLITE_DONE);
+    wheel.Finalize();
+    database.Release();
+  }
+
   TempDir dir;
 };
 
@@ -242,6 +263,54 @@ TEST_F(ScriptPlayTest, AScriptHandsTheCharacterToTheBotAndTakesItBack) {
   EXPECT_GT(dumps[0]["user"]["z"].get<double>(), 3.0) << "the bot ran";
   EXPECT_NEAR(dumps[1]["user"]["z"].get<double>(), dumps[0]["user"]["z"].get<double>(), 0.5)
       << "handed back, the character stands";
+}
+
+// Order 2 is the first whose stage has a challenge. The goal walks the user to the roulette, the
+// challenge dialog's start button spins it, and once it has stopped the judge ranks the runners
+// and the stage is cleared; with three keys in the wallet the treasure chest opens after the
+// clear and takes them all.
+TEST_F(ScriptPlayTest, TheRouletteSpinsAtTheGoalThenTheClearOpensTheChestAtThreeKeys) {
+  ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
+  SetPlayerProgress("player", 2, 3);
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "until button StartBtn 10\n"
+      "click StartBtn\n"
+      "stick 0 1\n"
+      "until event Finish 120\n"
+      "stick 0 0\n"
+      "until event ChallengeStart 60\n"
+      "until button StartBtn 10   # the challenge dialog's\n"
+      "click StartBtn\n"
+      "until event ChallengeEnd 30\n"
+      "until event Clear 60\n"
+      "autoplay on   # the bot takes each dialog's plain way on and opens the chest's boxes\n"
+      "until state None 120   # the next race\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::vector<std::string> raceEvents;
+  for (const auto& line : run.Events("race")) {
+    const std::string name = line["name"];
+    if (name != "Key") raceEvents.push_back(name);
+  }
+  const std::vector<std::string> expected = {"Finish", "ChallengeStart", "ChallengeEnd", "Clear"};
+  ASSERT_GE(raceEvents.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(raceEvents.end() - 4, raceEvents.end()), expected);
+  const auto ends = run.Events("stage_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["result"], "clear");
+  EXPECT_EQ(ends[0]["order"], 2);
+
+  std::vector<std::string> shown;
+  for (const auto& popup : run.Events("popup")) {
+    if (popup["action"] == "show") shown.push_back(popup["name"]);
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "ChallengePopup"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "SelectBoxPopup"), shown.end()) << "the chest never opened";
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["keys"], 0) << "opening the chest spends every key";
+  EXPECT_EQ(dumps[0]["stage_num"], 3);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/SkinEntity.h"
+#include "game/core/Service.h"
 #include "game/race/RaceParam.h"
+#include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvDebug.h"
 
@@ -102,6 +104,7 @@ void Item::Spawn() {
   now->SetRotation(_defalutQuaternion);
   now->SetLocalScale(glm::vec3(0.0f));
   _nowItem->SetActive(true);
+  ShowOwnerMark(true);
   auto scaleIn = tween::DOScale(*now, _defalutScale, kScaleInSeconds);
   if (PulsesForBeginner()) {
     scaleIn.OnComplete([self = engine::Ref<Item>(this)] {
@@ -130,8 +133,18 @@ bool Item::PulsesForBeginner() const {
   return PlayerId == 1 && RaceParam::Float("stage_order_tutorial_marker") >= static_cast<float>(_stageOrder);
 }
 
+// Read when the item comes up, so a switch changed before the race shows on every item.
+void Item::ShowOwnerMark(bool available) {
+  if (!_ownerMark) return;
+  const PlayerService* player = Service::Player().get();
+  _ownerMark->SetActive(available && PlayerId == 1 && player && player->MarkMyItems());
+}
+
+bool Item::IsOwnerMarkShown() const { return _ownerMark && _ownerMark->activeSelf(); }
+
 void Item::HideItem() {
   IsUsed = true;
+  ShowOwnerMark(false);
   if (_nowItem) _nowItem->SetActive(false);
 }
 
@@ -154,6 +167,7 @@ void Item::SetUsed(engine::GameObject& user) {
     if (auto audio = GAM::I()) audio->PlaySE(GlobalSEName::Prop, false);
   }
   IsUsed = true;
+  ShowOwnerMark(false);
   if (!_nowItem) return;
   engine::Transform* now = _nowItem->transform();
   engine::Transform* collector = user.transform();

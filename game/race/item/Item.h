@@ -37,6 +37,7 @@ class Item : public engine::Behaviour {
   // Set in the field's template.
   engine::Ref<engine::GameObject> _defaultItem;            // the look used without a skin record
   std::vector<std::shared_ptr<engine::Material>> _colors;  // lane colours, index player id - 1
+  engine::Ref<engine::GameObject> _ownerMark;              // under the user's items ("mark my items")
 
   // Shares the item out to a random character of the race and builds its look; it starts hidden.
   // `skin` is the user's equipped item skin, `stageOrder` the id of the stage order being played.
@@ -56,12 +57,15 @@ class Item : public engine::Behaviour {
   int32_t FieldNum = 0;
 
   engine::GameObject* NowItem() const { return _nowItem.get(); }
+  // Whether the mark under the item is up: the user's item, available, "mark my items" on.
+  bool IsOwnerMarkShown() const;
 
  private:
   void RecordPlacement();
   void FinishFlight();
   void PaintWithOwnerColor();
   bool PulsesForBeginner() const;
+  void ShowOwnerMark(bool available);
 
   int32_t _stageOrder = 0;
   engine::Ref<engine::GameObject> _nowItem;

@@ -21,6 +21,7 @@
 #include "game/core/GlobalEventName.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
+#include "game/ingame/InGameView.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/Roulette.h"
@@ -125,9 +126,12 @@ class ChallengePopupTest : public ::testing::Test {
   void Start(Nalvex::DesktopSdkConfig device = {}) {
     game.reset();  // one game at a time: the old one ends before the new one boots
     game = std::make_unique<DialogGame>(std::move(device));
-    engine::GameObject* object = ChallengeTemplates::InstantiateChallengePopup(ScreenCanvas());
-    ASSERT_NE(object, nullptr);
-    popup = object->GetComponent<ChallengePopup>();
+    // The race screen holds its copy of the dialog; that is the one a player sees.
+    const InGameView* view = engine::Object::FindObjectOfType<InGameView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->_challengePopup);
+    popup = view->_challengePopup.get();
+    engine::GameObject* object = popup->gameObject();
     object->SetActive(true);
     popup->Init();
     popup->Bind([this] { ++spins; }, [this] { ++ends; });
@@ -206,9 +210,11 @@ class MaxPowerPopupTest : public ::testing::Test {
     game = std::make_unique<DialogGame>(std::move(device));
     user = PlaceUser();
     ASSERT_NE(user, nullptr);
-    engine::GameObject* object = ChallengeTemplates::InstantiateMaxPowerPopup(ScreenCanvas());
-    ASSERT_NE(object, nullptr);
-    popup = object->GetComponent<MaxPowerPopup>();
+    const InGameView* view = engine::Object::FindObjectOfType<InGameView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->_maxPowerPopup);
+    popup = view->_maxPowerPopup.get();
+    engine::GameObject* object = popup->gameObject();
     user->waiteTime = 5.0f;
     popup->StartTimer(user);
     object->SetActive(true);

@@ -251,6 +251,9 @@ TEST_F(RaceTemplatesTest, CharactersCarryControllerPresenterViewAndAnimator) {
     ASSERT_NE(presenter->View(), nullptr);
     EXPECT_EQ(character->layer() == engine::LayerMask::NameToLayer("Player"), c.user);
     EXPECT_NE(character->GetComponentInChildren<engine::Animator>(), nullptr);
+    const engine::Transform* shadow = character->transform()->Find("Shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->GetComponent<engine::MeshRenderer>()->isShadow()) << "light mode leaves the blob shadow out";
   }
 }
 

@@ -52,7 +52,9 @@
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/gimmick/Gimmick.h"
+#include "game/popups/ChallengePopup.h"
 #include "game/race/goal/BaseChallenge.h"
+#include "game/race/item/Item.h"
 #include "game/race/goal/Field.h"
 #include "game/race/goal/Goal.h"
 #include "game/race/goal/Judge.h"
@@ -317,6 +319,36 @@ TEST_F(InGameSceneTest, LanesAreBuiltFromTheLaneListInOrder) {
   EXPECT_EQ(camera->follow(), model.Player->transform());
 }
 
+// "Mark my items": a disc lies under each of the user's own items while the switch is on, under
+// no rival's item, and under no item that is not there to take.
+TEST_F(InGameSceneTest, TheMarkLiesOnlyUnderTheUsersAvailableItemsWhileTheSwitchIsOn) {
+  PlayStage(TestStage("1,0,1", {1, 2}));
+  std::vector<Item*> items;
+  engine::GameObject::ForEachActive([&](engine::GameObject* object) {
+    if (auto* item = object->GetComponent<Item>()) items.push_back(item);
+  });
+  ASSERT_FALSE(items.empty());
+  const auto own = std::count_if(items.begin(), items.end(), [](const Item* item) { return item->PlayerId == 1; });
+  ASSERT_GT(own, 0);
+  ASSERT_LT(own, static_cast<std::ptrdiff_t>(items.size())) << "the race has rivals' items too";
+
+  for (const Item* item : items) EXPECT_FALSE(item->IsOwnerMarkShown()) << "hidden items carry no mark";
+  Service::Player()->SetMarkMyItems(true);
+  for (Item* item : items) {
+    item->ShowItem();
+    EXPECT_EQ(item->IsOwnerMarkShown(), item->PlayerId == 1);
+  }
+  for (Item* item : items) {
+    item->HideItem();
+    EXPECT_FALSE(item->IsOwnerMarkShown());
+  }
+  Service::Player()->SetMarkMyItems(false);
+  for (Item* item : items) {
+    item->ShowItem();
+    EXPECT_FALSE(item->IsOwnerMarkShown()) << "the switch is off";
+  }
+}
+
 TEST_F(InGameSceneTest, TheCourseLaysFieldsAndGimmickZonesInContentOrderWithWallsBetweenTheLanes) {
   PlayStage(TestStage("1,0,1,2", {2, 1, 3}));
   InGameModel& model = Model();
@@ -456,14 +488,29 @@ TEST_F(InGameSceneTest, AStageIsClearedFromTheStartButtonThroughTheStickAndBooke
   EXPECT_EQ(Service::Player()->Key(), 0) << "run keys enter the wallet only on a clear";
   ASSERT_TRUE(StepUntil([&] { return Model().GameState == GameState::Finish; }, 60)) << "the user never arrived";
   ReleaseStick();
-  ASSERT_TRUE(StepUntil([&] { return Model().GameState == GameState::Clear; }, 30)) << "the judge never ended";
+  // The stage has a challenge: its dialog's start button spins the roulette; after a losing spin
+  // the player walks away with the close button.
+  const ChallengePopup* challenge = engine::Object::FindObjectOfType<InGameView>()->_challengePopup.get();
+  ASSERT_NE(challenge, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return challenge->StartBtn->gameObject()->activeInHierarchy(); }, 20));
+  ASSERT_TRUE(engine::Ui::Click(InGameScreen::kStartButtonName));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (challenge->CloseBtn->gameObject()->activeInHierarchy()) engine::Ui::Click("CloseBtn");
+        return Model().GameState == GameState::Clear;
+      },
+      40))
+      << "the judge never ended";
 
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].Outcome, StageEndReport::Result::Clear);
   EXPECT_EQ(ends[0].StageNum, 1);
   EXPECT_EQ(ends[0].Keys, 1);
   ASSERT_TRUE(ends[0].Pose.has_value());
-  EXPECT_EQ(*ends[0].Pose, "Pose1") << "a user with no items only reaches the first mark";
+  // The roulette may have given items; a user who still has none only reaches the first mark.
+  if (ends[0].Items == 0) {
+    EXPECT_EQ(*ends[0].Pose, "Pose1") << "a user with no items only reaches the first mark";
+  }
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 2);
   EXPECT_EQ(Service::Player()->Key(), 1);
   EXPECT_FALSE(Service::Stage()->NowStageEntity.has_value());
