@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/sdk/desktop/DesktopSdkConfig.h"
 
 // What the command line asked for.
 struct AppOptions {
+  bool scripted() const { return !scriptPath.empty() || autoplay; }
+
   bool headless = false;
   // Put the last good copy of the progress back in place of the database, then stop.
   bool restoreBackup = false;
@@ -25,6 +29,12 @@ struct AppOptions {
   // Window or screenshot size in pixels (portrait by default).
   int width = 540;
   int height = 960;
+  // A play script to run (see ScriptParser), or a bot that plays `stages` stages in a row.
+  std::string scriptPath;
+  bool autoplay = false;
+  int stages = 1;
+  // Seeds the game's random numbers, so two runs on the same data play the same.
+  std::optional<std::uint32_t> seed;
   // How the publisher's device side behaves on the desktop (--channel, --ad-...).
   Nalvex::DesktopSdkConfig sdk;
 };

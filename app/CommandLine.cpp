@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -56,7 +57,28 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
         }
         return {};
       });
+  AddPlayOptions(app, options);
   AddSdkOptions(app, options);
+}
+
+void CommandLine::AddPlayOptions(CLI::App& app, AppOptions& options) {
+  auto* script = app.add_option("--script", options.scriptPath,
+                                "Play this script (one command a line, see the README), headless or in "
+                                "the window; the run lasts as long as the script");
+  auto* autoplay = app.add_flag("--autoplay", options.autoplay,
+                                "Hand the player's character to the bot for --stages stages in a row");
+  autoplay->excludes(script);
+  app.add_option("--stages", options.stages, "Stages the bot plays with --autoplay")
+      ->check(CLI::Range(1, 1000000))
+      ->needs(autoplay)
+      ->capture_default_str();
+  app.add_option_function<std::uint32_t>(
+      "--seed", [&options](std::uint32_t seed) { options.seed = seed; },
+      "Seed the game's random numbers (0 to 4294967295), so two runs on the same data folder play "
+      "the same; default: a different seed each run");
+  for (auto* scripted : {script, autoplay}) {
+    scripted->excludes("--seconds")->excludes("--until-scene")->excludes("--screenshot");
+  }
 }
 
 void CommandLine::AddSdkOptions(CLI::App& app, AppOptions& options) {

@@ -13,6 +13,8 @@ class CommandLine {
  public:
   // Declares every option on `app`, bound to `options`.
   static void AddOptions(CLI::App& app, AppOptions& options);
+  // Scripts, the bot and the random seed.
+  static void AddPlayOptions(CLI::App& app, AppOptions& options);
   // The desktop stand-in for the publisher's SDK: channel, ready ads, video length and outcome.
   static void AddSdkOptions(CLI::App& app, AppOptions& options);
   // Fills `options` from argv. Returns an exit code when the program should stop at once: 0

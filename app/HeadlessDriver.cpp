@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,9 @@
 #include <utility>
 
 #include "app/BootReport.h"
+#include "app/ScriptError.h"
+#include "app/ScriptRunner.h"
+#include "app/ScriptSession.h"
 #include "content/GameContent.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -17,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Numbers.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/WebRequest.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
@@ -47,6 +52,7 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
 HeadlessDriver::HeadlessDriver(AppOptions options) : options_(std::move(options)) {}
 
 void HeadlessDriver::Prepare() const {
+  if (options_.seed) engine::Random::InitState(*options_.seed);
   ConfigurePlatform();
   PrepareDataFolder();
   DesktopPlatform::Install(options_.sdk);
@@ -54,6 +60,7 @@ void HeadlessDriver::Prepare() const {
 }
 
 int HeadlessDriver::Run() {
+  if (options_.scripted()) return RunScript();
   Prepare();
 
   engine::Runtime runtime;
@@ -73,13 +80,38 @@ int HeadlessDriver::Run() {
     }
     askedSceneActive = IsAskedScene(report);
   }
-  // The end of a headless run is the game quitting, as closing the window is.
+  Finish(runtime);
+  return ExitCode(report);
+}
+
+int HeadlessDriver::RunScript() {
+  std::optional<ScriptSession::Plan> plan;
+  try {
+    plan = ScriptSession::PlanFor(options_);
+  } catch (const ScriptError& failure) {
+    std::cerr << "plimbo: " << failure.what() << "\n";
+    return ScriptRunner::kScriptFailed;
+  }
+  Prepare();
+  engine::Runtime runtime;
+  ScriptSession session(std::move(*plan), std::cout, nullptr);
+  LoadFirstScene();
+  std::optional<int> exitCode;
+  for (framesRun_ = 0; !(exitCode = session.BeforeFrame()) && !engine::Application::IsQuitRequested(); ++framesRun_) {
+    engine::WebRequest::WaitForTransfers(kNetworkWaitPerFrame);
+    runtime.Step(kFrameSeconds);
+  }
+  Finish(runtime);
+  return exitCode.value_or(0);
+}
+
+void HeadlessDriver::Finish(engine::Runtime& runtime) {
+  // The end of a headless run is the game quitting, as closing the window is: it saves.
   runtime.SendApplicationQuit();
   sceneAtEnd_ = engine::SceneManager::GetActiveScene().name();
   engine::Log::Info("Headless run finished: " + engine::Numbers::Format(framesRun_) + " frames, " +
                     engine::Numbers::FormatFloat(static_cast<double>(framesRun_) * kFrameSeconds) +
                     " s of game time, scene " + sceneAtEnd_);
-  return ExitCode(report);
 }
 
 int HeadlessDriver::ExitCode(BootReport& report) const {

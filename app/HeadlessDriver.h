@@ -7,11 +7,16 @@
 
 class BootReport;
 
+namespace engine {
+class Runtime;
+}
+
 // Runs the game without a window: the Loading scene first, then one Step of 1/60 s of game time
 // per frame, as fast as the machine computes them, until the asked game time has passed, the
 // first frame of the asked scene has run, or the game asks to quit. A frame waits only while a
 // server it asked has not answered. The boot steps and every scene load are written to stdout
-// as JSON lines.
+// as JSON lines. With a script (or the bot) the run lasts as long as the script does, and the
+// game's own events are written too (ScriptSession).
 // A boot that cannot go on ends the run at once: an error line on stdout, the message on stderr,
 // and a non-zero exit code.
 class HeadlessDriver {
@@ -23,7 +28,8 @@ class HeadlessDriver {
   explicit HeadlessDriver(AppOptions options);
 
   // The process exit code: 0 after a complete run, kBootFailedExitCode when the boot did not
-  // complete. Throws std::runtime_error on a fatal error.
+  // complete, 3 when a script could not be played through. Throws std::runtime_error on a fatal
+  // error.
   int Run();
 
   std::int64_t framesRun() const { return framesRun_; }
@@ -35,6 +41,9 @@ class HeadlessDriver {
   void LoadFirstScene() const;
 
  private:
+  int RunScript();
+  // Quits the game as a player does, and logs how far the run went.
+  void Finish(engine::Runtime& runtime);
   void ConfigurePlatform() const;
   // Reports a scene load; true when the newly active scene is the one the run ends in.
   bool IsAskedScene(BootReport& report) const;

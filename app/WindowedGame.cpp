@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 #include <utility>
@@ -12,6 +13,9 @@
 
 #include "app/HeadlessDriver.h"
 #include "app/RumbleVibrator.h"
+#include "app/ScriptError.h"
+#include "app/ScriptSession.h"
+#include "app/WindowFrameCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FontGlyphs.h"
@@ -50,11 +54,47 @@ void AddShippedTextsToTheFont() {
   }
 }
 
+// Plays a script (or the bot) in the window: before every frame, as headless.
+class WindowScript {
+ public:
+  WindowScript(engine::Runtime& runtime, render::WindowDriver& window, ScriptSession::Plan plan)
+      : runtime_(runtime), capture_(window), session_(std::move(plan), std::cout, &capture_) {
+    hook_ = runtime_.AddFrameHook(engine::FramePhase::BeginFrame, [this] { BeforeFrame(); });
+  }
+  ~WindowScript() { runtime_.RemoveFrameHook(hook_); }
+  WindowScript(const WindowScript&) = delete;
+  WindowScript& operator=(const WindowScript&) = delete;
+
+  const std::optional<int>& exitCode() const { return exitCode_; }
+
+ private:
+  void BeforeFrame() {
+    if (exitCode_) return;
+    exitCode_ = session_.BeforeFrame();
+    if (exitCode_) engine::Application::Quit();
+  }
+
+  engine::Runtime& runtime_;
+  WindowFrameCapture capture_;
+  ScriptSession session_;
+  engine::FrameHookId hook_ = 0;
+  std::optional<int> exitCode_;
+};
+
 }  // namespace
 
 WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
 
 std::optional<int> WindowedGame::Run() {
+  std::optional<ScriptSession::Plan> plan;
+  if (options_.scripted()) {
+    try {
+      plan = ScriptSession::PlanFor(options_);
+    } catch (const ScriptError& failure) {
+      std::cerr << "plimbo: " << failure.what() << "\n";
+      return ScriptRunner::kScriptFailed;
+    }
+  }
   const HeadlessDriver boot(options_);
   render::WindowRunOptions window;
   window.size = {options_.width, options_.height};
@@ -72,8 +112,11 @@ std::optional<int> WindowedGame::Run() {
   boot.Prepare();
   engine::Application::SetHeadless(false);
   AddShippedTextsToTheFont();
+  std::optional<WindowScript> script;
+  if (plan) script.emplace(runtime, driver, std::move(*plan));
   boot.LoadFirstScene();
-  return driver.Run();
+  const int windowExit = driver.Run();
+  return script && script->exitCode() ? *script->exitCode() : windowExit;
 }
 
 #else

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -104,6 +105,16 @@ void WindowDriver::DrawFrame() {
     captured_ = renderer_->ReadFrame(size).WritePng(options_.screenshotPath, captureError_);
     captureThisFrame_ = false;
   }
+  if (requestedCaptureDone_) {
+    std::string error;
+    const bool written = renderer_->ReadFrame(size).WritePng(requestedCapture_, error);
+    std::exchange(requestedCaptureDone_, {})(written, error);
+  }
+}
+
+void WindowDriver::CaptureNextFrame(std::string file, std::function<void(bool, const std::string&)> done) {
+  requestedCapture_ = std::move(file);
+  requestedCaptureDone_ = done ? std::move(done) : [](bool, const std::string&) {};
 }
 
 void WindowDriver::AddEventListener(std::function<void(const SDL_Event&)> listener) {

@@ -55,6 +55,10 @@ class WindowDriver {
   // process exit code (non-zero when the screenshot could not be written).
   int Run();
 
+  // The next frame drawn is also written to `file` as a PNG; `done` then hears whether it was
+  // (with the reason when not). A newer request replaces one not yet drawn, which hears nothing.
+  void CaptureNextFrame(std::string file, std::function<void(bool written, const std::string& error)> done);
+
   // Every window event goes to each listener too (the input layer listens).
   void AddEventListener(std::function<void(const SDL_Event&)> listener);
   Renderer* renderer() const { return renderer_.get(); }
@@ -91,6 +95,8 @@ class WindowDriver {
   bool captureThisFrame_ = false;
   bool captured_ = false;
   std::string captureError_;
+  std::string requestedCapture_;
+  std::function<void(bool, const std::string&)> requestedCaptureDone_;
 };
 
 }  // namespace render

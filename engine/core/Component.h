@@ -50,6 +50,8 @@ class Component : public Object {
   bool CompareTag(const std::string& tag) const;
   // Enabled (for a Behaviour) and on an object that is active in a loaded scene.
   bool isActiveAndEnabled() const;
+  // Start has run: the component has been through a frame of its own (a control is on screen).
+  bool hasStarted() const { return started_; }
 
   template <class T>
   T* GetComponent() const;

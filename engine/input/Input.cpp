@@ -24,7 +24,11 @@ void Input::FeedPointer(glm::vec2 position, bool pressed) {
   WithSystem([&](InputSystem& s) { s.pointer().Feed(position, pressed); });
 }
 void Input::FeedKey(KeyCode key, bool pressed) {
-  WithSystem([&](InputSystem& s) { s.keyboard().FeedKey(key, pressed); });
+  WithSystem([&](InputSystem& s) {
+    s.keyboard().FeedKey(key, pressed);
+    // On a keyboard the Space bar is the thumb: it presses the screen where the pointer is.
+    if (key == KeyCode::Space) s.pointer().FeedHeldBy(Pointer::Source::SpaceKey, pressed);
+  });
 }
 void Input::FeedText(const std::string& utf8) {
   WithSystem([&](InputSystem& s) { s.keyboard().FeedText(utf8); });
@@ -36,7 +40,11 @@ void Input::FeedGamepadTrigger(float value) {
   WithSystem([&](InputSystem& s) { s.gamepad().FeedRightTrigger(value); });
 }
 void Input::FeedGamepadButton(GamepadButton button, bool pressed) {
-  WithSystem([&](InputSystem& s) { s.gamepad().FeedButton(button, pressed); });
+  WithSystem([&](InputSystem& s) {
+    s.gamepad().FeedButton(button, pressed);
+    // On a gamepad the A button is the thumb, as the Space bar is on a keyboard.
+    if (button == GamepadButton::South) s.pointer().FeedHeldBy(Pointer::Source::GamepadSouth, pressed);
+  });
 }
 void Input::FeedGamepadConnected(bool connected) {
   WithSystem([&](InputSystem& s) { s.gamepad().FeedConnected(connected); });

@@ -27,7 +27,9 @@ namespace engine {
 //   Input::FeedGamepadConnected(false);
 //   Input::FeedTouch(fingerId, position, down);
 //   Input::SetRumbleHandler([](float low, float high) { SDL_GameControllerRumble(...); });
-// Feeding with no runtime does nothing. Only button 0 of the pointer exists.
+// Feeding with no runtime does nothing. Only button 0 of the pointer exists; besides the mouse
+// (or the first finger) the Space key and the gamepad's A (South) button hold it, at the pointer's
+// position, so a desktop player presses the gimmicks with either.
 class Input {
  public:
   static void FeedPointer(glm::vec2 position, bool pressed);

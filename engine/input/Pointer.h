@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -12,14 +13,23 @@ namespace engine {
 //
 // Fed events queue up and take effect in the next input update, so a press and a release fed
 // between two frames still show as "down this frame" and "up this frame" in that one frame.
+//
+// On the desktop other controls press it too (the Space key, the gamepad's A button): the button
+// is held while any of its sources holds it, wherever the pointer is.
 class Pointer {
  public:
+  // What holds the button down.
+  enum class Source { Thumb, SpaceKey, GamepadSouth, Count };
+
   struct Transition {
     glm::vec2 position{0.0f};
     bool pressed = false;
   };
 
+  // The mouse's left button or the first finger, at `position`.
   void Feed(glm::vec2 position, bool pressed);
+  // Another source presses or lets go of the button where the pointer is.
+  void FeedHeldBy(Source source, bool pressed);
   // Applies the queued events; called once per frame by the input system.
   void Update();
   void Reset();
@@ -35,7 +45,8 @@ class Pointer {
 
  private:
   struct Event {
-    glm::vec2 position;
+    std::optional<glm::vec2> position;  // none: where the pointer already is
+    Source source;
     bool pressed;
   };
 
@@ -44,6 +55,7 @@ class Pointer {
   glm::vec2 position_{0.0f};
   glm::vec2 delta_{0.0f};
   bool pressed_ = false;
+  unsigned heldBy_ = 0;  // one bit per Source
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;
 };

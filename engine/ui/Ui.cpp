@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -10,23 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiReach.h"
 
 namespace engine {
 namespace {
-
-std::vector<GameObject*> ObjectsNamed(std::string_view nameOrPath) {
-  std::vector<GameObject*> found;
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    if (GameObject* object = GameObject::Find(nameOrPath)) found.push_back(object);
-    return found;
-  }
-  GameObject::ForEachActive([&](GameObject* object) {
-    if (object->name() == nameOrPath) found.push_back(object);
-  });
-  return found;
-}
 
 std::string Describe(std::string_view name) { return "Ui::Click(\"" + std::string(name) + "\")"; }
 
@@ -44,41 +31,18 @@ bool Ui::Click(std::string_view nameOrPath) {
     Log::Warning(Describe(nameOrPath) + ": no runtime is running");
     return false;
   }
-  const auto candidates = ObjectsNamed(nameOrPath);
-  std::string blockedBy;
-  bool anyHandler = false;
-  for (GameObject* candidate : candidates) {
-    if (!EventSystem::HandlerOn<IPointerClickHandler>(candidate)) continue;
-    anyHandler = true;
-    const auto* rect = candidate->GetComponent<RectTransform>();
-    if (!rect) {
-      blockedBy = "nothing: it has no RectTransform to be tapped at";
-      continue;
-    }
-    const glm::vec2 centre = rect->screenCenter();
-    GameObject* reached = nullptr;
-    const auto hit = EventSystem::Raycast(centre);
-    EventSystem::FindHandler<IPointerClickHandler>(hit ? hit->gameObject : nullptr, &reached);
-    if (reached != candidate) {
-      blockedBy = hit ? "covered by " + hit->gameObject->name() : "nothing: no raycast target there";
-      continue;
-    }
-    events->ClickAt(centre);
-    const auto* selectable = dynamic_cast<const Selectable*>(EventSystem::HandlerOn<IPointerClickHandler>(candidate));
-    if (selectable && !selectable->IsInteractable()) {
-      Log::Info(Describe(nameOrPath) + ": not interactable");
-      return false;
-    }
-    return true;
+  const UiReach::Result reach = UiReach::Find(nameOrPath, {.interactable = false, .shown = false});
+  if (!reach.control) {
+    Log::Info(Describe(nameOrPath) + ": " + reach.whyNot);
+    return false;
   }
-  if (candidates.empty()) {
-    Log::Warning(Describe(nameOrPath) + ": no active object of that name");
-  } else if (!anyHandler) {
-    Log::Warning(Describe(nameOrPath) + ": the object takes no clicks");
-  } else {
-    Log::Info(Describe(nameOrPath) + ": " + blockedBy);
+  events->ClickAt(reach.screenPoint);
+  const auto* selectable = dynamic_cast<const Selectable*>(EventSystem::HandlerOn<IPointerClickHandler>(reach.control));
+  if (selectable && !selectable->IsInteractable()) {
+    Log::Info(Describe(nameOrPath) + ": not interactable");
+    return false;
   }
-  return false;
+  return true;
 }
 
 void Ui::PaintAll(UiPaintList& list, glm::vec2 screenSize) {

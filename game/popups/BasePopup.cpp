@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/GameReport.h"
 #include "game/popups/ZorvPopupManager.h"
 
 void BasePopup::Awake() {
@@ -33,7 +34,18 @@ void BasePopup::BindOnce(engine::Button* button, bool& fired, std::function<void
       .AddTo(this);
 }
 
-void BasePopup::Show(std::function<void()> ShowCB) { StartRoutine(ShowCoroutine(std::move(ShowCB))); }
+void BasePopup::Show(std::function<void()> ShowCB) {
+  if (shownAs_.empty()) {
+    shownAs_ = gameObject()->name();
+    GameReport::PopupShown(shownAs_);
+  }
+  StartRoutine(ShowCoroutine(std::move(ShowCB)));
+}
+
+void BasePopup::ReportGone() {
+  if (shownAs_.empty()) return;
+  GameReport::PopupHidden(std::exchange(shownAs_, {}));
+}
 
 engine::Routine BasePopup::ShowCoroutine(std::function<void()> ShowCB) {
   co_await PlayCoroutine(ShowStateName, std::move(ShowCB));
@@ -48,10 +60,13 @@ engine::Routine BasePopup::HideCoroutine(std::function<void()> HideCB) {
     _hideNotified = true;
     _onHide.OnNext();
   }
+  ReportGone();
   Destroy(gameObject());
 }
 
 void BasePopup::OnDestroy() {
+  // A dialog can go with its scene without closing first.
+  ReportGone();
   if (ZorvPopupManager* manager = ZorvPopupManager::InstanceIfAny()) manager->DecreaseCount();
   _onHide.Dispose();
 }

@@ -62,6 +62,10 @@ class BasePopup : public BaseAnimator {
  private:
   // Runs `event` the first time the button is clicked, for the life of the dialog.
   void BindOnce(engine::Button* button, bool& fired, std::function<void()>& event);
+  // Tells onlookers (GameReport) that the dialog left the screen, once per showing.
+  void ReportGone();
 
   bool _hideNotified = false;
+  // The name the dialog was reported shown under; empty while it is not on screen.
+  std::string shownAs_;
 };

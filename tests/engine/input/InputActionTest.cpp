@@ -129,6 +129,20 @@ TEST_F(InputActionTest, ButtonStartsWhenActuatedPerformsAtThePressPointAndCancel
   EXPECT_EQ(journal.Take(), (std::vector<std::string>{"performed", "canceled"}));
 }
 
+TEST_F(InputActionTest, SpaceAndTheGamepadSouthButtonPerformTouchThroughThePointer) {
+  Journal journal(*touch);
+  Keys({KeyCode::Space}, true);
+  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"started", "performed"}));
+  Keys({KeyCode::Space}, false);
+  EXPECT_EQ(journal.Take(), (std::vector<std::string>{"canceled"}));
+  Input::FeedGamepadButton(engine::GamepadButton::South, true);
+  Step();
+  EXPECT_TRUE(touch->IsPressed());
+  Input::FeedGamepadButton(engine::GamepadButton::South, false);
+  Step();
+  EXPECT_FALSE(touch->IsPressed());
+}
+
 TEST_F(InputActionTest, DisablingMidPressCancelsAndDisabledActionsStayQuiet) {
   Journal journal(*move);
   Keys({KeyCode::W}, true);

@@ -42,6 +42,35 @@ TEST_F(InputDevicesTest, PointerHeldAcrossFramesIsDownOnlyOnce) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
+// On the desktop the Space key and the gamepad's A button are the thumb too: the button is held
+// while any of them holds it, at the pointer's position, and only the first press and the last
+// release are seen.
+TEST_F(InputDevicesTest, SpaceAndGamepadSouthHoldThePointerWhereItIs) {
+  Input::FeedPointer({40, 50}, false);
+  Input::FeedKey(KeyCode::Space, true);
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec3(40, 50, 0));
+  Input::FeedGamepadButton(engine::GamepadButton::South, true);
+  Input::FeedPointer({40, 50}, true);
+  Input::FeedKey(KeyCode::Space, false);
+  Input::FeedPointer({60, 50}, false);
+  Step();
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "the A button still holds it";
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec3(60, 50, 0));
+  Input::FeedGamepadButton(engine::GamepadButton::South, false);
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  Input::FeedKey(KeyCode::Space, true);
+  Input::FeedKey(KeyCode::Space, false);
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0) && Input::GetMouseButtonUp(0)) << "a quick tap of Space is not lost";
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space)) << "Space is still a key";
+}
+
 TEST_F(InputDevicesTest, KeysRepeatsAndUnseenReleasesAreIgnored) {
   Input::FeedKey(KeyCode::W, false);  // a release the game never saw pressed
   Input::FeedKey(KeyCode::W, true);

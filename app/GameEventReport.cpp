@@ -1,0 +1,136 @@
+#include "app/GameEventReport.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/MessageBroker.h"
+#include "game/core/GlobalEventName.h"
+
+namespace {
+
+constexpr std::array<const char*, 7> kRaceEvents = {
+    GlobalEventName::GameOver, GlobalEventName::Clear,          GlobalEventName::NPCClear,
+    GlobalEventName::Key,      GlobalEventName::Finish,         GlobalEventName::ChallengeStart,
+    GlobalEventName::ChallengeEnd,
+};
+
+template <class E>
+std::string NameOf(E value) {
+  const auto index = static_cast<size_t>(value);
+  const auto& names = EnumNames<E>::Values;
+  return index < names.size() ? std::string(names[index]) : std::to_string(index);
+}
+
+const char* ResultName(StageEndReport::Result result) {
+  switch (result) {
+    case StageEndReport::Result::Clear: return "clear";
+    case StageEndReport::Result::Lose: return "lose";
+    case StageEndReport::Result::GameOver: return "gameover";
+  }
+  return "clear";
+}
+
+}  // namespace
+
+GameEventReport::GameEventReport(std::ostream& out) : out_(out) {
+  engine::MessageBroker::Default()
+      .Receive()
+      .Where([](const std::string& message) {
+        return std::find(kRaceEvents.begin(), kRaceEvents.end(), message) != kRaceEvents.end();
+      })
+      .Subscribe([this](const std::string& name) { WriteRaceEvent(name); })
+      .AddTo(subscriptions_);
+  GameReport::GameStates().Subscribe([this](GameState state) { WriteGameState(state); }).AddTo(subscriptions_);
+  GameReport::Rewards().Subscribe([this](const RewardPaid& reward) { WriteReward(reward); }).AddTo(subscriptions_);
+  GameReport::Popups().Subscribe([this](const PopupChange& change) { WritePopup(change); }).AddTo(subscriptions_);
+  GameReport::StageEnds()
+      .Subscribe([this](const StageEndReport& report) { WriteStageEnd(report); })
+      .AddTo(subscriptions_);
+}
+
+GameEventReport::~GameEventReport() { subscriptions_.Dispose(); }
+
+int64_t GameEventReport::EventCount(const std::string& name) const {
+  const auto found = eventCounts_.find(name);
+  return found == eventCounts_.end() ? 0 : found->second;
+}
+
+int64_t GameEventReport::StateCount(GameState state) const {
+  const auto found = stateCounts_.find(state);
+  return found == stateCounts_.end() ? 0 : found->second;
+}
+
+std::optional<GameState> GameEventReport::CurrentGameState() const {
+  if (lastStateSerial_ != SceneSerial()) return std::nullopt;
+  return lastState_;
+}
+
+int GameEventReport::SceneSerial() {
+  const bool building = !engine::SceneManager::GetActiveScene().isLoaded();
+  return engine::SceneManager::sceneLoadCount() + (building ? 1 : 0);
+}
+
+void GameEventReport::WriteRaceEvent(const std::string& name) {
+  ++eventCounts_[name];
+  nlohmann::ordered_json line;
+  line["event"] = "race";
+  line["name"] = name;
+  line["t"] = engine::Time::timeAsDouble();
+  Write(line.dump());
+}
+
+void GameEventReport::WriteGameState(GameState state) {
+  ++stateCounts_[state];
+  lastState_ = state;
+  lastStateSerial_ = SceneSerial();
+  nlohmann::ordered_json line;
+  line["event"] = "game_state";
+  line["state"] = NameOf(state);
+  line["t"] = engine::Time::timeAsDouble();
+  Write(line.dump());
+}
+
+void GameEventReport::WriteReward(const RewardPaid& reward) {
+  nlohmann::ordered_json line;
+  line["event"] = "reward";
+  line["type"] = NameOf(reward.Type);
+  line["amount"] = reward.Amount;
+  Write(line.dump());
+}
+
+void GameEventReport::WritePopup(const PopupChange& change) {
+  if (change.Shown) {
+    openPopups_.push_back(change.Name);
+  } else if (const auto open = std::find(openPopups_.rbegin(), openPopups_.rend(), change.Name);
+             open != openPopups_.rend()) {
+    openPopups_.erase(std::next(open).base());
+  }
+  nlohmann::ordered_json line;
+  line["event"] = "popup";
+  line["name"] = change.Name;
+  line["action"] = change.Shown ? "show" : "hide";
+  Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void GameEventReport::WriteStageEnd(const StageEndReport& report) {
+  ++eventCounts_["stage_end"];
+  nlohmann::ordered_json line;
+  line["event"] = "stage_end";
+  line["stage_num"] = report.StageNum;
+  line["order"] = report.Order;
+  line["stage"] = report.Stage;
+  line["result"] = ResultName(report.Outcome);
+  line["play_time"] = report.PlayTime;
+  line["items"] = report.Items;
+  line["pose"] = report.Pose ? nlohmann::ordered_json(*report.Pose) : nlohmann::ordered_json(nullptr);
+  line["coins"] = report.Coins;
+  line["keys"] = report.Keys;
+  Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void GameEventReport::Write(const std::string& line) { out_ << line << '\n' << std::flush; }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/reactive/CompositeDisposable.h"
+#include "game/core/GameReport.h"
+
+// Writes what happens in the game to a stream as JSON lines, one object per line, and remembers
+// what it wrote for the script driver:
+//   {"event":"race","name":"Finish","t":41.5}          every race event of the message channel
+//   {"event":"game_state","state":"Play","t":12.1}
+//   {"event":"reward","type":"ClearCoin","amount":120}
+//   {"event":"popup","name":"CmnPopup","action":"show"}   ... "action":"hide"
+//   {"event":"stage_end","stage_num":3,"order":3,"stage":12,"result":"clear","play_time":38.2,
+//    "items":14,"pose":"Pose3","coins":420,"keys":2}
+// `t` is the game's clock in seconds.
+class GameEventReport {
+ public:
+  explicit GameEventReport(std::ostream& out);
+  ~GameEventReport();
+  GameEventReport(const GameEventReport&) = delete;
+  GameEventReport& operator=(const GameEventReport&) = delete;
+
+  // How many times the race event (or "stage_end") has been reported so far.
+  int64_t EventCount(const std::string& name) const;
+  // How many times the in-game state has been reported entering `state`.
+  int64_t StateCount(GameState state) const;
+  // The in-game state of the scene now: the last one reported since it was loaded.
+  std::optional<GameState> CurrentGameState() const;
+  // The dialogs on screen, oldest first.
+  const std::vector<std::string>& OpenPopups() const { return openPopups_; }
+
+ private:
+  void WriteRaceEvent(const std::string& name);
+  void WriteGameState(GameState state);
+  void WriteReward(const RewardPaid& reward);
+  void WritePopup(const PopupChange& change);
+  void WriteStageEnd(const StageEndReport& report);
+  void Write(const std::string& line);
+  // Counts scene loads, the one being built included, so a state reported while a scene is
+  // built belongs to that scene.
+  static int SceneSerial();
+
+  std::ostream& out_;
+  engine::CompositeDisposable subscriptions_;
+  std::map<std::string, int64_t> eventCounts_;
+  std::map<GameState, int64_t> stateCounts_;
+  std::optional<GameState> lastState_;
+  int lastStateSerial_ = -1;
+  std::vector<std::string> openPopups_;
+};

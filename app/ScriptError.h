@@ -1,0 +1,11 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A script that cannot be read or run, with the one-line reason the driver prints (it names the
+// script and the line).
+class ScriptError : public std::runtime_error {
+ public:
+  explicit ScriptError(const std::string& reason) : std::runtime_error(reason) {}
+};

@@ -1,0 +1,82 @@
+#include "app/StateDump.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameEventReport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiReach.h"
+#include "game/core/GameReport.h"
+#include "game/core/Service.h"
+#include "game/services/PlayerService.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class T>
+Json OrNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+Json Runner(const RaceRunnerState& runner, bool withIdentity) {
+  Json json;
+  if (withIdentity) {
+    json["id"] = runner.Id;
+    json["name"] = runner.Name;
+  }
+  json["items"] = runner.Items;
+  json["state"] = runner.State;
+  json["field"] = runner.Field;
+  json["x"] = runner.X;
+  json["z"] = runner.Z;
+  json["clear"] = runner.Clear;
+  json["death"] = runner.Death;
+  return json;
+}
+
+Json PressableButtonNames() {
+  std::vector<std::string> names;
+  for (engine::GameObject* control : engine::UiReach::Pressable()) {
+    if (std::find(names.begin(), names.end(), control->name()) == names.end()) names.push_back(control->name());
+  }
+  return Json(names);
+}
+
+void AddPlayer(Json& line) {
+  const auto player = Service::Player();
+  const bool known = static_cast<bool>(player);
+  line["stage_num"] = known ? Json(player->CurrentStageNum()) : Json(nullptr);
+  line["order"] = nullptr;
+  line["coins"] = known ? Json(player->Coin()) : Json(nullptr);
+  line["keys"] = known ? Json(player->Key()) : Json(nullptr);
+}
+
+void AddRace(Json& line) {
+  const IRaceStateProvider* race = GameReport::RaceState();
+  line["user"] = nullptr;
+  line["rivals"] = Json::array();
+  if (race == nullptr) return;
+  line["order"] = OrNull(race->Order());
+  if (const auto user = race->User()) line["user"] = Runner(*user, false);
+  for (const RaceRunnerState& rival : race->Rivals()) line["rivals"].push_back(Runner(rival, true));
+}
+
+}  // namespace
+
+std::string StateDump::Line(const GameEventReport& events) {
+  Json line;
+  line["event"] = "state";
+  line["scene"] = engine::SceneManager::GetActiveScene().name();
+  const auto state = events.CurrentGameState();
+  line["game_state"] = state ? Json(std::string(EnumNames<GameState>::Values[static_cast<size_t>(*state)])) : Json(nullptr);
+  AddPlayer(line);
+  AddRace(line);
+  line["popups"] = events.OpenPopups();
+  line["buttons"] = PressableButtonNames();
+  return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}

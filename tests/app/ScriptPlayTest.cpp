@@ -1,0 +1,198 @@
+// Plays the real game headless through scripts, on a real database in a temporary data folder,
+// through the built executable as a player's tools would run it.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Application.h"
+#include "game/data/EncryptedDatabase.h"
+#include "game/data/SaveFileUtility.h"
+#include "game/data/SqlCipher.h"
+#include "game/data/SqlStatement.h"
+#include "game/services/DebugService.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UnwritableFile.h"
+
+namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct PlayedRun {
+  int exitCode = -1;
+  std::vector<nlohmann::json> lines;  // stdout, one JSON object a line
+  std::string errors;                 // stderr: the log and the driver's messages
+
+  std::vector<nlohmann::json> Events(const std::string& event) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : lines) {
+      if (line["event"] == event) found.push_back(line);
+    }
+    return found;
+  }
+};
+
+class ScriptPlayTest : public ::testing::Test {
+ protected:
+  // Runs `plimbo --headless --script` on `script` in the data folder `player`.
+  PlayedRun Play(const std::string& script, const std::string& player = "player", const std::string& more = "") {
+    const auto file = dir / (player + ".script");
+    std::ofstream(file) << script;
+    const auto errors = dir / (player + ".stderr");
+    const std::string command = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo --headless --script " + file.string() +
+                                " --data-dir " + (dir / player).string() + " " + more + " 2>" + errors.string();
+    PlayedRun run;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) throw std::runtime_error("cannot start " + command);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe.get())) {
+      text += buffer.data();
+      if (!text.empty() && text.back() == '\n') {
+        run.lines.push_back(nlohmann::json::parse(text));
+        text.clear();
+      }
+    }
+    const int status = pclose(pipe.release());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = ReadWholeFile(errors);
+    return run;
+  }
+
+  // The player's game start stamp as the database file holds it.
+  int64_t SavedGameStart(const std::string& player) const {
+    const auto folder = dir / player;
+    EncryptedDatabase database((folder / "tmp.png").string(), [folder] {
+      return SaveFileUtility::ReadKeyEntry(folder / std::string(SaveFileUtility::KeyFileName), "DBKey");
+    });
+    if (database.Acquire() != 0) return -1;
+    SqlStatement select;
+    if (select.Prepare(database.Handle(), "SELECT game_started_at FROM player_info WHERE id = 1") != 0 ||
+        select.Step() != SQLITE_ROW) {
+      return -1;
+    }
+    const int64_t stamp = select.ColumnInt(0);
+    select.Finalize();
+    database.Release();
+    return stamp;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ScriptPlayTest, BootsToTheRaceSceneDumpsItAndATimedOutUntilEndsWithThreeNamingItsLine) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "dump\n"
+      "until button NoSuchBtn 0.5   # never shows\n"
+      "dump\n");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.errors.find("player.script:3: until button NoSuchBtn 0.5: not met within 0.5 s (no active object "
+                            "of that name)"),
+            std::string::npos)
+      << run.errors;
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 1u) << "the run ends at the line that failed";
+  EXPECT_EQ(dumps[0]["scene"], "InGame");
+  EXPECT_EQ(dumps[0]["stage_num"], 1);
+  EXPECT_EQ(dumps[0]["coins"], 0);
+  EXPECT_EQ(dumps[0]["keys"], 0);
+  EXPECT_TRUE(dumps[0]["popups"].empty());
+  EXPECT_TRUE(dumps[0]["buttons"].is_array());
+  EXPECT_EQ(run.Events("scene_loaded").size(), 2u) << "the boot and scene lines are there too";
+}
+
+// With a database the game may not write, the message box saying so is the dialog on screen:
+// the script sees its buttons, presses OK as a finger would, and the box goes.
+TEST_F(ScriptPlayTest, ClickPressesARealDialogsButtonThroughThePointer) {
+  ASSERT_EQ(Play("until scene InGame 10\n").exitCode, 0);
+  UnwritableFile readOnly(dir / "player" / "tmp.png");
+  if (!readOnly.Works()) GTEST_SKIP() << "this process cannot make a file unwritable for itself";
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "until button YesBtn 5\n"
+      "dump\n"
+      "click YesBtn\n"
+      "wait 1\n"
+      "dump\n"
+      "click YesBtn\n");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.errors.find("player.script:7: click YesBtn: cannot press YesBtn: no active object of that name"),
+            std::string::npos)
+      << run.errors;
+  const auto popups = run.Events("popup");
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(popups[0], nlohmann::json::parse(R"({"event":"popup","name":"CmnPopup","action":"show"})"));
+  EXPECT_EQ(popups[1], nlohmann::json::parse(R"({"event":"popup","name":"CmnPopup","action":"hide"})"));
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["popups"], nlohmann::json::parse(R"(["CmnPopup"])"));
+  EXPECT_EQ(dumps[0]["buttons"], nlohmann::json::parse(R"(["YesBtn","CloseBtn"])"));
+  EXPECT_TRUE(dumps[1]["popups"].empty());
+  EXPECT_TRUE(dumps[1]["buttons"].empty());
+}
+
+TEST_F(ScriptPlayTest, QuitEndsTheRunAtOnceAndSavesAsAPlayerQuitting) {
+  ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
+  const int64_t firstStart = SavedGameStart("player");
+  ASSERT_GT(firstStart, 0);
+  // The next start is stamped ten days later, and only a save writes the stamp.
+  engine::Application::SetPersistentDataPath(dir / "player");
+  DebugService::SetManualDateTime(true);
+  DebugService::SetManualDiffTime(10 * 24 * 3600);
+  engine::Application::SetPersistentDataPath({});
+
+  const PlayedRun run = Play("until scene InGame 10\nquit\nuntil button NoSuchBtn 1\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("NoSuchBtn"), std::string::npos) << "nothing runs after quit";
+  EXPECT_GE(SavedGameStart("player"), firstStart + 9 * 24 * 3600);
+}
+
+TEST_F(ScriptPlayTest, ABadLineEndsWithThreeBeforeAnythingRuns) {
+  const PlayedRun run = Play("until scene InGame\nquit now\n");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.errors.find("player.script:2: expected 'quit'"), std::string::npos) << run.errors;
+  EXPECT_TRUE(run.lines.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "player" / "tmp.png")) << "the game did not start";
+}
+
+TEST_F(ScriptPlayTest, WhatThisRunCannotDoEndsWithThreeAndSaysWhy) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"autoplay on", "no bot in this build"},
+      {"screenshot shot.png", "a screenshot needs the window"},
+  };
+  for (const auto& [line, reason] : cases) {
+    const PlayedRun run = Play("until scene InGame 10\n" + line + "\n");
+    EXPECT_EQ(run.exitCode, 3) << line;
+    EXPECT_NE(run.errors.find("player.script:2: " + line + ": " + reason), std::string::npos) << run.errors;
+  }
+}
+
+// Two runs with one seed on the same data (here: none yet) print the same lines, wall times aside.
+TEST_F(ScriptPlayTest, TheSameSeedGivesTheSameLines) {
+  const std::string script = "until scene InGame 10\nwait 1\ndump\n";
+  auto linesOf = [&](const std::string& player) {
+    PlayedRun run = Play(script, player, "--seed 42");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    for (auto& line : run.lines) line.erase("wallMs");
+    return run.lines;
+  };
+  const auto first = linesOf("first");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, linesOf("second"));
+}
+
+}  // namespace
