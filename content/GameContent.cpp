@@ -7,18 +7,24 @@
 #include "content/race/RaceContent.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
+#include "content/scenes/SkinScene.h"
 #include "content/sdk/NalvexManagerTemplate.h"
 #include "content/services/AttManagerTemplate.h"
+#include "content/skin/SkinThumbnails.h"
+#include "content/skin/SpecialSkinPopupTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
 
 void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::Loading, LoadingScene::Build);
   engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
+  engine::SceneManager::RegisterScene(GlobalSceneName::Skin, SkinScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
   PopupManagerTemplate::Register();
   PopupTemplates::Register();
+  SpecialSkinPopupTemplate::Register();
+  SkinThumbnails::Register();
   RaceContent::Register();
   NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();

@@ -12,6 +12,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/BootProgress.h"
+#include "game/core/GameReport.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/Service.h"
@@ -19,6 +20,11 @@
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/util/ZorvDebug.h"
+
+void ZorvGameManager::Awake() {
+  ZorvSingletonComponent::Awake();
+  GameReport::GameStates().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
+}
 
 void ZorvGameManager::InitSetting() {
   SetProcessCulture();
@@ -96,6 +102,7 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
   }
   if (PauseStatus) {
     ZorvDebug::Log("OnApplicationPause: バックグラウンドへ遷移");
+    PauseRace();
     Service::Push()->SetLocalPush();
     GD::M()->SavePlayerData();
     engine::PlayerPrefs::Save();
@@ -106,6 +113,33 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
 }
 
 engine::Routine ZorvGameManager::OnResume() { co_return; }
+
+void ZorvGameManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) PauseRace();
+}
+
+void ZorvGameManager::PauseRace() {
+  if (!isInitialized_ || IsInGamePause() || !IsRaceRunning()) return;
+  auto data = GD::I();
+  if (data != nullptr && data->PlayerDAO() != nullptr) GD::M()->SavePlayerData();
+  // An offer on screen holds the race already, and ends that hold itself.
+  if (engine::Time::timeScale() == 0.0f) return;
+  timeScaleBeforePause_ = engine::Time::timeScale();
+  engine::Time::SetTimeScale(0.0f);
+  SetIsInGamePause(true);
+}
+
+void ZorvGameManager::ResumeRace() {
+  if (!IsInGamePause()) return;
+  engine::Time::SetTimeScale(timeScaleBeforePause_);
+  SetIsInGamePause(false);
+}
+
+void ZorvGameManager::OnGameStateChanged(GameState state) {
+  raceState_ = state;
+  // A race that ended or a new one set up while paused must not start frozen.
+  if (state != GameState::Play) ResumeRace();
+}
 
 void ZorvGameManager::OnApplicationQuit() {
   if (!isInitialized_) return;
