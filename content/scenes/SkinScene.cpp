@@ -47,13 +47,14 @@ void SkinScene::BuildLook() {
   camera->fieldOfView = 50.0f;
 
   engine::GameObject* sun = engine::GameObject::Create("Sun");
-  sun->transform()->SetEulerAngles({40.0f, 150.0f, 0.0f});
+  // From above and behind the camera's left shoulder, onto the model's face.
+  sun->transform()->SetEulerAngles({45.0f, 25.0f, 0.0f});
   auto* light = sun->AddComponent<engine::Light>();
   light->color = kSunColor;
   light->intensity = 0.9f;
 
   engine::GameObject* floor = engine::GameObject::Create("Floor");
-  floor->transform()->SetPosition({0.0f, SkinSceneModel::kModelPosition.y - 0.2f, -12.0f});
+  floor->transform()->SetPosition({0.0f, SkinSceneModel::kModelPosition.y - 0.2f, SkinSceneModel::kModelPosition.z});
   floor->transform()->SetLocalScale({4.0f, 1.0f, 4.0f});
   floor->AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane, std::make_shared<engine::Material>("SkinFloor", kFloor));
 }

@@ -20,9 +20,10 @@ class SkinScene {
   static constexpr const char* kStandName = "SkinStand";
   static constexpr const char* kTurntableName = "Turntable";
   static constexpr const char* kPresenterName = "SkinPresenter";
-  // The camera looks at the stand from in front, a little above the model's waist.
-  static constexpr glm::vec3 kCameraPosition{0.0f, -0.55f, -1.0f};
-  static constexpr glm::vec3 kCameraEulerAngles{8.0f, 180.0f, 0.0f};
+  // The camera faces the model from in front, a little above its feet, looking down just enough
+  // to put it in the upper half of the screen.
+  static constexpr glm::vec3 kCameraPosition{0.0f, -0.9f, -15.5f};
+  static constexpr glm::vec3 kCameraEulerAngles{9.4f, 0.0f, 0.0f};
 
   static void Build(engine::Scene& scene);
 
