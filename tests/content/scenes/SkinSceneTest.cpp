@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameReport.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/popups/ZorvPopupManager.h"
@@ -229,6 +230,10 @@ TEST_F(SkinSceneTest, WithTooFewCoinsTheBuyButtonSaysSoForAMomentAndTakesNothing
 TEST_F(SkinSceneTest, ASpecialSkinIsBoughtAtItsOwnPriceInItsDialog) {
   SetCoins(1300);
   OpenSkinScene();
+  std::vector<std::string> popupLines;
+  GameReport::Popups()
+      .Subscribe([&popupLines](const PopupChange& change) { popupLines.push_back(change.Name + (change.Shown ? " shown" : " hidden")); })
+      .AddTo(&Presenter());
   ASSERT_TRUE(game.Click("SpecialTabBtn"));
   ASSERT_TRUE(game.Click(SkinCell::NameFor("SpecialPanda")));
   game.StepSeconds(0.5);
@@ -242,6 +247,11 @@ TEST_F(SkinSceneTest, ASpecialSkinIsBoughtAtItsOwnPriceInItsDialog) {
   EXPECT_EQ(Service::Player()->PlayerSkinId(), kPanda);
   EXPECT_EQ(ModelName(), "SpecialPanda");
   EXPECT_EQ(View().shownKind(), SkinType::Special);
+  EXPECT_FALSE(Shown("GetCoinBtn")) << "a bought skin is not offered again";
+  ASSERT_TRUE(game.Click("CloseBtn"));
+  game.StepSeconds(0.5);
+  EXPECT_FALSE(Shown("SpecialSkinPopup"));
+  EXPECT_EQ(popupLines, (std::vector<std::string>{"SpecialSkinPopup shown", "SpecialSkinPopup hidden"}));
 
   game.Restart();
   EXPECT_EQ(Service::Player()->Coin(), 100);
