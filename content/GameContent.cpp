@@ -2,6 +2,7 @@
 
 #include "content/audio/GameSounds.h"
 #include "content/audio/ZorvAudioManagerTemplate.h"
+#include "content/goal/GoalTemplates.h"
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/race/RaceContent.h"
@@ -26,6 +27,7 @@ void GameContent::Register() {
   SpecialSkinPopupTemplate::Register();
   SkinThumbnails::Register();
   RaceContent::Register();
+  GoalTemplates::Register();
   NalvexManagerTemplate::Register();
   AttManagerTemplate::Register();
 }

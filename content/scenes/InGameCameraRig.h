@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/ingame/InGameModel.h"
+
 namespace engine {
 class Camera;
 class VirtualCamera;
@@ -13,7 +15,7 @@ class VirtualCamera;
 // user's character once it exists.
 class InGameCameraRig {
  public:
-  static constexpr const char* kPlayerCameraName = "PlayerCamera";
+  static constexpr const char* kPlayerCameraName = InGameModel::kPlayerCameraName;
   static constexpr int kPlayerCameraPriority = 10;
 
   struct View {

@@ -1,50 +1,45 @@
 #include "content/scenes/InGameScene.h"
 
-#include <optional>
-
 #include "content/scenes/InGameCameraRig.h"
-#include "content/scenes/InGameCourse.h"
+#include "content/scenes/InGameLight.h"
 #include "content/screens/InGameScreen.h"
-#include "engine/core/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/core/Service.h"
-#include "game/popups/ZorvPopupManager.h"
-#include "game/services/PlayerService.h"
-#include "game/services/StageService.h"
+#include "game/ingame/InGamePauseView.h"
+#include "game/ingame/InGamePresenter.h"
+#include "game/ingame/InGameView.h"
+
+namespace {
+
+// Where the user's character waits before the model places it: the middle lane's start mark.
+constexpr glm::vec3 kStartMark{0.0f, 0.0f, 1.0f};
+
+void WireView(InGameView& view, const InGameScreen::Built& screen) {
+  view._stageText = screen.stageLabel;
+  view._skinBtn = screen.skinButton;
+  view._skinNotiIcon = screen.skinDot;
+  view.StartBtn = screen.startButton;
+  view.RewardItemBtn = screen.rewardItemButton;
+  view._rewardItemText = screen.rewardItemText;
+  view.ResumeBtn = screen.resumeButton;
+  view._homePanel = screen.homePanel;
+  view._joyStick = screen.joyStick;
+  view.NameBox = screen.nameBox;
+  view.ConfigBtn = screen.configButton;
+}
+
+}  // namespace
 
 void InGameScene::Build(engine::Scene&) {
-  const std::string lanes = CurrentLaneList();
-  const int laneCount = InGameCourse::LaneCountOf(lanes);
-  const int playerLane = InGameCourse::PlayerLaneOf(lanes);
-  InGameCourse::Build(laneCount, playerLane);
-  const glm::vec3 startMark{InGameCourse::LaneX(playerLane, laneCount), 0.0f, InGameCourse::kPlayerStartZ};
-  InGameCameraRig::Build(startMark, InGameCameraRig::MasterView());
+  InGameLight::Build();
+  InGameCameraRig::Build(kStartMark, InGameCameraRig::MasterView());
   const InGameScreen::Built screen = InGameScreen::Build();
-  ShowHomeNumbers(*screen.stageLabel);
-}
-
-std::string InGameScene::StageLabelText(int32_t currentStageNum, bool isRewardReplay) {
-  return isRewardReplay ? "奖励关卡" : "关卡 " + std::to_string(currentStageNum);
-}
-
-std::string InGameScene::CurrentLaneList() {
-  const PlayerService* player = Service::Player().get();
-  const StageService* stages = Service::Stage().get();
-  if (player == nullptr || stages == nullptr) return {};
-  if (stages->NowStageEntity) return stages->NowStageEntity->NpcIds;
-  const int32_t orderNum = stages->RewardStageOrder != 0 ? stages->RewardStageOrder : player->CurrentStageNum();
-  const std::optional<StageEntity> stage =
-      stages->GetUnlockStageEntityByOrder(stages->GetStageOrderEntityByPlayerStageNum(orderNum));
-  return stage ? stage->NpcIds : std::string{};
-}
-
-void InGameScene::ShowHomeNumbers(engine::Text& stageLabel) {
-  const PlayerService* player = Service::Player().get();
-  const StageService* stages = Service::Stage().get();
-  if (player == nullptr || stages == nullptr) return;
-  stageLabel.SetText(StageLabelText(player->CurrentStageNum(), stages->RewardStageOrder != 0));
-  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) {
-    popups->ShowKey(player->Key());
-    popups->ShowWallet();
-  }
+  engine::GameObject* manager = engine::GameObject::Create(kManagerName);
+  auto* view = manager->AddComponent<InGameView>();
+  WireView(*view, screen);
+  manager->AddComponent<InGamePresenter>()->_view = view;
+  // The resume button of a race paused because the player turned away.
+  manager->AddComponent<InGamePauseView>()->ResumeBtn = screen.resumeButton;
 }

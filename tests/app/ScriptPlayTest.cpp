@@ -1,5 +1,6 @@
 // Plays the real game headless through scripts, on a real database in a temporary data folder,
 // through the built executable as a player's tools would run it.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -142,7 +143,12 @@ TEST_F(ScriptPlayTest, ClickPressesARealDialogsButtonThroughThePointer) {
   EXPECT_EQ(dumps[0]["popups"], nlohmann::json::parse(R"(["CmnPopup"])"));
   EXPECT_EQ(dumps[0]["buttons"], nlohmann::json::parse(R"(["YesBtn","CloseBtn"])"));
   EXPECT_TRUE(dumps[1]["popups"].empty());
-  EXPECT_TRUE(dumps[1]["buttons"].empty());
+  // The dialog's buttons went with it; the race screen's own stay.
+  for (const auto& button : dumps[1]["buttons"]) {
+    EXPECT_NE(button, "YesBtn");
+    EXPECT_NE(button, "CloseBtn");
+  }
+  EXPECT_NE(std::find(dumps[1]["buttons"].begin(), dumps[1]["buttons"].end(), "StartBtn"), dumps[1]["buttons"].end());
 }
 
 TEST_F(ScriptPlayTest, QuitEndsTheRunAtOnceAndSavesAsAPlayerQuitting) {

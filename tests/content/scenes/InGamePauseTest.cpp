@@ -9,9 +9,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "content/screens/InGameScreen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/core/GM.h"
+#include "game/core/GlobalSceneName.h"
 #include "game/core/GameReport.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvGameManager.h"
@@ -32,6 +35,11 @@ class RaceClock : public engine::Behaviour {
   void Update() override { seconds += engine::Time::deltaTime(); }
   void FixedUpdate() override { ++fixedSteps; }
 };
+
+bool Shown(const char* name) {
+  const engine::GameObject* object = engine::GameObject::Find(name);
+  return object && object->activeInHierarchy();
+}
 
 class InGamePauseTest : public ::testing::Test {
  protected:
@@ -135,6 +143,74 @@ TEST_F(InGamePauseTest, ARaceThatEndsWhilePausedDoesNotLeaveTheGameFrozen) {
   GameReport::GameStateChanged(GameState::None);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(GM::I()->IsInGamePause());
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the steering stick pushed up (ahead), as a thumb would.
+void HoldStick(BootedGame& game) {
+  engine::GameObject* knob = engine::GameObject::Find(InGameScreen::kKnobName);
+  ASSERT_NE(knob, nullptr);
+  const auto corners = knob->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  engine::Input::FeedPointer(centre, true);
+  game.Step();
+  engine::Input::FeedPointer(centre + glm::vec2(0, 60), true);
+  game.Step();
+}
+
+void ReleaseStick(BootedGame& game) {
+  engine::Input::FeedPointer({0, 0}, false);
+  game.Step();
+}
+
+// The real race of the race scene, started with its start button and run with the stick.
+TEST(InGamePauseRaceTest, TheRealRaceStandsStillWhileThePlayerIsAwayAndGoesOnFromTheSamePlace) {
+  TempDir dir;
+  BootedGame game(dir.path());
+  ASSERT_TRUE(game.booted());
+  ASSERT_TRUE(game.Click("StartBtn"));
+  HoldStick(game);
+  game.StepSeconds(1.5);
+  const IRaceStateProvider* race = GameReport::RaceState();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(race->User().has_value());
+  const float startZ = race->User()->Z;
+  ASSERT_GT(startZ, 2.0f) << "the user ran from the start mark";
+  EXPECT_FALSE(Shown("ResumeBtn"));
+
+  // The window lets go of the thumb when it loses the focus.
+  game.runtime().SendApplicationFocus(false);
+  ReleaseStick(game);
+  const float stoppedZ = GameReport::RaceState()->User()->Z;
+  EXPECT_EQ(stoppedZ, startZ) << "not a step further";
+  game.StepSeconds(2.0);
+  EXPECT_EQ(GameReport::RaceState()->User()->Z, stoppedZ);
+  EXPECT_TRUE(Shown("ResumeBtn"));
+  game.runtime().SendApplicationFocus(true);
+
+  ASSERT_TRUE(game.Click("ResumeBtn"));
+  EXPECT_FALSE(Shown("ResumeBtn"));
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  HoldStick(game);
+  game.StepSeconds(0.5);
+  const float movedZ = GameReport::RaceState()->User()->Z;
+  EXPECT_GT(movedZ, stoppedZ) << "the race goes on";
+  EXPECT_LT(movedZ, stoppedZ + 10.0f) << "from where it stopped";
+}
+
+TEST(InGameSkinButtonTest, TheSkinButtonOpensTheSkinSceneAndItsBackButtonReturns) {
+  TempDir dir;
+  BootedGame game(dir.path());
+  ASSERT_TRUE(game.booted());
+  ASSERT_TRUE(game.Click("SkinBtn"));
+  game.Step();
+  EXPECT_EQ(BootedGame::ActiveScene(), GlobalSceneName::Skin);
+  ASSERT_TRUE(game.Click("BackBtn"));
+  game.Step();
+  EXPECT_EQ(BootedGame::ActiveScene(), GlobalSceneName::InGame);
 }
 
 }  // namespace

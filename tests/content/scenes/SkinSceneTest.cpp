@@ -47,7 +47,9 @@ class SkinSceneTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.booted()) << "the boot did not reach the race scene"; }
 
+  // Only what the skin scene logs counts from here on.
   void OpenSkinScene() {
+    log.Clear();
     game.LoadScene(GlobalSceneName::Skin);
     ASSERT_EQ(BootedGame::ActiveScene(), GlobalSceneName::Skin);
   }

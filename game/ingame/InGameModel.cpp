@@ -1,0 +1,345 @@
+#include "game/ingame/InGameModel.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/GD.h"
+#include "game/core/ResourcesData.h"
+#include "game/core/Service.h"
+#include "game/core/ZorvResource.h"
+#include "game/data/ZorvDataManagerModel.h"
+#include "game/ingame/StageLanes.h"
+#include "game/race/RaceParam.h"
+#include "game/race/character/NPCCharacterPresenter.h"
+#include "game/race/character/PlayerCharacterPresenter.h"
+#include "game/race/gimmick/Gimmick.h"
+#include "game/race/goal/BaseChallenge.h"
+#include "game/race/goal/Field.h"
+#include "game/race/goal/Goal.h"
+#include "game/race/goal/IGoal.h"
+#include "game/race/item/Item.h"
+#include "game/services/PlayerService.h"
+#include "game/services/SkinService.h"
+#include "game/services/StageService.h"
+#include "game/util/LinqExt.h"
+#include "game/util/ZorvUtil.h"
+
+namespace {
+
+const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+// The lane walls leave this much room on each side of a lane's centre line.
+constexpr float kLaneWallGap = 1.25f;
+constexpr float kWallHeight = 2.0f;
+// With many lanes the gap leaves no wall; a thin one still keeps the lanes apart.
+constexpr float kThinnestWall = 0.05f;
+
+engine::GameObject* InstantiateFrom(const char* folder, const std::string& name, const glm::vec3& position) {
+  const auto prefab = ZorvResource::LoadGameObject(std::string(folder) + "/" + name, ZorvResource::LoadType::BuildIn);
+  return prefab ? engine::Object::Instantiate(*prefab, position, kNoRotation) : nullptr;
+}
+
+// The first unlocked row of that id.
+template <class Entity>
+std::optional<Entity> UnlockedRow(const std::vector<Entity>& rows, int32_t id) {
+  for (const Entity& row : rows) {
+    if (row.Id == id && ZorvUtil::IsUnlock(row)) return row;
+  }
+  return std::nullopt;
+}
+
+// An invisible box with its collider (a unit cube scaled to size).
+engine::GameObject* PlaceInvisibleWall(const char* name, const glm::vec3& centre, const glm::vec3& size, int layer) {
+  engine::GameObject* wall = engine::GameObject::Create(name);
+  wall->SetLayer(layer);
+  wall->transform()->SetPosition(centre);
+  wall->transform()->SetLocalScale(size);
+  wall->AddComponent<engine::BoxCollider>();
+  return wall;
+}
+
+}  // namespace
+
+InGameModel::InGameModel(StageOrderEntity order, StageEntity stage) : Order(std::move(order)), Stage(std::move(stage)) {}
+
+void InGameModel::UpdatePlayTime() { PlayTime += engine::Time::deltaTime(); }
+
+// ---- characters ----
+
+void InGameModel::CreatePlayers(IInGamePresenter* inGamePresenter) {
+  const std::vector<int32_t> lanes = StageLanes::Parse(Stage.NpcIds);
+  _npcIds.clear();
+  for (const int32_t id : lanes) _npcIds.push_back(std::to_string(id));
+  nameDeck_.clear();
+  nameRound_ = 0;
+  rivalNames_.clear();
+  const int count = static_cast<int>(lanes.size());
+  int32_t nextRivalId = 2;
+  for (int lane = 0; lane < count; ++lane) {
+    const float x = StageLanes::LaneX(lane, count);
+    if (lanes[static_cast<size_t>(lane)] == StageLanes::UserId) {
+      CreateUser(x, inGamePresenter);
+    } else {
+      CreateRival(lanes[static_cast<size_t>(lane)], x, nextRivalId++);
+    }
+  }
+}
+
+void InGameModel::CreateUser(float laneX, IInGamePresenter* inGamePresenter) {
+  engine::GameObject* object = InstantiateFrom(ResourcesData::CharacterPath, "Player", {laneX, 0.0f, 1.0f});
+  auto* presenter = object ? object->GetComponent<PlayerCharacterPresenter>() : nullptr;
+  if (!presenter) {
+    engine::Log::Error("The user's character template has no PlayerCharacterPresenter");
+    return;
+  }
+  presenter->Init(1, Service::Player()->PlayerSkinId(), inGamePresenter);
+  PlayerList.emplace_back(presenter);
+  Player = presenter;
+  presenter->SetName(Service::Player()->PlayerName());
+  FollowUserWithCamera();
+}
+
+void InGameModel::FollowUserWithCamera() {
+  engine::GameObject* cameraObject = engine::GameObject::Find(kPlayerCameraName);
+  _playerCamera = cameraObject ? cameraObject->GetComponent<engine::VirtualCamera>() : nullptr;
+  engine::VirtualCamera* camera = _playerCamera.get();
+  if (!camera || !Player) return;
+  camera->SetFollow(Player->transform());
+  camera->followOffset = {RaceParam::Float("camera_target_offset_x"), RaceParam::Float("camera_target_offset_y"),
+                          RaceParam::Float("camera_target_offset_z")};
+  camera->transform()->SetEulerAngles({RaceParam::Float("camera_rotate_x"), RaceParam::Float("camera_rotate_y"), 0.0f});
+  camera->UpdatePlacement();
+}
+
+void InGameModel::CreateRival(int32_t npcId, float laneX, int32_t playerId) {
+  engine::GameObject* object = InstantiateFrom(ResourcesData::CharacterPath, "NPC", {laneX, 0.0f, 0.0f});
+  auto* presenter = object ? object->GetComponent<NPCCharacterPresenter>() : nullptr;
+  if (!presenter) {
+    engine::Log::Error("The rival's character template has no NPCCharacterPresenter");
+    return;
+  }
+  PlayerList.emplace_back(presenter);
+  const std::vector<NPCEntity>& npcs = GD::M()->NPCList;
+  const auto row = std::find_if(npcs.begin(), npcs.end(), [npcId](const NPCEntity& npc) { return npc.Id == npcId; });
+  const NPCEntity npc = row != npcs.end() ? *row : LinqExt::RandomAt(npcs);
+  presenter->Init(playerId, 1, npc);
+  const std::string name = DrawRivalName();
+  rivalNames_.push_back(name);
+  presenter->SetName(name);
+}
+
+// No two rivals of a stage share a name. Once every name of the table is taken, the table is
+// dealt again with a round number behind each name ("阿强 2"), so names stay unique.
+std::string InGameModel::DrawRivalName() {
+  if (nameDeck_.empty()) {
+    for (const NPCNameEntity& row : GD::M()->NpcNameList) nameDeck_.push_back(row.Name);
+    ++nameRound_;
+    if (nameDeck_.empty()) return {};
+  }
+  const int index = engine::Random::Range(0, static_cast<int>(nameDeck_.size()));
+  std::string name = nameDeck_[static_cast<size_t>(index)];
+  nameDeck_.erase(nameDeck_.begin() + index);
+  return nameRound_ > 1 ? name + " " + std::to_string(nameRound_) : name;
+}
+
+// ---- the course ----
+
+void InGameModel::CreateBg() {
+  const std::vector<BgEntity>& rows = GD::M()->BgList;
+  _bg = UnlockedRow(rows, Stage.BgId);
+  if (!_bg && !rows.empty()) _bg = rows.front();
+  if (!_bg) {
+    engine::Log::Error("There is no background row at all");
+    return;
+  }
+  InstantiateFrom(ResourcesData::BgPath, _bg->Name, glm::vec3(0.0f));
+}
+
+void InGameModel::CreateStage() {
+  CreateBg();
+  float z = 0.0f;
+  int32_t fieldNum = 1;
+  for (const StageContentEntity& content : GD::M()->StageContentList) {
+    if (content.StageId != Stage.Id) continue;
+    PlaceCourseSection(content, z, fieldNum);
+    ++fieldNum;
+  }
+  PlaceGoal(z);
+  GiveRivalsTheirTargets();
+}
+
+void InGameModel::PlaceCourseSection(const StageContentEntity& content, float& z, int32_t fieldNum) {
+  const std::optional<FieldEntity> fieldRow = Service::Stage()->GetFieldEntity(content.FieldId);
+  engine::GameObject* fieldObject = fieldRow ? InstantiateFrom(ResourcesData::FieldPath, fieldRow->Name, {0, 0, z}) : nullptr;
+  if (fieldObject) {
+    if (auto* field = fieldObject->GetComponent<Field>()) {
+      field->Init(content.IsShowKey, _bg.value_or(BgEntity{}));
+      FieldList.emplace_back(field);
+      z += field->Length();
+    } else {
+      engine::Log::Error("The field template " + fieldRow->Name + " has no Field");
+    }
+    const std::optional<SkinEntity> itemSkin = Service::Skin()->GetSkinEntity(Service::Player()->PlayerItemId());
+    for (Item* item : fieldObject->GetComponentsInChildren<Item>(true)) {
+      item->Init(static_cast<int32_t>(PlayerList.size()), fieldNum, itemSkin, Order.Id);
+    }
+  }
+  const std::optional<GimmickEntity> gimmickRow = Service::Stage()->GetGimmickEntity(content.GimmickId);
+  if (gimmickRow) z += PlaceGimmickZone(gimmickRow->Name, z, fieldNum);
+}
+
+// One copy of the gimmick in every lane; returns the zone's length.
+float InGameModel::PlaceGimmickZone(const std::string& gimmickName, float z, int32_t fieldNum) {
+  const int count = static_cast<int>(PlayerList.size());
+  if (count < 1) return 0.0f;
+  const float spacing = 20.0f / static_cast<float>(count + 1);
+  const float half = spacing / 2.0f;
+  float length = 0.0f;
+  for (int lane = 0; lane < count; ++lane) {
+    const float x = spacing * static_cast<float>(lane + 1) - 10.0f;
+    CharacterPresenter* owner = PlayerList[static_cast<size_t>(lane)].get();
+    if (!owner || !owner->Model) continue;
+    engine::GameObject* object = InstantiateFrom(ResourcesData::GimmickPath, gimmickName, {x, 0.0f, z});
+    auto* gimmick = object ? object->GetComponent<Gimmick>() : nullptr;
+    if (!gimmick) continue;
+    gimmickList.emplace_back(gimmick);
+    gimmick->Init(owner->Model->PlayerId, fieldNum, _bg.value_or(BgEntity{}));
+    length = gimmick->Length();
+    PlaceLaneWalls(x, half, z, length, !owner->Model->IsUser());
+    if (owner->Model->IsUser() && RaceParam::Float("show_tutorial_arrow_stage") >= static_cast<float>(Order.Id)) {
+      PlaceTutorialArrow(x, z);
+    }
+  }
+  return length;
+}
+
+void InGameModel::PlaceLaneWalls(float laneX, float halfSpacing, float z, float length, bool isRival) {
+  PlaceInvisibleWall("LaneWall", {laneX - halfSpacing, 0.0f, z + length / 2},
+                     {std::max(halfSpacing - kLaneWallGap, kThinnestWall), kWallHeight, length}, 0);
+  if (!isRival) return;
+  const int blockerLayer = engine::LayerMask::NameToLayer("PlayerBlocker");
+  if (blockerLayer < 0) {
+    // On the default layer it would stop the rival too.
+    engine::Log::Warning("There is no layer \"PlayerBlocker\"; the rival lanes are left open to the user");
+    return;
+  }
+  PlaceInvisibleWall("PlayerBlocker", {laneX, 0.0f, z + length / 2}, {halfSpacing, kWallHeight, length}, blockerLayer);
+}
+
+void InGameModel::PlaceTutorialArrow(float laneX, float z) {
+  engine::GameObject* arrow = InstantiateFrom(ResourcesData::GimmickPath, "ArrowTutorial", {laneX, 0.0f, z - 0.25f});
+  if (!arrow) return;
+  engine::tween::DOLocalMoveZ(*arrow->transform(), arrow->transform()->localPosition().z - 1.0f, 0.5f)
+      .SetLoops(-1, engine::tween::LoopType::Yoyo);
+}
+
+void InGameModel::PlaceGoal(float z) {
+  engine::GameObject* goalObject = InstantiateFrom(ResourcesData::FieldPath, "Goal", {0.0f, 0.0f, z});
+  Goal = goalObject ? goalObject->GetComponent<::Goal>() : nullptr;
+  if (!Goal) engine::Log::Error("The goal template has no Goal");
+
+  if (const auto row = UnlockedRow(GD::M()->ChallengeList, Stage.ChallengeId)) {
+    engine::GameObject* object = InstantiateFrom(ResourcesData::ChallengePath, row->Name, {-2.0f, 0.0f, z + 5.0f});
+    Challenge = object ? object->GetComponent<BaseChallenge>() : nullptr;
+  }
+  if (const auto row = UnlockedRow(GD::M()->GoalList, Stage.GoalId)) {
+    engine::GameObject* object = InstantiateFrom(ResourcesData::GoalPath, row->Name, {0.0f, 0.0f, z + 6.0f});
+    if (object) {
+      for (size_t i = 0; i < object->componentCount() && !GoalGimmick; ++i) {
+        if (auto* goal = dynamic_cast<IGoal*>(object->componentAt(i))) {
+          GoalGimmick = goal;
+          goalGimmickOwner_ = object->componentAt(i);
+        }
+      }
+    }
+  }
+  if (Goal) Goal->Init(GoalGimmick, Challenge.get());
+}
+
+void InGameModel::GiveRivalsTheirTargets() {
+  for (const auto& entry : PlayerList) {
+    auto* rival = dynamic_cast<NPCCharacterPresenter*>(entry.get());
+    if (rival && rival->Model) rival->SetTargets(TargetsOf(rival->Model->PlayerId));
+  }
+}
+
+std::vector<engine::GameObject*> InGameModel::TargetsOf(int32_t playerId) const {
+  std::vector<const Gimmick*> own;
+  for (const auto& gimmick : gimmickList) {
+    if (gimmick && gimmick->PlayerId == playerId) own.push_back(gimmick.get());
+  }
+  std::stable_sort(own.begin(), own.end(), [](const Gimmick* a, const Gimmick* b) { return a->FieldNum < b->FieldNum; });
+  std::vector<engine::GameObject*> targets;
+  for (const Gimmick* gimmick : own) {
+    if (gimmick->Start) targets.push_back(gimmick->Start.get());
+  }
+  return targets;
+}
+
+// ---- cameras and the end of the race ----
+
+void InGameModel::CreateWinnerCamera() {
+  engine::VirtualCamera* player = _playerCamera.get();
+  engine::GameObject* object = engine::GameObject::Create(kWinnerCameraName);
+  auto* camera = object->AddComponent<engine::VirtualCamera>(0);
+  if (player) {
+    camera->followOffset = player->followOffset;
+    camera->fieldOfView = player->fieldOfView;
+    object->transform()->SetPosition(player->transform()->position());
+    object->transform()->SetRotation(player->transform()->rotation());
+  }
+  _winnerCamera = camera;
+}
+
+void InGameModel::SetWinnerCamera() {
+  engine::VirtualCamera* camera = _winnerCamera.get();
+  engine::Transform* winner = GetWinningCharacter();
+  if (!camera || !winner) return;
+  camera->transform()->SetPosition(winner->position() + camera->followOffset);
+  camera->SetFollow(winner);
+  camera->SetPriority(kWinnerCameraPriority);
+}
+
+engine::Transform* InGameModel::GetWinningCharacter() const {
+  engine::Transform* winner = nullptr;
+  float best = -std::numeric_limits<float>::infinity();
+  for (const auto& entry : PlayerList) {
+    const CharacterPresenter* character = entry.get();
+    if (!character || !character->Model) continue;
+    if (character->Model->MaxZ() > best) {
+      best = character->Model->MaxZ();
+      winner = character->transform();
+    }
+  }
+  return winner;
+}
+
+void InGameModel::HideClearPlayerGimmick() {
+  for (const auto& entry : PlayerList) {
+    const CharacterPresenter* character = entry.get();
+    if (!character || !character->Model || !character->Model->IsClear()) continue;
+    for (const auto& gimmick : gimmickList) {
+      if (gimmick && gimmick->PlayerId == character->Model->PlayerId) gimmick->HideGimmickTrigger();
+    }
+    return;
+  }
+}
+
+void InGameModel::SetMove(bool move) {
+  for (const auto& entry : PlayerList) {
+    if (CharacterPresenter* character = entry.get(); character && character->Model) character->Model->SetMove(move);
+  }
+}

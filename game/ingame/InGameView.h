@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "game/data/entity/StageEntity.h"
+#include "game/data/entity/StageOrderEntity.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class InputField;
+class Text;
+}  // namespace engine
+class CharacterPresenter;
+
+// The screen of the race scene. Before the race: the home interface with the stage label, the
+// name box, the skin-scene button and its notification dot, the start button, the reward-item
+// button ("+12 力量", shown only when the stage has reward items and the video is ready) and the
+// settings button. During the race: the steering stick. After it: the result routines, which the
+// in-game presenter runs one after another and waits for.
+// The scene sets the fields; the presenter wires the buttons.
+class InGameView : public engine::Behaviour {
+ public:
+  // Set in the scene.
+  engine::Ref<engine::Text> _stageText;
+  engine::Ref<engine::Button> _skinBtn;
+  engine::Ref<engine::GameObject> _skinNotiIcon;
+  engine::Ref<engine::Button> StartBtn;
+  engine::Ref<engine::Button> RewardItemBtn;
+  engine::Ref<engine::Text> _rewardItemText;
+  engine::Ref<engine::Button> ResumeBtn;
+  engine::Ref<engine::GameObject> _homePanel;
+  engine::Ref<engine::GameObject> _joyStick;
+  engine::Ref<engine::InputField> NameBox;
+  engine::Ref<engine::Button> ConfigBtn;
+  engine::Ref<engine::Button> RoadMapBtn;
+  engine::Ref<engine::GameObject> _settingPanel;
+  engine::Ref<engine::GameObject> _maxPowerPopup;
+  engine::Ref<engine::GameObject> _userSkinPopup;
+  engine::Ref<engine::GameObject> _challengePopup;
+
+  // "关卡 " and the player's stage number, or "奖励关卡" while a road-map order is replayed.
+  static std::string StageLabelText(int32_t stageNum, bool isRewardReplay);
+  // "+12 力量".
+  static std::string RewardItemText(int32_t rewardItemCount);
+
+  // Builds the home interface; stageNum is the player's own stage number, also in a replay.
+  void Init(int32_t stageNum, const StageEntity& stage);
+  void HideHomeUI();
+  void ShowJoyStick();
+  void HideJoyStick();
+  void ShowSettingPanel();
+  void UpdatePlayerName(CharacterPresenter* player, const std::string& name);
+  // Starts the user's max-power timer.
+  void StartTimer(CharacterPresenter* model);
+  void ShowMaxPowerPopup(CharacterPresenter* model);
+  void HideMaxPowerPopup();
+  // The user-skin offer may open at odd stage numbers from 3 on.
+  bool CanOpenUserSkin() const;
+  void ShowUserSkinPopup(CharacterPresenter* model);
+  // True once the notification dot of the skin-scene button is lit.
+  bool IsSkinNotiShown() const;
+
+  // Result routines: each ends once its dialog is done (at once when there is none to show).
+  engine::Routine ShowClearPanel(const StageOrderEntity& order, float time);
+  engine::Routine ShowClearPanelTestA(float clearTime, int32_t muscleCount, const StageOrderEntity& order,
+                                      const StageEntity& stage);
+  engine::Routine ShowNormalSkinPopup();
+  engine::Routine ShowSkinGaugePopup(float stageSkinParameter);
+  engine::Routine ShowItemPopup();
+  engine::Routine ShowTreasurePopup();
+  void ShowReviewPopup();
+  engine::Routine ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage, const StageOrderEntity& order,
+                                    int32_t clearTime);
+  engine::Routine ShowChallengePopup(std::function<void()> startChallenge, std::function<void()> endChallenge);
+  void ShowChallengeRetryReward();
+  void HideChallengePopup();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void ShowRewardItemOffer(const StageEntity& stage);
+  void ApplyTestSwitches() const;
+  void OpenSkinScene();
+  void RefreshSkinNotiIcon();
+};

@@ -1,0 +1,56 @@
+#include "game/race/goal/Judge.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/reactive/MessageBroker.h"
+#include "engine/routine/Wait.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/GlobalEventName.h"
+#include "game/race/RaceParam.h"
+#include "game/race/character/CharacterPresenter.h"
+
+namespace {
+
+// Items the character needs at mark k (1 .. 3) to walk on to the next one.
+float LevelOfMark(int mark) {
+  const std::string keyword = "clear_level_" + std::to_string(mark) + "_point";
+  return RaceParam::Float(keyword.c_str());
+}
+
+void Play(engine::GameObject& chara, const std::string& state) {
+  if (auto* animator = chara.GetComponentInChildren<engine::Animator>()) animator->Play(state);
+}
+
+}  // namespace
+
+void Judge::Launch(engine::GameObject& chara) { StartRoutine(MoveChara(&chara)); }
+
+engine::Routine Judge::MoveChara(engine::Ref<engine::GameObject> chara) {
+  if (!chara || !chara->GetComponent<CharacterPresenter>()) co_return;
+  const float poseWait = RaceParam::Float("goal_judge_wait_time");
+  const float walkTime = RaceParam::Float("goal_judge_walk_time");
+  co_await engine::Wait::EndOfFrame();
+  for (int mark = 1; mark <= kMarkCount; ++mark) {
+    engine::GameObject* target = _targets[static_cast<size_t>(mark - 1)].get();
+    if (!chara || !target) break;
+    Play(*chara, "Walk");
+    chara->transform()->SetEulerAngles({0.0f, 0.0f, 0.0f});
+    const float seconds = mark == kMarkCount ? walkTime * 3.0f : walkTime;
+    engine::tween::Tween walk = engine::tween::DOMoveZ(*chara->transform(), target->transform()->position().z, seconds)
+                                    .SetEase(engine::tween::Ease::Linear);
+    co_await walk.WaitForCompletion();
+    if (!chara) co_return;
+    chara->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+    lastPose_ = "Pose" + std::to_string(mark);
+    Play(*chara, lastPose_);
+    if (mark == kMarkCount) break;
+    const auto* presenter = chara->GetComponent<CharacterPresenter>();
+    const int32_t items = presenter && presenter->Model ? presenter->Model->ItemCount() : 0;
+    if (LevelOfMark(mark) > static_cast<float>(items)) break;
+    co_await engine::Wait::Seconds(poseWait);
+  }
+  engine::MessageBroker::Default().Publish(GlobalEventName::Clear);
+}
