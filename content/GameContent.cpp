@@ -11,18 +11,22 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/screens/RoadMapPanel.h"
 #include "content/screens/StageProgressBar.h"
+#include "content/scenes/SkinScene.h"
 #include "content/sdk/NalvexManagerTemplate.h"
 #include "content/services/AttManagerTemplate.h"
+#include "content/skin/SkinThumbnails.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GlobalSceneName.h"
 
 void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::Loading, LoadingScene::Build);
   engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
+  engine::SceneManager::RegisterScene(GlobalSceneName::Skin, SkinScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
   PopupManagerTemplate::Register();
   PopupTemplates::Register();
+  SkinThumbnails::Register();
   RaceContent::Register();
   GoalTemplates::Register();
   ConsentPopupTemplates::Register();

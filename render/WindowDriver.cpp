@@ -125,6 +125,9 @@ void WindowDriver::AddEventListener(std::function<void(const SDL_Event&)> listen
 
 void WindowDriver::HandleWindowEvent(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return;
+  // The player turned to another window: a race stands still until they come back.
+  if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.SendApplicationFocus(false);
+  if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_.SendApplicationFocus(true);
   // A minimised window is the desktop's "gone to the background": the game saves then.
   if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
     minimized_ = true;

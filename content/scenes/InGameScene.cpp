@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/ingame/InGamePauseView.h"
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/ChallengePopup.h"
@@ -64,4 +65,6 @@ void InGameScene::Build(engine::Scene&) {
   auto* view = manager->AddComponent<InGameView>();
   WireView(*view, screen);
   manager->AddComponent<InGamePresenter>()->_view = view;
+  // The resume button of a race paused because the player turned away.
+  manager->AddComponent<InGamePauseView>()->ResumeBtn = screen.resumeButton;
 }

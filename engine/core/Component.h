@@ -83,6 +83,8 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnControllerColliderHit(const ControllerHit&) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The window took (true) or lost (false) the keyboard focus: the player turned to something else.
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationQuit() {}
 
  protected:

@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ Runtime::Runtime()
   keptScene_->loaded_ = true;
   activeScene_->loaded_ = true;
   previous_ = std::exchange(currentRuntime, this);
+  // A game starts in front of the player.
+  Application::SetFocused(true);
 }
 
 Runtime::~Runtime() {
@@ -280,6 +283,12 @@ void Runtime::SendToActiveComponents(const char* callback, Call call) {
 
 void Runtime::SendApplicationPause(bool paused) {
   SendToActiveComponents("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationFocus(bool hasFocus) {
+  if (Application::isFocused() == hasFocus) return;
+  Application::SetFocused(hasFocus);
+  SendToActiveComponents("OnApplicationFocus", [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
 void Runtime::SendApplicationQuit() {

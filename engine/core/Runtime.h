@@ -64,6 +64,10 @@ class Runtime {
   // The application went to the background (true) or came back (false): OnApplicationPause of
   // every component on an active object.
   void SendApplicationPause(bool paused);
+  // The window gained (true) or lost (false) the focus: Application::isFocused follows, then
+  // OnApplicationFocus of every component on an active object. A repeat of the state it is
+  // already in is not sent again.
+  void SendApplicationFocus(bool hasFocus);
   void SendApplicationQuit();
 
   // A routine that belongs to no component (services); it ends with the runtime.

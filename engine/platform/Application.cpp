@@ -27,6 +27,7 @@ struct ApplicationState {
   int targetFrameRate = -1;
   std::atomic<bool> quitRequested{false};
   bool headless = true;
+  bool focused = true;
   std::string lastOpenedURL;
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 };
@@ -230,6 +231,18 @@ bool Application::isHeadless() {
   auto& state = State();
   std::lock_guard lock(state.mutex);
   return state.headless;
+}
+
+bool Application::isFocused() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.focused;
+}
+
+void Application::SetFocused(bool focused) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.focused = focused;
 }
 
 RuntimePlatform Application::platform() {

@@ -54,6 +54,11 @@ class Application {
   static void SetHeadless(bool headless);  // headless until the window front-end says otherwise
   static bool isHeadless();
 
+  // Whether the game's window has the focus. Headless there is no other window: focused unless
+  // a test or script says otherwise (through Runtime::SendApplicationFocus).
+  static bool isFocused();
+  static void SetFocused(bool focused);
+
   static RuntimePlatform platform();
   static void SetPlatform(RuntimePlatform platform);  // lets tests take another platform's road
 };

@@ -27,7 +27,9 @@ UiRect BoxIn(const UiPlacement& space, const UiPlacement& placed) {
   return box;
 }
 
-// 1 is the top vertically (content's low edge far below the viewport's), 0 the left horizontally.
+// How far the content has moved past the viewport's low edge, from 0 to 1: vertically 1 shows
+// the top (the content's low edge is far below the viewport's), horizontally 1 shows the right
+// edge (the content's left edge is far left of the viewport's).
 float PositionOf(int axis, const UiRect& view, const UiRect& box) {
   const float hidden = box.size()[axis] - view.size()[axis];
   return (view.min[axis] - box.min[axis]) / hidden;
@@ -64,8 +66,7 @@ float ScrollRect::NormalizedPosition(int axis) const {
   UiRect view, box;
   if (!Bounds(view, box)) return restingPosition_[axis];
   if (std::abs(box.size()[axis] - view.size()[axis]) < Tiny) return restingPosition_[axis];
-  const float position = PositionOf(axis, view, box);
-  return axis == 1 ? position : 1.0f - position;
+  return PositionOf(axis, view, box);
 }
 
 void ScrollRect::SetNormalizedPosition(int axis, float value) {
@@ -73,8 +74,7 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
   UiRect view, box;
   if (!Bounds(view, box)) return;
   const float hidden = box.size()[axis] - view.size()[axis];
-  const float fromLow = axis == 1 ? value : 1.0f - value;
-  const float wantedMin = view.min[axis] - fromLow * hidden;
+  const float wantedMin = view.min[axis] - value * hidden;
   glm::vec2 offset(0.0f);
   offset[axis] = wantedMin - box.min[axis];
   restingPosition_[axis] = value;

@@ -12,6 +12,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/BootProgress.h"
+#include "game/core/GameReport.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/Service.h"
@@ -20,6 +21,11 @@
 #include "game/data/ZorvDataManager.h"
 #include "game/services/PlayerSettings.h"
 #include "game/util/ZorvDebug.h"
+
+void ZorvGameManager::Awake() {
+  ZorvSingletonComponent::Awake();
+  GameReport::GameStates().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
+}
 
 void ZorvGameManager::InitSetting() {
   SetProcessCulture();
@@ -99,6 +105,7 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
   }
   if (PauseStatus) {
     ZorvDebug::Log("OnApplicationPause: バックグラウンドへ遷移");
+    PauseRace();
     Service::Push()->SetLocalPush();
     GD::M()->SavePlayerData();
     engine::PlayerPrefs::Save();
@@ -109,6 +116,33 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
 }
 
 engine::Routine ZorvGameManager::OnResume() { co_return; }
+
+void ZorvGameManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) PauseRace();
+}
+
+void ZorvGameManager::PauseRace() {
+  if (!isInitialized_ || IsInGamePause() || !IsRaceRunning()) return;
+  auto data = GD::I();
+  if (data != nullptr && data->PlayerDAO() != nullptr) GD::M()->SavePlayerData();
+  // An offer on screen holds the race already, and ends that hold itself.
+  if (engine::Time::timeScale() == 0.0f) return;
+  timeScaleBeforePause_ = engine::Time::timeScale();
+  engine::Time::SetTimeScale(0.0f);
+  SetIsInGamePause(true);
+}
+
+void ZorvGameManager::ResumeRace() {
+  if (!IsInGamePause()) return;
+  engine::Time::SetTimeScale(timeScaleBeforePause_);
+  SetIsInGamePause(false);
+}
+
+void ZorvGameManager::OnGameStateChanged(GameState state) {
+  raceState_ = state;
+  // A race that ended or a new one set up while paused must not start frozen.
+  if (state != GameState::Play) ResumeRace();
+}
 
 void ZorvGameManager::OnApplicationQuit() {
   if (!isInitialized_) return;

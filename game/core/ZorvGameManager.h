@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/reactive/IObservable.h"
+#include "engine/reactive/ReactiveProperty.h"
 #include "engine/routine/Routine.h"
+#include "game/core/GameState.h"
 #include "game/core/ParameterService.h"
 #include "game/core/WordService.h"
 #include "game/core/ZorvSingletonComponent.h"
@@ -54,7 +57,20 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   // Resets the start-up flags; the caller then loads the Loading scene again.
   void Reboot();
 
+  // Going to the background also pauses a race that is being played (PauseRace).
   void OnApplicationPause(bool PauseStatus) override;
+  // The window lost the focus: a race that is being played pauses (PauseRace). Regaining it
+  // does not resume: the player goes on with the resume button.
+  void OnApplicationFocus(bool hasFocus) override;
+  // During a race (the in-game state is Play, as GameReport tells it): the race stands still
+  // (engine time scale 0), the player's data is saved, and InGamePauseChanges tells true. A race
+  // that an open offer already froze is only saved. Outside a race, or while paused, nothing.
+  void PauseRace();
+  // Goes on exactly where the race stopped: the time scale it had before, and false told.
+  void ResumeRace();
+  // Whether a race is paused, the current value first: the in-game screen shows its resume
+  // button while it is true.
+  engine::IObservable<bool> InGamePauseChanges() const { return inGamePause_.AsObservable(); }
   // A desktop window can be closed without going to the background first: what waits for the
   // next save (the item gauge, the game-start stamp) is written here.
   void OnApplicationQuit() override;
@@ -85,14 +101,20 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   void SetIsInMaintenance(bool value) { isInMaintenance_ = value; }
   bool IsInitialized() const { return isInitialized_; }
   void SetIsInitialized(bool value) { isInitialized_ = value; }
-  bool IsInGamePause() const { return isInGamePause_; }
-  void SetIsInGamePause(bool value) { isInGamePause_ = value; }
+  bool IsInGamePause() const { return inGamePause_.Value(); }
+  void SetIsInGamePause(bool value) { inGamePause_.SetValue(value); }
   // Step 2 has run.
   bool IsSetting() const { return isSetting_; }
 
   static constexpr double kInitInvokeDelaySeconds = 0.1;
 
+ protected:
+  void Awake() override;
+
  private:
+  // A race is being played: the in-game state last told is Play.
+  bool IsRaceRunning() const { return raceState_ == GameState::Play; }
+  void OnGameStateChanged(GameState state);
   void SetProcessCulture();
   // The data manager's answer to step 3: builds the caches and marks start-up complete.
   void OnMasterDataLoaded();
@@ -104,7 +126,9 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   bool isAssetBundleMode_ = false;
   bool isInMaintenance_ = false;
   bool isInitialized_ = false;
-  bool isInGamePause_ = false;
+  engine::ReactiveProperty<bool> inGamePause_{false};
+  GameState raceState_ = GameState::None;
+  float timeScaleBeforePause_ = 1.0f;
   float timeScale_ = 1.0f;
   bool isSetting_ = false;
 };

@@ -341,6 +341,9 @@ void InGamePresenter::OnRewardItemButton() {
 }
 
 void InGamePresenter::OnResumeButton() {
+  // A race paused because the player turned away is still in play: it goes on as it was
+  // (InGamePauseView resumes it), with no second start.
+  if (_model->GameState == GameState::Play) return;
   _model->SetMove(true);
   SetGameState(GameState::Play);
   if (!_view) return;

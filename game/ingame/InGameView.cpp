@@ -130,9 +130,11 @@ void InGameView::CreateRoadMap() {
 
 void InGameView::RoadRewardStage(int32_t orderId) { RoadMapPopup::StartRewardReplay(orderId); }
 
-void InGameView::OpenSkinScene() const {
+void InGameView::OpenSkinScene() {
   if (ZorvVibrateManager* vibrate = ZorvVibrateManager::Instance()) vibrate->PlayVibrate(VibrateType::Medium);
-  engine::SceneManager::LoadScene(GlobalSceneName::Skin);
+  // Loaded from the next frame on, never from inside the press of the button the load destroys
+  // (a script presses it between frames, where a load happens at once).
+  Invoke([] { engine::SceneManager::LoadScene(GlobalSceneName::Skin); }, 0.0);
 }
 
 // Switches a tester sets on the SDK manager's scene object.

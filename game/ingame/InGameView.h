@@ -105,6 +105,6 @@ class InGameView : public engine::Behaviour {
   void OpenRoadMap();
   void CloseRoadMap();
   void ApplyTestSwitches() const;
-  void OpenSkinScene() const;
+  void OpenSkinScene();
   void RefreshSkinNotiIcon();
 };

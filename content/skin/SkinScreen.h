@@ -1,0 +1,30 @@
+#pragma once
+
+class SkinView;
+
+// The skin scene's screen, below the popup manager's canvas (whose coin overlay sits in the top
+// right corner). The upper half is left clear for the skin turning on its stand.
+//
+//   SkinCanvas
+//     BackBtn                top left: back to the race
+//     SkinViewRoot           the view
+//       NormalTabBtn, SpecialTabBtn, ItemTabBtn    the tabs, each with its Underline
+//       ScrollPanel          the grid's background, in the colour of the tab shown
+//         SkinScroll         the paged scroll list (Viewport/Content holds the pages)
+//       PageDots             one dot per page
+//       UnlockSkinBtn        buys a random normal skin: coin icon and price
+//       UnlockItemBtn        buys a random item skin, in the same place
+//       NonPaySkinText       "金币不足" for a moment when the coins are short
+class SkinScreen {
+ public:
+  static constexpr const char* kCanvasName = "SkinCanvas";
+  static constexpr const char* kBackText = "返回";
+  static constexpr const char* kNonPayText = "金币不足";
+  static constexpr const char* kNormalTabText = "角色";
+  static constexpr const char* kSpecialTabText = "特别";
+  static constexpr const char* kItemTabText = "道具";
+  static constexpr int kSortingOrder = 0;
+
+  // Builds the canvas as a root of the active scene.
+  static SkinView* Build();
+};

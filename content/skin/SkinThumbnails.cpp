@@ -1,0 +1,16 @@
+#include "content/skin/SkinThumbnails.h"
+
+#include <string>
+
+#include "content/race/SkinTemplates.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Sprite.h"
+#include "game/core/ResourcesData.h"
+#include "game/core/ZorvResource.h"
+
+void SkinThumbnails::Register() {
+  for (const std::string& name : SkinTemplates::Names()) {
+    const std::string path = std::string(ResourcesData::SkinThumbPath) + "/" + name;
+    engine::Resources::Register<engine::Sprite>(ZorvResource::FullPath(path), engine::Sprite::Named(path));
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+// The race's resume button while the race is paused because the player turned away (the window
+// lost the focus or went to the background): shown exactly while the game manager holds the
+// race, and a press goes on where the race stopped. The in-game screen puts it on its scene
+// object with its resume button:
+//
+//   scene->AddComponent<InGamePauseView>()->ResumeBtn = view->ResumeBtn;
+class InGamePauseView : public engine::Behaviour {
+ public:
+  // Set in the scene.
+  engine::Ref<engine::Button> ResumeBtn;
+
+ protected:
+  void Start() override;
+};

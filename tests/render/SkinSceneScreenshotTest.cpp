@@ -1,0 +1,144 @@
+// The skin scene as a player sees it: the game boots headless on a fresh data folder, opens the
+// skin scene, and a frame of it is drawn under Xvfb. The controls are drawn where the screen's
+// layout puts them, in their colours, and the chosen skin stands in the upper half.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "content/skin/SkinScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "game/core/GlobalSceneName.h"
+#include "game/core/Service.h"
+#include "game/services/PlayerService.h"
+#include "game/skin/SkinCell.h"
+#include "render/PixelImage.h"
+#include "render/VirtualDisplay.h"
+#include "render/WindowDriver.h"
+#include "tests/support/BootedGame.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// Columns [x0, x1), rows [y0, y1) of the picture, from its top.
+struct PixelArea {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Where the layout put the object, a pixel inside its edges.
+PixelArea AreaOf(const std::string& name, const std::string& child = {}) {
+  engine::GameObject* object = engine::GameObject::Find(name);
+  if (object && !child.empty()) {
+    engine::Transform* found = object->transform()->Find(child);
+    object = found ? found->gameObject() : nullptr;
+  }
+  if (!object) return {};
+  const engine::UiRect box = object->GetComponent<engine::RectTransform>()->screenBounds();
+  return {static_cast<int>(box.min.x) + 2, kHeight - static_cast<int>(box.max.y) + 2, static_cast<int>(box.max.x) - 2,
+          kHeight - static_cast<int>(box.min.y) - 2};
+}
+
+int Count(const render::PixelImage& image, const PixelArea& area, const std::function<bool(glm::vec4)>& test) {
+  int n = 0;
+  for (int y = area.y0; y < area.y1; ++y) {
+    for (int x = area.x0; x < area.x1; ++x) n += test(image.Get(x, y)) ? 1 : 0;
+  }
+  return n;
+}
+
+int Size(const PixelArea& area) { return std::max(area.x1 - area.x0, 0) * std::max(area.y1 - area.y0, 0); }
+
+std::function<bool(glm::vec4)> Near(glm::vec3 color, float tolerance = 0.08f) {
+  return [color, tolerance](glm::vec4 pixel) {
+    const glm::vec3 d = glm::abs(glm::vec3(pixel) - color);
+    return d.r < tolerance && d.g < tolerance && d.b < tolerance;
+  };
+}
+
+glm::vec3 Hex(unsigned rgb) {
+  return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+          static_cast<float>(rgb & 0xff) / 255.0f};
+}
+
+class SkinSceneScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    display_ = render::VirtualDisplay::Start(why);
+    if (!display_) GTEST_SKIP() << "Xvfb cannot start here: " << why;
+  }
+  void TearDown() override {
+    engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
+    engine::Ui::SetScreenSize(engine::Screen::size());
+  }
+
+  std::unique_ptr<render::VirtualDisplay> display_;
+  TempDir dir;
+};
+
+TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayoutPutsThemUnderTheTurningSkin) {
+  Nalvex::DesktopSdkConfig sdk;
+  sdk.channel = "vivo";
+  BootedGame game(dir.path(), sdk);
+  ASSERT_TRUE(game.booted());
+  Service::Player()->AddCoin(1500);
+  engine::Screen::SetSize(kWidth, kHeight);
+  engine::Ui::SetScreenSize({kWidth, kHeight});
+  game.LoadScene(GlobalSceneName::Skin);
+
+  const std::string path = PLIMBO_BINARY_DIR "/skin_scene.png";
+  std::filesystem::remove(path);
+  render::WindowDriver driver(game.runtime());
+  render::WindowRunOptions options;
+  options.size = {kWidth, kHeight};
+  options.screenshotPath = path;
+  options.frames = 3;
+  std::string error;
+  ASSERT_TRUE(driver.Open(options, error)) << error;
+  ASSERT_EQ(driver.Run(), 0);
+  const render::PixelImage shot = render::PixelImage::ReadPng(path);
+  ASSERT_EQ(shot.width(), kWidth);
+
+  // The tabs in their word-table colours (the normal tab's colour also fills the grid's panel).
+  const PixelArea normalTab = AreaOf("NormalTabBtn"), specialTab = AreaOf("SpecialTabBtn"), itemTab = AreaOf("ItemTabBtn");
+  EXPECT_GT(Count(shot, normalTab, Near(Hex(0x4FC3F7))), Size(normalTab) / 2);
+  EXPECT_GT(Count(shot, specialTab, Near(Hex(0xFFB74D))), Size(specialTab) / 2);
+  EXPECT_GT(Count(shot, itemTab, Near(Hex(0x9CCC65))), Size(itemTab) / 2);
+  // Their labels: white letters on the colour.
+  EXPECT_GT(Count(shot, normalTab, Near({1, 1, 1}, 0.1f)), 30);
+
+  // The grid: the first cell's frame in the normal skins' outline colour, its picture inside.
+  const PixelArea firstCell = AreaOf(SkinCell::NameFor("SkinBasic"));
+  ASSERT_GT(Size(firstCell), 0);
+  EXPECT_GT(Count(shot, firstCell, Near(Hex(0x0288D1))), Size(firstCell) / 20);
+  EXPECT_GT(shot.CountDiffering(firstCell.x0 + 10, firstCell.y0 + 10, firstCell.x1 - 10, firstCell.y1 - 10), 500);
+  const PixelArea panel = AreaOf("ScrollPanel");
+  EXPECT_GT(Count(shot, panel, Near(Hex(0x4FC3F7))), Size(panel) / 10);
+
+  // The buy button, green with its price; the back button, dark with its label.
+  const PixelArea buy = AreaOf("UnlockSkinBtn");
+  EXPECT_GT(Count(shot, buy, Near({0.22f, 0.68f, 0.36f})), Size(buy) / 3);
+  EXPECT_GT(Count(shot, buy, Near({1, 1, 1}, 0.12f)), 40) << "the price";
+  const PixelArea back = AreaOf("BackBtn");
+  EXPECT_GT(Count(shot, back, [](glm::vec4 p) { return p.r < 0.35f && p.g < 0.35f && p.b < 0.45f; }), Size(back) / 3);
+  EXPECT_GT(Count(shot, back, Near({1, 1, 1}, 0.15f)), 30) << "its label";
+  // Three page dots under the grid, the first one white.
+  const PixelArea dots = AreaOf("PageDots");
+  EXPECT_GT(Count(shot, dots, Near({1, 1, 1}, 0.1f)), 40);
+
+  // The skin on its stand: the upper half holds more than the studio's backdrop.
+  const PixelArea stage{kWidth / 4, kHeight / 10, kWidth * 3 / 4, kHeight * 4 / 10};
+  const int backdrop = Count(shot, stage, Near({0.98f, 0.86f, 0.62f}, 0.05f));
+  EXPECT_LT(backdrop, Size(stage) * 8 / 10) << "something stands in front of the backdrop";
+  EXPECT_GT(backdrop, Size(stage) / 10) << "and the backdrop shows around it";
+}
+
+}  // namespace
