@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
 
 extern char** environ;
@@ -125,39 +126,16 @@ BENCHMARK(BM_BootSecondStart)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The boots as multiples of one open-and-key of the same run.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void PrintSummary() const {
-    const double open = Find("BM_SqlCipherOpenAndKey");
-    if (open <= 0) return;
-    for (const char* boot : {"BM_BootFreshInstall", "BM_BootSecondStart"}) {
-      if (const double ms = Find(boot); ms > 0) {
-        std::printf("%s: %.1f ms = %.2fx one open-and-key (%.1f ms)\n", boot, ms, ms / open, open);
-      }
+void PrintSummary(const TimesReporter& times) {
+  const double open = times.Find("BM_SqlCipherOpenAndKey");
+  if (open <= 0) return;
+  for (const char* boot : {"BM_BootFreshInstall", "BM_BootSecondStart"}) {
+    if (const double ms = times.Find(boot); ms > 0) {
+      std::printf("%s: %.1f ms = %.2fx one open-and-key (%.1f ms)\n", boot, ms, ms / open, open);
     }
   }
-
- private:
-  double Find(const std::string& prefix) const {
-    for (const auto& [name, value] : milliseconds_) {
-      if (name.rfind(prefix, 0) == 0) return value;
-    }
-    return 0;
-  }
-  std::map<std::string, double> milliseconds_;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWithSummary(argc, argv, PrintSummary); }

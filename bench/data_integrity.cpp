@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
 #include "game/data/DatabaseHealth.h"
 #include "game/data/LastGoodCopy.h"
@@ -92,39 +93,16 @@ void BM_KeepLastGoodCopyAt10000ClearRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_KeepLastGoodCopyAt10000ClearRecords)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void PrintSummary() const {
-    const double derivation = Find("BM_KeyDerivation");
-    const double check = Find("BM_QuickCheckAt10000ClearRecords");
-    const double copy = Find("BM_KeepLastGoodCopyAt10000ClearRecords");
-    if (derivation <= 0 || check <= 0) return;
-    std::printf("\nAt %d clear records: key derivation %.1f ms, quick check %.1f ms (%.2fx of the derivation)\n",
-                kClearRecords, derivation, check, check / derivation);
-    if (copy > 0) std::printf("  last good copy %.1f ms (%.2fx of the derivation)\n", copy, copy / derivation);
-  }
-
- private:
-  double Find(const std::string& prefix) const {
-    for (const auto& [name, value] : milliseconds_) {
-      if (name.rfind(prefix, 0) == 0) return value;
-    }
-    return 0;
-  }
-  std::map<std::string, double> milliseconds_;
-};
+void PrintSummary(const TimesReporter& times) {
+  const double derivation = times.Find("BM_KeyDerivation");
+  const double check = times.Find("BM_QuickCheckAt10000ClearRecords");
+  const double copy = times.Find("BM_KeepLastGoodCopyAt10000ClearRecords");
+  if (derivation <= 0 || check <= 0) return;
+  std::printf("\nAt %d clear records: key derivation %.1f ms, quick check %.1f ms (%.2fx of the derivation)\n",
+              kClearRecords, derivation, check, check / derivation);
+  if (copy > 0) std::printf("  last good copy %.1f ms (%.2fx of the derivation)\n", copy, copy / derivation);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWithSummary(argc, argv, PrintSummary); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
 
 namespace {
@@ -42,37 +43,14 @@ void BM_SaveClearStageList10000(benchmark::State& state) {
 BENCHMARK(BM_SaveClearStageList10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void PrintSummary() const {
-    const double save = Find("BM_SaveClearStageList10000");
-    const double open = Find("BM_SqlCipherOpenAndKey");
-    if (save <= 0 || open <= 0) return;
-    std::printf("\nSave after one clear with 10,000 records: %.3f ms = %.3fx one open-and-key (%.1f ms)\n", save,
-                save / open, open);
-  }
-
- private:
-  double Find(const std::string& prefix) const {
-    for (const auto& [name, value] : milliseconds_) {
-      if (name.rfind(prefix, 0) == 0) return value;
-    }
-    return 0;
-  }
-  std::map<std::string, double> milliseconds_;
-};
+void PrintSummary(const TimesReporter& times) {
+  const double save = times.Find("BM_SaveClearStageList10000");
+  const double open = times.Find("BM_SqlCipherOpenAndKey");
+  if (save <= 0 || open <= 0) return;
+  std::printf("\nSave after one clear with 10,000 records: %.3f ms = %.3fx one open-and-key (%.1f ms)\n", save,
+              save / open, open);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWithSummary(argc, argv, PrintSummary); }

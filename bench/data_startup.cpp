@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
 #include "game/data/BaseDAO.h"
 #include "game/data/SaveFileUtility.h"
@@ -84,44 +85,21 @@ void BM_SecondStartWith10000ClearRecords(benchmark::State& state) {
 BENCHMARK(BM_SecondStartWith10000ClearRecords)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Keeps every result's time per iteration so the summary can compare them.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void PrintSummary() const {
-    const double open = Find("BM_SqlCipherOpenAndKey");
-    const double shared = Find("BM_FreshInstallDataStart/0");
-    const double perOperation = Find("BM_FreshInstallDataStart/1/iterations:2");
-    if (open <= 0 || shared <= 0 || perOperation <= 0) return;
-    std::printf("\nFresh-install data start: one connection %.1f ms, a connection per operation %.1f ms\n", shared,
-                perOperation);
-    std::printf("  per operation / one connection = %.1fx (target: at least 40x)\n", perOperation / shared);
-    std::printf("  one connection / one open-and-key = %.2fx (target: at most 2x of %.1f ms)\n", shared / open, open);
-    const double second = Find("BM_SecondDataStart");
-    const double second10000 = Find("BM_SecondStartWith10000ClearRecords");
-    if (second > 0) std::printf("Second data start / one open-and-key = %.2fx\n", second / open);
-    if (second10000 > 0) std::printf("Second data start with 10,000 clear records / one open-and-key = %.2fx\n", second10000 / open);
-  }
-
- private:
-  double Find(const std::string& prefix) const {
-    for (const auto& [name, value] : milliseconds_) {
-      if (name.rfind(prefix, 0) == 0) return value;
-    }
-    return 0;
-  }
-  std::map<std::string, double> milliseconds_;
-};
+void PrintSummary(const TimesReporter& times) {
+  const double open = times.Find("BM_SqlCipherOpenAndKey");
+  const double shared = times.Find("BM_FreshInstallDataStart/0");
+  const double perOperation = times.Find("BM_FreshInstallDataStart/1/iterations:2");
+  if (open <= 0 || shared <= 0 || perOperation <= 0) return;
+  std::printf("\nFresh-install data start: one connection %.1f ms, a connection per operation %.1f ms\n", shared,
+              perOperation);
+  std::printf("  per operation / one connection = %.1fx (target: at least 40x)\n", perOperation / shared);
+  std::printf("  one connection / one open-and-key = %.2fx (target: at most 2x of %.1f ms)\n", shared / open, open);
+  const double second = times.Find("BM_SecondDataStart");
+  const double second10000 = times.Find("BM_SecondStartWith10000ClearRecords");
+  if (second > 0) std::printf("Second data start / one open-and-key = %.2fx\n", second / open);
+  if (second10000 > 0) std::printf("Second data start with 10,000 clear records / one open-and-key = %.2fx\n", second10000 / open);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWithSummary(argc, argv, PrintSummary); }
