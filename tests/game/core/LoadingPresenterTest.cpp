@@ -216,48 +216,38 @@ TEST(LoadingPresenterTest, ADatabaseThatCannotBeOpenedStopsTheStartSayingWhyAndL
   engine::Application::SetPersistentDataPath({});
 }
 
-TEST(LoadingPresenterTest, AStartWhoseDataLayerIsMissingStopsSayingSo) {
-  LogCapture log;
-  TempDir dir;
-  engine::Application::SetPersistentDataPath(dir.path());
-  std::vector<BootFailure> failures;
-  auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
-  {
-    engine::Runtime runtime;
-    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
-      engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
-      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
-    });
-    engine::SceneManager::LoadScene(GlobalSceneName::Loading);
-    for (int frame = 0; frame < 10; ++frame) runtime.Step(BootedGame::kFrame);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::Loading);
+// A loading scene that lacks a piece of the game stops the start once, with a reason, instead of
+// leaving the loading screen up for ever: without the data layer the data cannot be loaded; without
+// the game manager the boot road throws as it reaches for it, and the error's words are the reason.
+TEST(LoadingPresenterTest, AStartThatCannotGoOnStopsOnceSayingWhy) {
+  struct Case {
+    const char* what;
+    bool withGameManager;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"no data layer", true, "The game data could not be loaded."},
+                        Case{"no game manager: the road throws", false, "GM::I() used"}}) {
+    SCOPED_TRACE(c.what);
+    LogCapture log;
+    TempDir dir;
+    engine::Application::SetPersistentDataPath(dir.path());
+    std::vector<BootFailure> failures;
+    auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
+    {
+      engine::Runtime runtime;
+      const bool withGameManager = c.withGameManager;
+      engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [withGameManager](engine::Scene&) {
+        if (withGameManager) engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+        engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
+      });
+      engine::SceneManager::LoadScene(GlobalSceneName::Loading);
+      for (int frame = 0; frame < 10; ++frame) runtime.Step(BootedGame::kFrame);
+      EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::Loading);
+    }
+    watching.Dispose();
+    ASSERT_EQ(failures.size(), 1u) << "reported once";
+    EXPECT_EQ(failures[0].kind, "boot_failed");
+    EXPECT_NE(failures[0].reason.find(c.reason), std::string::npos) << failures[0].reason;
+    engine::Application::SetPersistentDataPath({});
   }
-  watching.Dispose();
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].reason, "The game data could not be loaded.");
-  engine::Application::SetPersistentDataPath({});
-}
-
-// An error thrown on the boot road (here: the road reaches for a game manager the scene never
-// made) stops the start with the error's words instead of leaving the loading screen up for ever.
-TEST(LoadingPresenterTest, AnErrorThrownOnTheBootRoadStopsTheStartSayingWhy) {
-  LogCapture log;
-  TempDir dir;
-  engine::Application::SetPersistentDataPath(dir.path());
-  std::vector<BootFailure> failures;
-  auto watching = BootProgress::Failures().Subscribe([&failures](const BootFailure& f) { failures.push_back(f); });
-  {
-    engine::Runtime runtime;
-    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
-      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
-    });
-    engine::SceneManager::LoadScene(GlobalSceneName::Loading);
-    for (int frame = 0; frame < 10; ++frame) runtime.Step(BootedGame::kFrame);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::Loading);
-  }
-  watching.Dispose();
-  ASSERT_EQ(failures.size(), 1u) << "reported once";
-  EXPECT_EQ(failures[0].kind, "boot_failed");
-  EXPECT_NE(failures[0].reason.find("GM::I() used"), std::string::npos) << failures[0].reason;
-  engine::Application::SetPersistentDataPath({});
 }
