@@ -82,6 +82,28 @@ bool WaitForFirstSave(int savedPipe, int seconds) {
   return poll(&ready, 1, seconds * 1000) == 1 && read(savedPipe, &saved, 1) == 1;
 }
 
+// Starts `saver` in a child process, lets it finish its first save, kills it a random moment
+// later and reaps it; false when the child never finished a save.
+bool KillWhileSaving(void (*saver)(const std::string&, int, int), const std::string& path, int stamp,
+                     std::mt19937& random) {
+  int savedPipe[2];
+  if (pipe(savedPipe) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    close(savedPipe[0]);
+    saver(path, stamp, savedPipe[1]);
+  }
+  close(savedPipe[1]);
+  const bool firstSaveIn = WaitForFirstSave(savedPipe[0], 30);
+  close(savedPipe[0]);
+  if (firstSaveIn) std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return firstSaveIn;
+}
+
 }  // namespace
 
 // The process is killed at random moments while it saves: every time, the database still opens
@@ -99,22 +121,8 @@ TEST(PlayerSaveCrash, KilledWhileSavingTheDatabaseHoldsAWholeSave) {
   int lastStamp = 0;
   int progressed = 0;
   for (int round = 0; round < 20; ++round) {
-    int savedPipe[2];
-    ASSERT_EQ(pipe(savedPipe), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(savedPipe[0]);
-      SaveForever(path, (round + 1) * 100000, savedPipe[1]);
-    }
-    close(savedPipe[1]);
-    const bool firstSaveIn = WaitForFirstSave(savedPipe[0], 30);
-    close(savedPipe[0]);
-    if (firstSaveIn) std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(firstSaveIn) << "round " << round << ": the saving process never finished a save";
+    ASSERT_TRUE(KillWhileSaving(SaveForever, path, (round + 1) * 100000, random))
+        << "round " << round << ": the saving process never finished a save";
 
     auto database = OpenTestDatabase(path);
     ASSERT_EQ(database->Acquire(), 0) << "round " << round << ": " << database->LastError();
@@ -154,22 +162,8 @@ TEST(PlayerSaveCrash, KilledWhileSavingChangedRowsTheListIsWhollyOneSave) {
   int lastStamp = 0;
   int progressed = 0;
   for (int round = 0; round < 20; ++round) {
-    int savedPipe[2];
-    ASSERT_EQ(pipe(savedPipe), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(savedPipe[0]);
-      SaveChangedRowsForever(path, (round + 1) * 100000, savedPipe[1]);
-    }
-    close(savedPipe[1]);
-    const bool firstSaveIn = WaitForFirstSave(savedPipe[0], 30);
-    close(savedPipe[0]);
-    if (firstSaveIn) std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(firstSaveIn) << "round " << round << ": the saving process never finished a save";
+    ASSERT_TRUE(KillWhileSaving(SaveChangedRowsForever, path, (round + 1) * 100000, random))
+        << "round " << round << ": the saving process never finished a save";
 
     auto database = OpenTestDatabase(path);
     ASSERT_EQ(database->Acquire(), 0) << "round " << round << ": " << database->LastError();
