@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -37,6 +38,23 @@ class JsonLimits {
       SetError(error, "not valid JSON (at byte " + std::to_string(e.byte) + ")");
     } catch (const nlohmann::json::exception&) {
       SetError(error, "holds a number too large to read");
+    }
+    return std::nullopt;
+  }
+
+  // A whole number that fits Int, or nothing. A float, a string, or an integer outside Int's range
+  // is refused here: converting it with get<Int>() would be undefined behaviour.
+  template <class Int, class Json>
+  static std::optional<Int> Integer(const Json& value) {
+    if (value.is_number_unsigned()) {
+      const auto number = value.template get<std::uint64_t>();
+      if (!std::in_range<Int>(number)) return std::nullopt;
+      return static_cast<Int>(number);
+    }
+    if (value.is_number_integer()) {
+      const auto number = value.template get<std::int64_t>();
+      if (!std::in_range<Int>(number)) return std::nullopt;
+      return static_cast<Int>(number);
     }
     return std::nullopt;
   }

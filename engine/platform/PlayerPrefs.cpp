@@ -33,15 +33,10 @@ Store& TheStore() {
 
 std::optional<PrefValue> PrefFromJson(const nlohmann::json& json) {
   if (json.is_string()) return PrefValue(json.get<std::string>());
-  if (json.is_number_unsigned()) {
-    const auto number = json.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
-    return PrefValue(static_cast<int>(number));
-  }
   if (json.is_number_integer()) {
-    const auto number = json.get<std::int64_t>();
-    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-    return PrefValue(static_cast<int>(number));
+    const auto number = JsonLimits::Integer<int>(json);
+    if (!number) return std::nullopt;
+    return PrefValue(*number);
   }
   if (json.is_number_float()) return PrefValue(json.get<float>());
   return std::nullopt;

@@ -24,12 +24,11 @@ std::string Quoted(std::string_view tag) { return "\"" + std::string(tag) + "\""
 std::optional<SaveFile::Value> ValueFromJson(const nlohmann::json& json) {
   if (json.is_string()) return SaveFile::Value(json.get<std::string>());
   if (json.is_boolean()) return SaveFile::Value(json.get<bool>());
-  if (json.is_number_unsigned()) {
-    const auto number = json.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-    return SaveFile::Value(static_cast<std::int64_t>(number));
+  if (json.is_number_integer()) {
+    const auto number = JsonLimits::Integer<std::int64_t>(json);
+    if (!number) return std::nullopt;
+    return SaveFile::Value(*number);
   }
-  if (json.is_number_integer()) return SaveFile::Value(json.get<std::int64_t>());
   if (json.is_number_float()) return SaveFile::Value(json.get<double>());
   return std::nullopt;
 }

@@ -28,10 +28,9 @@ constexpr const char* kPackagedKeyFile = "!/assets/Data/Data.bytes";
 bool ReadIntegerMember(const nlohmann::json& record, const char* name, int32_t& out) {
   const auto member = record.find(name);
   if (member == record.end()) return true;
-  if (!member->is_number_integer()) return false;
-  const auto value = member->get<int64_t>();
-  if (value < INT32_MIN || value > INT32_MAX) return false;
-  out = static_cast<int32_t>(value);
+  const auto value = engine::JsonLimits::Integer<int32_t>(*member);
+  if (!value) return false;
+  out = *value;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "game/services/platform/JsonFileLocalNotifications.h"
 
 #include <ctime>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -43,17 +45,24 @@ ordered_json ToJson(const ScheduledNotification& scheduled) {
           {"fireTimeUnix", std::chrono::duration_cast<std::chrono::seconds>(n.fireTime.time_since_epoch()).count()}};
 }
 
+template <class Int>
+Int IntegerAt(const ordered_json& j, const char* name) {
+  const auto number = engine::JsonLimits::Integer<Int>(j.at(name));
+  if (!number) throw std::out_of_range(std::string("\"") + name + "\" is not a whole number in range");
+  return *number;
+}
+
 NotificationChannel ChannelFrom(const ordered_json& j) {
   return {j.at("id").get<std::string>(), j.at("name").get<std::string>(), j.at("description").get<std::string>(),
-          j.at("importance").get<int>()};
+          IntegerAt<int>(j, "importance")};
 }
 
 ScheduledNotification NotificationFrom(const ordered_json& j) {
   LocalNotification n{j.at("title").get<std::string>(), j.at("text").get<std::string>(),
                       j.at("smallIcon").get<std::string>(),
-                      std::chrono::system_clock::time_point(std::chrono::seconds(j.at("fireTimeUnix").get<int64_t>())),
-                      j.at("number").get<int>()};
-  return {j.at("id").get<int>(), j.at("channel").get<std::string>(), std::move(n)};
+                      std::chrono::system_clock::time_point(std::chrono::seconds(IntegerAt<int64_t>(j, "fireTimeUnix"))),
+                      IntegerAt<int>(j, "number")};
+  return {IntegerAt<int>(j, "id"), j.at("channel").get<std::string>(), std::move(n)};
 }
 
 }  // namespace
@@ -80,6 +89,8 @@ void JsonFileLocalNotifications::Load() {
     for (const auto& n : document->at("notifications")) notifications.push_back(NotificationFrom(n));
     Restore(std::move(channels), std::move(notifications));
   } catch (const nlohmann::json::exception& e) {
+    SetAside(e.what());
+  } catch (const std::out_of_range& e) {
     SetAside(e.what());
   }
 }

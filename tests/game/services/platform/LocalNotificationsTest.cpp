@@ -72,6 +72,12 @@ TEST_F(LocalNotificationsTest, AnUnreadableFileIsKeptAsideAndTheScheduleStartsEm
   const auto path = folder / "notifications.json";
   const std::string bodies[] = {
       "{\"channels\": [",
+      // Numbers no whole-number field can hold: a huge float, a fraction, an integer past int.
+      R"({"channels": [{"id": "ear", "name": "n", "description": "d", "importance": 1e300}], "notifications": []})",
+      R"({"channels": [], "notifications": [{"id": 1, "channel": "ear", "title": "t", "text": "x",)"
+      R"( "smallIcon": "i", "number": 1.5, "fireTimeUnix": 1700003600}]})",
+      R"({"channels": [], "notifications": [{"id": 99999999999, "channel": "ear", "title": "t", "text": "x",)"
+      R"( "smallIcon": "i", "number": 1, "fireTimeUnix": 1e30}]})",
       R"({"channels": [], "notifications": )" + NestedArrays(kHostileDepth) + "}",
       R"({"channels": )" + NestedArrays(kHostileDepth) + R"(, "notifications": []})",
   };
