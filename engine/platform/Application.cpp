@@ -37,6 +37,21 @@ ApplicationState& State() {
   return state;
 }
 
+// One field of the state, read or written under its lock.
+template <class T>
+T Read(T ApplicationState::*field) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.*field;
+}
+
+template <class T>
+void Write(T ApplicationState::*field, T value) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.*field = std::move(value);
+}
+
 std::filesystem::path EnvironmentPath(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
@@ -165,16 +180,10 @@ void Application::SetPersistentDataPath(std::filesystem::path path) {
   state.persistentPathOverride = std::move(path);
 }
 
-int Application::targetFrameRate() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.targetFrameRate;
-}
+int Application::targetFrameRate() { return Read(&ApplicationState::targetFrameRate); }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  state.targetFrameRate = framesPerSecond <= 0 ? -1 : framesPerSecond;
+  Write(&ApplicationState::targetFrameRate, framesPerSecond <= 0 ? -1 : framesPerSecond);
 }
 
 void Application::Quit() { State().quitRequested = true; }
@@ -215,46 +224,18 @@ bool Application::OpenURL(std::string_view url) {
   return true;
 }
 
-std::string Application::lastOpenedURL() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.lastOpenedURL;
-}
+std::string Application::lastOpenedURL() { return Read(&ApplicationState::lastOpenedURL); }
 
-void Application::SetHeadless(bool headless) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  state.headless = headless;
-}
+void Application::SetHeadless(bool headless) { Write(&ApplicationState::headless, headless); }
 
-bool Application::isHeadless() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.headless;
-}
+bool Application::isHeadless() { return Read(&ApplicationState::headless); }
 
-bool Application::isFocused() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.focused;
-}
+bool Application::isFocused() { return Read(&ApplicationState::focused); }
 
-void Application::SetFocused(bool focused) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  state.focused = focused;
-}
+void Application::SetFocused(bool focused) { Write(&ApplicationState::focused, focused); }
 
-RuntimePlatform Application::platform() {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  return state.platform;
-}
+RuntimePlatform Application::platform() { return Read(&ApplicationState::platform); }
 
-void Application::SetPlatform(RuntimePlatform platform) {
-  auto& state = State();
-  std::lock_guard lock(state.mutex);
-  state.platform = platform;
-}
+void Application::SetPlatform(RuntimePlatform platform) { Write(&ApplicationState::platform, platform); }
 
 }  // namespace engine
