@@ -2,9 +2,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# CI builds without debug info: a quarter less compile time on two cores, same optimisation.
+# CI builds without debug info: a quarter less compile time on two cores, the same -O2 as the
+# default build (g++ 12 warns falsely about string copies at -O3, which -Werror would stop on).
 ifdef CI
-CMAKE_FLAGS += -DPLIMBO_WERROR=ON -DCMAKE_BUILD_TYPE=Release
+CMAKE_FLAGS += -DPLIMBO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 endif
 
 .PHONY: deps configure build play test bench clean

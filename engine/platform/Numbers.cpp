@@ -61,7 +61,10 @@ Decimal RoundToSignificant(double value, int digits) {
 std::string ScientificForm(const Decimal& d) {
   std::string out = d.negative ? "-" : "";
   out += d.digits[0];
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) {
+    out += '.';
+    out.append(d.digits, 1);
+  }
   out += d.exponent < 0 ? "E-" : "E+";
   const int magnitude = std::abs(d.exponent);
   if (magnitude < 10) out += '0';
