@@ -313,5 +313,33 @@ TEST_F(ScriptPlayTest, TheRouletteSpinsAtTheGoalThenTheClearOpensTheChestAtThree
   EXPECT_EQ(dumps[0]["stage_num"], 3);
 }
 
+// On stage 3 the start button offers a locked skin for the race, free: the script sees the offer
+// come, presses its yes button, and the race goes on with the offer gone.
+TEST_F(ScriptPlayTest, TheStartButtonOnStageThreeOffersASkinThatAClickTakes) {
+  ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
+  SetPlayerProgress("player", 3, 0);
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "until button StartBtn 10\n"
+      "click StartBtn\n"
+      "until button YesBtn 5\n"
+      "wait 3   # no refuse button comes on stage 3\n"
+      "dump\n"
+      "click YesBtn\n"
+      "wait 1\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto popups = run.Events("popup");
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(popups[0], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"show"})"));
+  EXPECT_EQ(popups[1], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"hide"})"));
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["popups"], nlohmann::json::parse(R"(["UserSkinPopup"])"));
+  EXPECT_EQ(dumps[0]["buttons"], nlohmann::json::parse(R"(["YesBtn"])")) << "only the offer can be pressed";
+  EXPECT_TRUE(dumps[1]["popups"].empty());
+  EXPECT_EQ(dumps[1]["game_state"], "Play");
+}
+
 }  // namespace
 
