@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -242,6 +243,23 @@ TEST_F(ScriptPlayTest, TheBotPlaysTwoStagesInARowAndClearsTheFirst) {
   }
   const std::string sdkCalls = ReadWholeFile(dir / "bot" / "nalvex-sdk.jsonl");
   EXPECT_EQ(sdkCalls.find("VideoCallBack"), std::string::npos) << "no rewarded video was played: " << sdkCalls;
+  // What the publisher's device was told of each stage's start and end, from its log.
+  std::vector<std::string> levels;
+  std::istringstream log(sdkCalls);
+  for (std::string text; std::getline(log, text);) {
+    const auto call = nlohmann::json::parse(text);
+    const std::string method = call["call"];
+    if (method == "startLevel" || method == "finishLevel" || method == "failLevel") {
+      levels.push_back(method + " " + call["args"][0].get<std::string>());
+    } else if (method == "TJCustomEvent" && call["args"][0] == "self_InGame") {
+      for (const auto& [key, value] : call["args"][1].items()) levels.push_back(key + "=" + value.get<std::string>());
+    }
+  }
+  ASSERT_GE(levels.size(), 6u) << sdkCalls;
+  const std::string firstTime = "time=" + std::to_string(std::clamp(ends[0]["play_time"].get<int>(), 1, 300));
+  EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + 6),
+            (std::vector<std::string>{"startLevel L_1", "finishLevel L_2", firstTime, "result=0", "level=2",
+                                      "startLevel L_2"}));
 }
 
 // `autoplay on` in the middle of a script hands the character to the bot until `autoplay off`;

@@ -94,32 +94,38 @@ TEST_F(ResultPopupsTest, ClosingTheClearDialogPaysTheBaseCoinsAndAsksForTheInter
   EXPECT_EQ(Coins(), base) << "the coins are in the database file";
 }
 
-// The clear reports the win of the stage number the clear has already raised, the game over
-// the failure of the stage played; both the play time held to 1 .. 300 s.
+// The clear (in either form) reports the win of the stage number the clear has already raised,
+// the game over the failure of the stage played; each with the play time held to 1 .. 300 s.
 TEST_F(ResultPopupsTest, TheClearAndTheGameOverReportTheStageAndItsTimeToThePublisherSdk) {
+  enum class End { Clear, ClearTestForm, GameOver };
   struct Case {
     const char* name;
-    bool clear;
+    End end;
     double seconds;
     std::vector<std::string> reports;
   };
   const std::vector<Case> cases = {
-      {"clear after 42 s", true, 42.7,
+      {"clear after 42 s", End::Clear, 42.7,
        {"finishLevel L_2", "self_InGame time=42", "self_InGame result=0", "self_InGame level=2"}},
-      {"clear in under a second", true, 0.4,
+      {"clear in under a second", End::Clear, 0.4,
        {"finishLevel L_2", "self_InGame time=1", "self_InGame result=0", "self_InGame level=2"}},
-      {"game over after 20 s", false, 20,
+      {"test-form clear after 75 s", End::ClearTestForm, 75.9,
+       {"finishLevel L_2", "self_InGame time=75", "self_InGame result=0", "self_InGame level=2"}},
+      {"game over after 20 s", End::GameOver, 20,
        {"failLevel L_1", "self_InGame time=20", "self_InGame result=1", "self_InGame level=1"}},
-      {"game over after ten minutes", false, 600,
+      {"game over after ten minutes", End::GameOver, 600,
        {"failLevel L_1", "self_InGame time=300", "self_InGame result=1", "self_InGame level=1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game.reset();
     game = std::make_unique<ResultPopupsGame>(VideoChannel());
-    if (c.clear) {
+    if (c.end == End::Clear) {
       ResultPopupsGame::Player().InCreaseCurrentStageNum();
       game->Start(game->host->ShowClearPanel(FirstOrder(), static_cast<float>(c.seconds)));
+    } else if (c.end == End::ClearTestForm) {
+      ResultPopupsGame::Player().InCreaseCurrentStageNum();
+      game->Start(game->host->ShowClearPanelTestA(static_cast<float>(c.seconds), 12, FirstOrder(), FirstStage()));
     } else {
       game->Start(game->host->ShowGameOverPanel(0, FirstStage(), FirstOrder(), static_cast<int32_t>(c.seconds)));
     }
