@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/popups/PopupTemplates.h"
+#include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -139,6 +140,9 @@ void AddModelStudio(engine::GameObject& root, SelectBoxPopup& popup) {
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->fieldOfView = 32.0f;
   camera->backgroundColor = kStudioBlue;
+  // Only the prize: the race's objects are never even looked at for this camera.
+  camera->cullingMask = 1 << ResultPopupTemplates::kModelLayer;
+  popup._modelLayer = ResultPopupTemplates::kModelLayer;
   popup._renderTextureCamera = camera;
 }
 
