@@ -3,6 +3,8 @@
 // character in the skin it showed, free on stage 3 and after a watched video elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/scenes/InGameScene.h"
