@@ -331,32 +331,56 @@ TEST_F(ScriptPlayTest, TheRouletteSpinsAtTheGoalThenTheClearOpensTheChestAtThree
   EXPECT_EQ(dumps[0]["stage_num"], 3);
 }
 
-// On stage 3 the start button offers a locked skin for the race, free: the script sees the offer
-// come, presses its yes button, and the race goes on with the offer gone.
-TEST_F(ScriptPlayTest, TheStartButtonOnStageThreeOffersASkinThatAClickTakes) {
-  ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
-  SetPlayerProgress("player", 3, 0);
-  const PlayedRun run = Play(
-      "until scene InGame 10\n"
-      "until button StartBtn 10\n"
-      "click StartBtn\n"
-      "until button YesBtn 5\n"
-      "wait 3   # no refuse button comes on stage 3\n"
-      "dump\n"
-      "click YesBtn\n"
-      "wait 1\n"
-      "dump\n");
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const auto popups = run.Events("popup");
-  ASSERT_EQ(popups.size(), 2u);
-  EXPECT_EQ(popups[0], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"show"})"));
-  EXPECT_EQ(popups[1], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"hide"})"));
-  const auto dumps = run.Events("state");
-  ASSERT_EQ(dumps.size(), 2u);
-  EXPECT_EQ(dumps[0]["popups"], nlohmann::json::parse(R"(["UserSkinPopup"])"));
-  EXPECT_EQ(dumps[0]["buttons"], nlohmann::json::parse(R"(["YesBtn"])")) << "only the offer can be pressed";
-  EXPECT_TRUE(dumps[1]["popups"].empty());
-  EXPECT_EQ(dumps[1]["game_state"], "Play");
+// The start button's offer of a locked skin for the race, played through the desktop SDK
+// simulator's options: free on stage 3; on a video channel at stage 5 a video that pays takes the
+// offer away, one that fails leaves it up until its refuse button (after 2 s) is pressed, and with
+// no video ready there is no offer at all.
+TEST_F(ScriptPlayTest, TheStartButtonsSkinOfferIsTakenOrRefusedThroughClicks) {
+  struct Case {
+    const char* name;
+    int stage;
+    std::string options;
+    std::string afterStart;      // script lines once the start button has been pressed
+    bool offered;
+    std::string buttonsAtFirst;  // of the offer, while it is up
+    bool videoPaid = false;
+  };
+  const std::vector<Case> cases = {
+      {"stage 3: free, and no refuse button comes", 3, "",
+       "until button YesBtn 5\nwait 3\ndump\nclick YesBtn\nwait 1\ndump\n", true, R"(["YesBtn"])"},
+      {"stage 5: a watched video", 5, "--channel vivo --ad-video-seconds 0.5",
+       "until button YesBtn 5\ndump\nclick YesBtn\nwait 1\ndump\n", true, R"(["YesBtn"])", true},
+      {"stage 5: a video that fails, then the refuse button", 5, "--channel vivo --ad-video-fails --ad-video-seconds 0.5",
+       "until button YesBtn 5\nclick YesBtn\nwait 1\nuntil button NoBtn 3\ndump\nclick NoBtn\nwait 1\ndump\n", true,
+       R"(["YesBtn","NoBtn"])"},
+      {"stage 5: no video ready", 5, "--channel vivo --ad-ready none", "wait 1\ndump\nwait 1\ndump\n", false, "[]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir / "player");
+    ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
+    SetPlayerProgress("player", c.stage, 0);
+    const PlayedRun run = Play("until scene InGame 10\nuntil button StartBtn 10\nclick StartBtn\n" + c.afterStart,
+                               "player", c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto popups = run.Events("popup");
+    const auto dumps = run.Events("state");
+    ASSERT_EQ(dumps.size(), 2u);
+    if (c.offered) {
+      ASSERT_EQ(popups.size(), 2u);
+      EXPECT_EQ(popups[0], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"show"})"));
+      EXPECT_EQ(popups[1], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"hide"})"));
+      EXPECT_EQ(dumps[0]["popups"], nlohmann::json::parse(R"(["UserSkinPopup"])"));
+      EXPECT_EQ(dumps[0]["buttons"], nlohmann::json::parse(c.buttonsAtFirst)) << "only the offer can be pressed";
+    } else {
+      EXPECT_TRUE(popups.empty());
+    }
+    EXPECT_TRUE(dumps[1]["popups"].empty());
+    EXPECT_EQ(dumps[1]["game_state"], "Play");
+    const std::string sdkCalls = ReadWholeFile(dir / "player" / "nalvex-sdk.jsonl");
+    EXPECT_EQ(sdkCalls.find(R"(["ad_video_ready",{"ad_pos":"upgrade_dj_mfzs"}])") != std::string::npos, c.videoPaid)
+        << sdkCalls;
+  }
 }
 
 }  // namespace
