@@ -98,7 +98,7 @@ void GameEventReport::WriteGameState(GameState state) {
 void GameEventReport::WriteReward(const RewardPaid& reward) {
   nlohmann::ordered_json line;
   line["event"] = "reward";
-  line["type"] = NameOf(reward.Type);
+  line["type"] = reward.Name.empty() ? NameOf(reward.Type) : reward.Name;
   line["amount"] = reward.Amount;
   Write(line.dump());
 }

@@ -17,6 +17,9 @@
 #include "game/core/Service.h"
 #include "game/popups/NormalSkinPopup.h"
 #include "game/popups/SkinGaugePopup.h"
+#include "game/popups/UserSkinPopup.h"
+#include "game/ingame/InGameView.h"
+#include "engine/core/Object.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/SkinService.h"
 #include "render/Renderer.h"
@@ -50,7 +53,9 @@ Window& SharedWindow() {
   return shared;
 }
 
-void MeasureFirstFrame(benchmark::State& state, const std::function<BasePopup*()>& open) {
+// `open` shows the dialog; `close` takes it away again between the measured frames.
+void MeasureFirstFrame(benchmark::State& state, const std::function<BasePopup*()>& open,
+                       const std::function<void()>& close = [] { ZorvPopupManager::Instance()->RemoveAll(); }) {
   Window& shown = SharedWindow();
   if (!shown.renderer) {
     state.SkipWithError(("no window: " + shown.error).c_str());
@@ -72,7 +77,7 @@ void MeasureFirstFrame(benchmark::State& state, const std::function<BasePopup*()
     runtime.Step(BootedGameBench::kFrame);
     slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     state.PauseTiming();
-    ZorvPopupManager::Instance()->RemoveAll();
+    close();
     runtime.Step(BootedGameBench::kFrame);
     runtime.Step(BootedGameBench::kFrame);
     state.ResumeTiming();
@@ -106,6 +111,30 @@ void BM_DrawNewSkinGaugePopup(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_DrawNewSkinGaugePopup)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// The race screen's skin offer, built with the scene: its opening is the skin's picture and the
+// dialog's first drawing.
+UserSkinPopup* RaceSkinOffer() {
+  const InGameView* view = engine::Object::FindObjectOfType<InGameView>();
+  return view ? view->_userSkinPopup.get() : nullptr;
+}
+
+void BM_DrawUserSkinOffer(benchmark::State& state) {
+  if (!RaceSkinOffer()) {
+    state.SkipWithError("the race screen has no skin offer");
+    return;
+  }
+  MeasureFirstFrame(
+      state,
+      []() -> BasePopup* {
+        UserSkinPopup* offer = RaceSkinOffer();
+        offer->Init(nullptr);
+        offer->gameObject()->SetActive(true);
+        return nullptr;
+      },
+      [] { RaceSkinOffer()->gameObject()->SetActive(false); });
+}
+BENCHMARK(BM_DrawUserSkinOffer)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 

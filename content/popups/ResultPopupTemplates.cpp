@@ -1,6 +1,7 @@
 #include "content/popups/ResultPopupTemplates.h"
 
 #include <memory>
+#include <string>
 
 #include "content/popups/ResultPopupLook.h"
 #include "content/popups/UiBuilder.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/FontGlyphs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -23,6 +25,38 @@ namespace {
 const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 const engine::Color kClose{0.85f, 0.3f, 0.25f, 1.0f};
 
+// The offer during a race to wear a locked skin for that race.
+constexpr const char* kUserSkinTitle = "试穿皮肤";
+constexpr const char* kUserSkinLine = "本局穿上这款皮肤";
+constexpr const char* kFreeCaption = "免费试穿";
+constexpr const char* kVideoCaption = "试穿";
+
+void LayOutUserSkinOffer(engine::GameObject& root) {
+  root.SetActive(false);
+  UiBuilder::Stretch(root);
+  auto* popup = root.AddComponent<UserSkinPopup>();
+  UiBuilder::Stretch(*UiBuilder::AddPanel(root, "BgPanel", {0, 0}, {0, 0}, kDim)->gameObject());
+  engine::GameObject& window =
+      *UiBuilder::AddPanel(root, "Window", {0, 0}, {560, 700}, ResultPopupLook::kWindow)->gameObject();
+  UiBuilder::AddLabel(window, "Title", {0, 280}, {400, 80}, 52, ResultPopupLook::kInk, kUserSkinTitle);
+  engine::Image* frame = UiBuilder::AddPanel(window, "SkinFrame", {0, 70}, {300, 300}, ResultPopupLook::kModelBackdrop);
+  frame->SetRaycastTarget(false);
+  popup->skinIcon = UiBuilder::AddPanel(window, "SkinIcon", {0, 70}, {280, 280}, engine::Colors::White);
+  popup->skinIcon->SetRaycastTarget(false);
+  UiBuilder::AddLabel(window, "Text", {0, -130}, {480, 60}, 34, ResultPopupLook::kInk, kUserSkinLine);
+  popup->_yesBtn = UiBuilder::AddButton(window, "YesBtn", {0, -250}, {380, 110}, ResultPopupLook::kReward, "");
+  engine::GameObject& yes = *popup->_yesBtn->gameObject();
+  engine::Text* free = UiBuilder::AddLabel(yes, "FreeUse", {0, 0}, {360, 100}, 42, engine::Colors::White, kFreeCaption);
+  popup->freeUse = free->gameObject();
+  engine::GameObject* video = yes.AddChild("FreeVideoUse");
+  UiBuilder::Stretch(*video);
+  ResultPopupLook::AddVideoMark(*video, {-110, 0});
+  UiBuilder::AddLabel(*video, "Text", {30, 0}, {240, 100}, 42, engine::Colors::White, kVideoCaption);
+  popup->freeVideoUse = video;
+  popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {235, 305}, {70, 70}, kClose, "×");
+  popup->_noBtn->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 void ResultPopupTemplates::Register() {
@@ -32,29 +66,8 @@ void ResultPopupTemplates::Register() {
   RegisterSkinPopups();
   engine::Resources::Register<engine::Prefab>(
       ZorvResource::FullPath(std::string(ResourcesData::PopupPath) + "/" + UserSkinPopup::kName),
-      std::make_shared<engine::Prefab>(UserSkinPopup::kName, [](engine::GameObject& root) {
-        root.SetActive(false);
-        UiBuilder::Stretch(root);
-        auto* popup = root.AddComponent<UserSkinPopup>();
-        UiBuilder::Stretch(*UiBuilder::AddPanel(root, "BgPanel", {0, 0}, {0, 0}, kDim)->gameObject());
-        engine::GameObject& window =
-            *UiBuilder::AddPanel(root, "Window", {0, 0}, {560, 660}, ResultPopupLook::kWindow)->gameObject();
-        engine::Image* frame = UiBuilder::AddPanel(window, "SkinFrame", {0, 110}, {300, 300}, ResultPopupLook::kModelBackdrop);
-        frame->SetRaycastTarget(false);
-        popup->skinIcon = UiBuilder::AddPanel(window, "SkinIcon", {0, 110}, {280, 280}, engine::Colors::White);
-        popup->skinIcon->SetRaycastTarget(false);
-        popup->_yesBtn = UiBuilder::AddButton(window, "YesBtn", {0, -170}, {380, 110}, ResultPopupLook::kReward, "");
-        engine::GameObject& yes = *popup->_yesBtn->gameObject();
-        engine::Text* free = UiBuilder::AddLabel(yes, "FreeUse", {0, 0}, {360, 100}, 42, engine::Colors::White, "Free");
-        popup->freeUse = free->gameObject();
-        engine::GameObject* video = yes.AddChild("FreeVideoUse");
-        UiBuilder::Stretch(*video);
-        ResultPopupLook::AddVideoMark(*video, {-110, 0});
-        UiBuilder::AddLabel(*video, "Text", {30, 0}, {240, 100}, 42, engine::Colors::White, "Try");
-        popup->freeVideoUse = video;
-        popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {235, 285}, {70, 70}, kClose, "×");
-        popup->_noBtn->gameObject()->SetActive(false);
-      }));
+      std::make_shared<engine::Prefab>(UserSkinPopup::kName, LayOutUserSkinOffer));
+  engine::FontGlyphs::AddGlyphText(std::string(kUserSkinTitle) + kUserSkinLine + kFreeCaption + kVideoCaption);
 }
 
 engine::GameObject* ResultPopupTemplates::BuildUserSkinPopup(engine::GameObject& parent) {

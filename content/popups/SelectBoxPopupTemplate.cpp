@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/popups/PopupTemplates.h"
+#include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -30,7 +31,8 @@ const Color kTipPlate{0.75f, 0.2f, 0.2f, 0.92f};
 const Color kOpenPlate{1.0f, 0.93f, 0.7f, 1.0f};
 const Color kRetry{0.95f, 0.55f, 0.15f, 1.0f};
 const Color kClose{0.2f, 0.7f, 0.35f, 1.0f};
-const Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
+// Dark enough to read on the cream window.
+const Color kKeyCountInk{0.72f, 0.42f, 0.02f, 1.0f};
 const Color kStudioBlue{0.62f, 0.8f, 0.98f, 1.0f};
 
 constexpr glm::vec2 kBoxSize{160, 148};
@@ -138,6 +140,9 @@ void AddModelStudio(engine::GameObject& root, SelectBoxPopup& popup) {
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->fieldOfView = 32.0f;
   camera->backgroundColor = kStudioBlue;
+  // Only the prize: the race's objects are never even looked at for this camera.
+  camera->cullingMask = 1 << ResultPopupTemplates::kModelLayer;
+  popup._modelLayer = ResultPopupTemplates::kModelLayer;
   popup._renderTextureCamera = camera;
 }
 
@@ -185,7 +190,7 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   engine::GameObject* keyArea = retry->AddChild("KeyArea");
   UiBuilder::Place(*keyArea, {190, 0}, {130, 90});
   AddPicture(*keyArea, "KeyIcon", "Icon/Key", {-25, 0}, {64, 64});
-  UiBuilder::AddLabel(*keyArea, "Text", {38, 0}, {60, 60}, 34, kGold, SelectBoxPopupTemplate::kKeyAreaCaption);
+  UiBuilder::AddLabel(*keyArea, "Text", {38, 0}, {60, 60}, 34, kKeyCountInk, SelectBoxPopupTemplate::kKeyAreaCaption);
   popup._keyArea = keyArea;
   popup.CloseBtn = UiBuilder::AddButton(*group, "CloseBtn", {0, -46}, {300, 76}, kClose, SelectBoxPopupTemplate::kCloseCaption);
   group->SetActive(false);

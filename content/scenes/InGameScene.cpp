@@ -3,6 +3,7 @@
 #include "content/scenes/InGameCameraRig.h"
 #include "content/scenes/InGameLight.h"
 #include "content/popups/ChallengeTemplates.h"
+#include "content/popups/ResultPopupTemplates.h"
 #include "content/screens/InGameScreen.h"
 #include "content/screens/RoadMapPanel.h"
 #include "content/screens/SettingPanel.h"
@@ -20,6 +21,7 @@
 #include "game/popups/RoadMapPopup.h"
 #include "game/popups/SettingView.h"
 #include "game/popups/StageProgress.h"
+#include "game/popups/UserSkinPopup.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ void WireView(InGameView& view, const InGameScreen::Built& screen) {
   engine::Transform* canvas = screen.canvas->transform();
   view._challengePopup = ComponentOf<ChallengePopup>(ChallengeTemplates::InstantiateChallengePopup(canvas));
   view._maxPowerPopup = ComponentOf<MaxPowerPopup>(ChallengeTemplates::InstantiateMaxPowerPopup(canvas));
+  view._userSkinPopup = ComponentOf<UserSkinPopup>(ResultPopupTemplates::BuildUserSkinPopup(*screen.canvas));
   view._roadMap = RoadMapPanel::Build(*screen.canvas);
   view._settingPanel = SettingPanel::Build(*screen.canvas);
 }

@@ -19,7 +19,11 @@ const IRaceStateProvider*& CurrentRace() {
 
 void GameReport::GameStateChanged(GameState state) { SubjectOf<GameState>().OnNext(state); }
 
-void GameReport::Reward(RewardType type, int64_t amount) { SubjectOf<RewardPaid>().OnNext({type, amount}); }
+void GameReport::Reward(RewardType type, int64_t amount) { SubjectOf<RewardPaid>().OnNext({type, amount, {}}); }
+
+void GameReport::Reward(const std::string& name, int64_t amount) {
+  SubjectOf<RewardPaid>().OnNext({RewardType::None, amount, name});
+}
 
 void GameReport::PopupShown(const std::string& name) { SubjectOf<PopupChange>().OnNext({name, true}); }
 

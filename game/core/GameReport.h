@@ -13,6 +13,8 @@
 struct RewardPaid {
   RewardType Type = RewardType::None;
   int64_t Amount = 0;
+  // A reward no analytics type names (a treasure box's coins or prize skin); empty for the others.
+  std::string Name;
 };
 
 // A dialog that came onto the screen or went from it.
@@ -33,6 +35,7 @@ class GameReport {
   // Called on every change of the in-game state, and with None when a race has been set up.
   static void GameStateChanged(GameState state);
   static void Reward(RewardType type, int64_t amount);
+  static void Reward(const std::string& name, int64_t amount);
   static void PopupShown(const std::string& name);
   static void PopupHidden(const std::string& name);
   static void StageEnded(const StageEndReport& report);

@@ -25,6 +25,7 @@
 #include "game/popups/SelectBoxPopup.h"
 #include "game/popups/SettingView.h"
 #include "game/popups/StageProgress.h"
+#include "game/popups/UserSkinPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -208,9 +209,11 @@ bool InGameView::CanOpenUserSkin() const {
 }
 
 void InGameView::ShowUserSkinPopup(CharacterPresenter* model) {
-  if (!model || !_userSkinPopup) return;
-  if (Service::Skin()->GetLockSkinData() && IsAdReady("upgrade_dj_mfzs") && CanOpenUserSkin()) {
-    _userSkinPopup->SetActive(true);
+  // An offer already up keeps the skin it shows.
+  if (!model || !_userSkinPopup || _userSkinPopup->gameObject()->activeSelf()) return;
+  if (Service::Skin()->GetLockSkinData() && IsAdReady(UserSkinPopup::kVideo) && CanOpenUserSkin()) {
+    _userSkinPopup->gameObject()->SetActive(true);
+    _userSkinPopup->Init(model);
   }
 }
 

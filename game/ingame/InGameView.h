@@ -23,6 +23,7 @@ class ResultPopups;
 class RoadMapPopup;
 class SettingView;
 class StageProgress;
+class UserSkinPopup;
 
 // The screen of the race scene. Before the race: the home interface with the stage label, the
 // name box, the skin-scene button and its notification dot, the start button, the reward-item
@@ -51,7 +52,7 @@ class InGameView : public engine::Behaviour {
   engine::Ref<StageProgress> _stageProgress;
   engine::Ref<SettingView> _settingPanel;
   engine::Ref<MaxPowerPopup> _maxPowerPopup;
-  engine::Ref<engine::GameObject> _userSkinPopup;
+  engine::Ref<UserSkinPopup> _userSkinPopup;
   engine::Ref<ChallengePopup> _challengePopup;
 
   // "关卡 " and the player's stage number, or "奖励关卡" while a road-map order is replayed.

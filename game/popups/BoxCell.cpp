@@ -5,6 +5,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/routine/Wait.h"
+#include "game/core/GameReport.h"
 #include "game/core/Service.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerService.h"
@@ -63,6 +64,11 @@ void BoxCell::OnTap() {
   _isClick = true;
   if (_animator) _animator->Play(OpenStateName);
   Service::Player()->AddCoin(coin_);
+  if (skin_) {
+    GameReport::Reward(kSkinReward, skin_->Id);
+  } else {
+    GameReport::Reward(kCoinReward, coin_);
+  }
   RefreshWallet();
   if (onClick_) onClick_();
 }

@@ -22,6 +22,9 @@ class BoxCell : public engine::Behaviour {
   static constexpr const char* WaitStateName = "BoxWait@Roop";
   static constexpr const char* OpenStateName = "BoxOpen";
   static constexpr float kNotKeyTipSeconds = 2.0f;
+  // How an opened box's payment is reported to onlookers.
+  static constexpr const char* kCoinReward = "BoxCoin";
+  static constexpr const char* kSkinReward = "BoxSkin";
 
   // With a skin the box holds that skin (and no coins); otherwise `coin` coins. onClick runs
   // after the box has paid. Only the dialog's one prize box is given the skin, so a coin row of

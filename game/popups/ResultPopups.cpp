@@ -77,10 +77,13 @@ engine::Routine ResultPopups::WaitUntilHidden(BasePopup* popup) {
   co_await engine::Wait::Until(gone);
 }
 
+void ResultPopups::ReportWin(double seconds) {
+  if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjStartWin(Service::Player()->CurrentStageNum());
+  ReportPlayTime(seconds);
+}
+
 engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, float time) {
-  const int32_t stageNum = Service::Player()->CurrentStageNum();
-  if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjStartWin(stageNum);
-  ReportPlayTime(time);
+  ReportWin(time);
   ZorvPopupManager* popups = Popups();
   if (!popups) co_return;
   popups->ShowWallet();
@@ -99,6 +102,13 @@ engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, floa
 
 engine::Routine ResultPopups::ShowClearPanelTestA(float clearTime, int32_t muscleCount, const StageOrderEntity& order,
                                                   const StageEntity& stage) {
+  // The publisher hears of a win in this form as in the standard one; otherwise every level it
+  // was told had started would stay unfinished in its statistics.
+  ReportWin(clearTime);
+  if (NalvexManager* sdk = NalvexManager::instance.get()) {
+    sdk->OnTjCustom("self_InGame", "result", "0");
+    sdk->OnTjCustom("self_InGame", "level", engine::Numbers::Format(Service::Player()->CurrentStageNum()));
+  }
   ZorvPopupManager* popups = Popups();
   if (!popups) co_return;
   popups->ShowWallet();

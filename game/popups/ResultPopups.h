@@ -45,6 +45,8 @@ class ResultPopups : public engine::Behaviour {
   // Waits until the dialog has hidden (or gone with its scene).
   static engine::Routine WaitUntilHidden(BasePopup* popup);
   static void ReportPlayTime(double seconds);
+  // The win of the stage number the clear has already raised, and the play time.
+  static void ReportWin(double seconds);
   static void ReloadRace();
   static void Skip(int32_t interstitialCount, const StageOrderEntity& order, int32_t clearTime);
   static void GiveUp(const StageOrderEntity& order);

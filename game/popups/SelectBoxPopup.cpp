@@ -111,7 +111,13 @@ void SelectBoxPopup::GenerateSkin(const SkinEntity& skin) {
     model->transform()->SetLocalPosition({0.0f, 0.133f, -2.1f});
     model->transform()->SetLocalEulerAngles({-30.0f, -40.0f, 55.0f});
   }
+  if (_modelLayer != 0) PutOnLayer(*model->transform(), _modelLayer);
   skinModel_ = model;
+}
+
+void SelectBoxPopup::PutOnLayer(engine::Transform& node, int layer) {
+  node.gameObject()->SetLayer(layer);
+  for (size_t i = 0; i < node.childCount(); ++i) PutOnLayer(*node.GetChild(i), layer);
 }
 
 void SelectBoxPopup::DecreaseKey() {

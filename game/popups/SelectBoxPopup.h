@@ -67,10 +67,13 @@ class SelectBoxPopup : public BasePopup {
   engine::Ref<engine::GameObject> _getItemBtn;
   engine::Ref<engine::Button> CloseBtn;
   engine::Ref<engine::Image> _coinImage;
-  // Where the prize model stands in front of the dialog's camera.
+  // Where the prize model stands in front of the dialog's camera, and the layer that camera
+  // alone draws (0: the camera draws every layer).
   engine::Ref<engine::Transform> _modelStage;
+  int _modelLayer = 0;
 
  private:
+  static void PutOnLayer(engine::Transform& node, int layer);
   // The box-coin values in random order; the boxes take them in turn, and take them again from
   // the start when the masters hold fewer than `needed` rows.
   std::vector<int32_t> ShuffledBoxCoins(int needed) const;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -242,6 +243,23 @@ TEST_F(ScriptPlayTest, TheBotPlaysTwoStagesInARowAndClearsTheFirst) {
   }
   const std::string sdkCalls = ReadWholeFile(dir / "bot" / "nalvex-sdk.jsonl");
   EXPECT_EQ(sdkCalls.find("VideoCallBack"), std::string::npos) << "no rewarded video was played: " << sdkCalls;
+  // What the publisher's device was told of each stage's start and end, from its log.
+  std::vector<std::string> levels;
+  std::istringstream log(sdkCalls);
+  for (std::string text; std::getline(log, text);) {
+    const auto call = nlohmann::json::parse(text);
+    const std::string method = call["call"];
+    if (method == "startLevel" || method == "finishLevel" || method == "failLevel") {
+      levels.push_back(method + " " + call["args"][0].get<std::string>());
+    } else if (method == "TJCustomEvent" && call["args"][0] == "self_InGame") {
+      for (const auto& [key, value] : call["args"][1].items()) levels.push_back(key + "=" + value.get<std::string>());
+    }
+  }
+  ASSERT_GE(levels.size(), 6u) << sdkCalls;
+  const std::string firstTime = "time=" + std::to_string(std::clamp(ends[0]["play_time"].get<int>(), 1, 300));
+  EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + 6),
+            (std::vector<std::string>{"startLevel L_1", "finishLevel L_2", firstTime, "result=0", "level=2",
+                                      "startLevel L_2"}));
 }
 
 // `autoplay on` in the middle of a script hands the character to the bot until `autoplay off`;
@@ -311,6 +329,58 @@ TEST_F(ScriptPlayTest, TheRouletteSpinsAtTheGoalThenTheClearOpensTheChestAtThree
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0]["keys"], 0) << "opening the chest spends every key";
   EXPECT_EQ(dumps[0]["stage_num"], 3);
+}
+
+// The start button's offer of a locked skin for the race, played through the desktop SDK
+// simulator's options: free on stage 3; on a video channel at stage 5 a video that pays takes the
+// offer away, one that fails leaves it up until its refuse button (after 2 s) is pressed, and with
+// no video ready there is no offer at all.
+TEST_F(ScriptPlayTest, TheStartButtonsSkinOfferIsTakenOrRefusedThroughClicks) {
+  struct Case {
+    const char* name;
+    int stage;
+    std::string options;
+    std::string afterStart;      // script lines once the start button has been pressed
+    bool offered;
+    std::string buttonsAtFirst;  // of the offer, while it is up
+    bool videoPaid = false;
+  };
+  const std::vector<Case> cases = {
+      {"stage 3: free, and no refuse button comes", 3, "",
+       "until button YesBtn 5\nwait 3\ndump\nclick YesBtn\nwait 1\ndump\n", true, R"(["YesBtn"])"},
+      {"stage 5: a watched video", 5, "--channel vivo --ad-video-seconds 0.5",
+       "until button YesBtn 5\ndump\nclick YesBtn\nwait 1\ndump\n", true, R"(["YesBtn"])", true},
+      {"stage 5: a video that fails, then the refuse button", 5, "--channel vivo --ad-video-fails --ad-video-seconds 0.5",
+       "until button YesBtn 5\nclick YesBtn\nwait 1\nuntil button NoBtn 3\ndump\nclick NoBtn\nwait 1\ndump\n", true,
+       R"(["YesBtn","NoBtn"])"},
+      {"stage 5: no video ready", 5, "--channel vivo --ad-ready none", "wait 1\ndump\nwait 1\ndump\n", false, "[]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir / "player");
+    ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
+    SetPlayerProgress("player", c.stage, 0);
+    const PlayedRun run = Play("until scene InGame 10\nuntil button StartBtn 10\nclick StartBtn\n" + c.afterStart,
+                               "player", c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto popups = run.Events("popup");
+    const auto dumps = run.Events("state");
+    ASSERT_EQ(dumps.size(), 2u);
+    if (c.offered) {
+      ASSERT_EQ(popups.size(), 2u);
+      EXPECT_EQ(popups[0], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"show"})"));
+      EXPECT_EQ(popups[1], nlohmann::json::parse(R"({"event":"popup","name":"UserSkinPopup","action":"hide"})"));
+      EXPECT_EQ(dumps[0]["popups"], nlohmann::json::parse(R"(["UserSkinPopup"])"));
+      EXPECT_EQ(dumps[0]["buttons"], nlohmann::json::parse(c.buttonsAtFirst)) << "only the offer can be pressed";
+    } else {
+      EXPECT_TRUE(popups.empty());
+    }
+    EXPECT_TRUE(dumps[1]["popups"].empty());
+    EXPECT_EQ(dumps[1]["game_state"], "Play");
+    const std::string sdkCalls = ReadWholeFile(dir / "player" / "nalvex-sdk.jsonl");
+    EXPECT_EQ(sdkCalls.find(R"(["ad_video_ready",{"ad_pos":"upgrade_dj_mfzs"}])") != std::string::npos, c.videoPaid)
+        << sdkCalls;
+  }
 }
 
 }  // namespace

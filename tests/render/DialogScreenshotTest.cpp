@@ -1,4 +1,5 @@
-// The treasure chest, the challenge dialog with the roulette and the max-power offer, drawn by
+// The treasure chest, the challenge dialog with the roulette, the max-power offer and the in-race
+// skin offer, drawn by
 // the real renderer under Xvfb in a booted game: each picture is written beside the build
 // (shots/*.png) and its buttons and main texts are found where the dialog's layout puts them.
 #include <gtest/gtest.h>
@@ -20,10 +21,12 @@
 #include "engine/ui/Ui.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
+#include "game/ingame/InGameView.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/Roulette.h"
 #include "game/popups/SelectBoxPopup.h"
+#include "game/popups/UserSkinPopup.h"
 #include "game/util/ZorvUtil.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
@@ -157,6 +160,10 @@ TEST_F(DialogScreenshotTest, TheTreasureChestShowsItsPrizeKeysBoxesAndThenItsBut
   const render::PixelImage open = Shoot("treasure_opened");
   ExpectButton(open, *chest->_retryKeyBtn);
   ExpectButton(open, *chest->CloseBtn);
+  const auto* keysWon = chest->_keyArea->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  ExpectWords(open, *keysWon);
+  const glm::vec3 ink(keysWon->color());
+  EXPECT_LT((ink.r + ink.g + ink.b) / 3.0f, 0.5f) << "the keys to be won read on the cream window";
   for (int i = 0; i < 3; ++i) {
     const BoxCell& box = *chest->_boxCells[i];
     const PixelArea area = AreaOf(*box.gameObject());
@@ -210,6 +217,30 @@ TEST_F(DialogScreenshotTest, TheMaxPowerOfferShowsItsWordsAndBothButtons) {
   ExpectButton(image, *offer->_yesBtn);
   ExpectButton(image, *offer->_noBtn);
   offer->Close();
+}
+
+// Stage 1: the video form, whose refuse button comes after 2 s of real time.
+TEST_F(DialogScreenshotTest, TheSkinOfferShowsTheSkinItsWordsTheVideoButtonAndThenTheRefuse) {
+  const InGameView* view = engine::Object::FindObjectOfType<InGameView>();
+  ASSERT_NE(view, nullptr);
+  UserSkinPopup* offer = view->_userSkinPopup.get();
+  ASSERT_NE(offer, nullptr) << "the race screen keeps one offer";
+  engine::GameObject* object = offer->gameObject();
+  offer->Init(nullptr);
+  object->SetActive(true);
+  ASSERT_TRUE(offer->skin.has_value()) << "a locked normal skin is on offer";
+  game->StepSeconds(2.2);
+  const render::PixelImage image = Shoot("user_skin");
+  engine::Transform* window = object->transform()->Find("Window");
+  ExpectWords(image, *window->Find("Title")->gameObject()->GetComponent<engine::Text>());
+  ExpectWords(image, *window->Find("Text")->gameObject()->GetComponent<engine::Text>());
+  ExpectButton(image, *offer->_yesBtn);
+  ExpectWords(image, *window->Find("YesBtn/FreeVideoUse/Text")->gameObject()->GetComponent<engine::Text>());
+  ASSERT_TRUE(offer->_noBtn->gameObject()->activeInHierarchy());
+  ExpectButton(image, *offer->_noBtn);
+  const PixelArea icon = AreaOf(*offer->skinIcon->gameObject());
+  EXPECT_GT(image.CountDiffering(icon.x0, icon.y0, icon.x1, icon.y1, 40), icon.count() / 20) << "the skin's picture";
+  object->SetActive(false);
 }
 
 }  // namespace

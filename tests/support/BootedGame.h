@@ -37,6 +37,7 @@ class BootedGame {
 
   bool booted() const { return booted_; }
   engine::Runtime& runtime() { return *runtime_; }
+  Nalvex::DesktopSdkSimulator& device() { return *device_; }
 
   void Restart() {
     Stop();

@@ -8,6 +8,7 @@
 #include <set>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@
 #include "game/core/Popup.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
+#include "game/ingame/InGameView.h"
 #include "game/popups/UserSkinPopup.h"
-#include "content/popups/ResultPopupTemplates.h"
 #include "engine/core/Time.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerClearStageService.h"
@@ -41,6 +42,23 @@ StageEntity FirstStage() { return *Service::Stage()->GetUnlockStageEntityByOrder
 std::string Text(const std::string& inside) {
   const engine::GameObject* object = engine::GameObject::Find(ResultPopupsGame::Dialog(inside));
   return object ? object->GetComponent<engine::Text>()->text() : "(not shown)";
+}
+
+// What the publisher SDK was told about the stage's end, in order: "finishLevel L_2",
+// "failLevel L_1", and each "self_InGame" statistic as "self_InGame time=42".
+std::vector<std::string> StageEndReports(const Nalvex::DesktopSdkSimulator& device) {
+  std::vector<std::string> reports;
+  for (const auto& call : device.calls()) {
+    if ((call.method == "finishLevel" || call.method == "failLevel") && !call.args.empty()) {
+      reports.push_back(call.method + " " + std::get<std::string>(call.args[0]));
+    } else if (call.method == "TJCustomEvent" && call.args.size() == 2 &&
+               std::get<std::string>(call.args[0]) == "self_InGame") {
+      for (const auto& [key, value] : std::get<Nalvex::NativeMap>(call.args[1])) {
+        reports.push_back("self_InGame " + key + "=" + value);
+      }
+    }
+  }
+  return reports;
 }
 
 class ResultPopupsTest : public ::testing::Test {
@@ -74,6 +92,46 @@ TEST_F(ResultPopupsTest, ClosingTheClearDialogPaysTheBaseCoinsAndAsksForTheInter
   EXPECT_NE(std::find(asked.begin(), asked.end(), "level_win"), asked.end());
   game->Restart();
   EXPECT_EQ(Coins(), base) << "the coins are in the database file";
+}
+
+// The clear (in either form) reports the win of the stage number the clear has already raised,
+// the game over the failure of the stage played; each with the play time held to 1 .. 300 s.
+TEST_F(ResultPopupsTest, TheClearAndTheGameOverReportTheStageAndItsTimeToThePublisherSdk) {
+  enum class End { Clear, ClearTestForm, GameOver };
+  struct Case {
+    const char* name;
+    End end;
+    double seconds;
+    std::vector<std::string> reports;
+  };
+  const std::vector<Case> cases = {
+      {"clear after 42 s", End::Clear, 42.7,
+       {"finishLevel L_2", "self_InGame time=42", "self_InGame result=0", "self_InGame level=2"}},
+      {"clear in under a second", End::Clear, 0.4,
+       {"finishLevel L_2", "self_InGame time=1", "self_InGame result=0", "self_InGame level=2"}},
+      {"test-form clear after 75 s", End::ClearTestForm, 75.9,
+       {"finishLevel L_2", "self_InGame time=75", "self_InGame result=0", "self_InGame level=2"}},
+      {"game over after 20 s", End::GameOver, 20,
+       {"failLevel L_1", "self_InGame time=20", "self_InGame result=1", "self_InGame level=1"}},
+      {"game over after ten minutes", End::GameOver, 600,
+       {"failLevel L_1", "self_InGame time=300", "self_InGame result=1", "self_InGame level=1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.reset();
+    game = std::make_unique<ResultPopupsGame>(VideoChannel());
+    if (c.end == End::Clear) {
+      ResultPopupsGame::Player().InCreaseCurrentStageNum();
+      game->Start(game->host->ShowClearPanel(FirstOrder(), static_cast<float>(c.seconds)));
+    } else if (c.end == End::ClearTestForm) {
+      ResultPopupsGame::Player().InCreaseCurrentStageNum();
+      game->Start(game->host->ShowClearPanelTestA(static_cast<float>(c.seconds), 12, FirstOrder(), FirstStage()));
+    } else {
+      game->Start(game->host->ShowGameOverPanel(0, FirstStage(), FirstOrder(), static_cast<int32_t>(c.seconds)));
+    }
+    game->Step(2);
+    EXPECT_EQ(StageEndReports(*game->device()), c.reports);
+  }
 }
 
 TEST_F(ResultPopupsTest, AWatchedVideoPaysTheMultipliedCoinsOnceAndClosesTheDialog) {
@@ -269,10 +327,10 @@ namespace {
 // The in-race skin offer, kept by the race scene and activated for each offer.
 class UserSkinOfferTest : public ResultPopupsTest {
  protected:
-  UserSkinPopup* Offer() {
-    engine::GameObject* canvas = engine::GameObject::Find("InGameCanvas");
-    engine::GameObject* made = ResultPopupTemplates::BuildUserSkinPopup(*canvas);
-    return made ? made->GetComponent<UserSkinPopup>() : nullptr;
+  // The race scene's own.
+  static UserSkinPopup* Offer() {
+    const InGameView* view = engine::Object::FindObjectOfType<InGameView>();
+    return view ? view->_userSkinPopup.get() : nullptr;
   }
   static void GoToStage(int stage) {
     while (ResultPopupsGame::Player().CurrentStageNum() < stage) ResultPopupsGame::Player().InCreaseCurrentStageNum();
