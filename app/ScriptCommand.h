@@ -36,7 +36,8 @@ struct ScriptCommand {
   std::string name;
   // What `type` types.
   std::string text;
-  // `wait`: how long; `until`: how long at most. Seconds of game time.
+  // `wait`: how long; `until`: how long at most (for the stage ends of --autoplay: for each stage).
+  // Seconds of game time.
   double seconds = 0.0;
   // `stick`: the stick's value; `press`: where (when `hasPoint`).
   glm::vec2 point{0.0f};

@@ -83,7 +83,10 @@ void ScriptRunner::Enter(const ScriptCommand& command) {
   captureAnswer_.reset();
   switch (command.kind) {
     case Kind::UntilEvent: seenBefore_ = events_.EventCount(command.name); break;
-    case Kind::UntilStageEnds: seenBefore_ = events_.EventCount("stage_end"); break;
+    case Kind::UntilStageEnds:
+      seenBefore_ = events_.EventCount("stage_end");
+      stagesEnded_ = 0;
+      break;
     case Kind::UntilState: seenBefore_ = events_.StateCount(*StateNamed(command.name)); break;
     default: seenBefore_ = 0; break;
   }
@@ -151,6 +154,9 @@ bool ScriptRunner::Holds(const ScriptCommand& command) {
     }
     case Kind::UntilStageEnds: {
       const int64_t ended = events_.EventCount("stage_end") - seenBefore_;
+      // Each stage has its own time: a long run is stuck only when one stage does not end.
+      if (ended > stagesEnded_) startedAt_ = engine::Time::unscaledTimeAsDouble();
+      stagesEnded_ = ended;
       lastWhyNot_ = engine::Numbers::Format(ended) + " stages ended";
       return ended >= command.count;
     }

@@ -75,6 +75,7 @@ class ScriptRunner {
   bool entered_ = false;
   double startedAt_ = 0.0;
   int64_t seenBefore_ = 0;
+  int64_t stagesEnded_ = 0;
   int phase_ = 0;
   std::string lastWhyNot_;
   engine::Ref<engine::InputField> field_;

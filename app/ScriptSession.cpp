@@ -15,7 +15,7 @@ ScriptSession::Plan ScriptSession::PlanFor(const AppOptions& options) {
   ScriptCommand play;
   play.kind = ScriptCommand::Kind::UntilStageEnds;
   play.count = options.stages;
-  play.seconds = kStageSecondsForTheBot * options.stages;
+  play.seconds = kStageSecondsForTheBot;
   play.line = 2;
   play.source = "until " + engine::Numbers::Format(options.stages) + " stages have ended";
   return {{takeOver, play}, "--autoplay"};

@@ -22,7 +22,8 @@ class ScriptSession {
     std::vector<ScriptCommand> commands;
     std::string origin;
   };
-  // Seconds of game time a bot may take for one stage before the run counts as stuck.
+  // Seconds of game time a bot may take for one stage (from the run's start or the last stage's
+  // end) before the run counts as stuck.
   static constexpr double kStageSecondsForTheBot = 600.0;
 
   // Reads and checks the whole script; throws ScriptError naming the line that is wrong.

@@ -1,20 +1,24 @@
 // Frames per second of the desktop renderer at 540 x 960: 500 lit boxes under a full-screen UI,
-// and a race in full swing built from the race's templates (the painted course, a field with its
+// a race in full swing built from the race's templates (the painted course, a field with its
 // items, a gimmick in every lane, five animated runners in their skins with their effects) under
-// the same UI. A measured frame ends when the GPU has finished what it queued, so the figure is
+// the same UI, and the booted game's own race (the stage the window shows after the boot, its
+// HUD and stick, the bot at the user's character) drawn as the window draws it. A measured frame ends when the GPU has finished what it queued, so the figure is
 // a frame rate a player would see. Meant for Xvfb with Mesa's software renderer on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/bench_render_fps
-// It always starts its own Xvfb, so the figure does not depend on the desktop it runs on.
+// It always starts its own Xvfb, so the figure does not depend on the desktop it runs on. With
+// PLIMBO_BENCH_PICTURE=FILE.png the booted race's last measured frame is written to FILE.png.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "BootedGameBench.h"
 #include "content/race/RaceContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -27,7 +31,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Screen.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/autoplay/RaceBot.h"
+#include "game/core/Autoplayers.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
 #include "render/SdlWindow.h"
@@ -239,6 +246,71 @@ void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
   }
 }
 
+// The booted game's race: the bot presses the start button and plays, and each frame is drawn as
+// the window draws it (the camera brought up to date after the tweens, the scene and the UI read,
+// drawn, swapped and waited for).
+void RunBootedRace(benchmark::State& state, bool splitCosts) {
+  Display& display = SharedDisplay();
+  if (!display.renderer) {
+    state.SkipWithError(("no display: " + display.error).c_str());
+    return;
+  }
+  display.renderer->SetMeasureGpu(splitCosts);
+  engine::Screen::SetSize(ScreenSize.x, ScreenSize.y);
+  engine::Runtime& runtime = BootedGameBench::Game();
+  static const bool botInstalled = [] {
+    RaceBot::Install();
+    return true;
+  }();
+  (void)botInstalled;
+  auto bot = Autoplayers::Make();
+  render::SceneCollector collector;
+  render::SceneFrame frame;
+  engine::UiPaintList ui;
+  double scene = 0, uiCost = 0, drawn = 0;
+  const engine::FrameHookId draw = runtime.AddFrameHook(engine::FramePhase::Draw, [&] {
+    engine::Screen::SetSize(ScreenSize.x, ScreenSize.y);
+    if (engine::Camera* main = engine::Camera::main()) {
+      if (auto* brain = main->GetComponent<engine::CameraBrain>(); brain != nullptr && brain->enabled()) {
+        brain->UpdateCamera(0.0f);
+      }
+    }
+    collector.Collect(frame, ui, glm::vec2(ScreenSize));
+    display.renderer->RenderFrame(frame, ui, display.window->DrawableSize(), 1.0f / 60.0f);
+    scene += display.renderer->lastTimings().sceneSeconds;
+    uiCost += display.renderer->lastTimings().uiSeconds;
+    ++drawn;
+  });
+  const auto playFrame = [&] {
+    bot->Play();
+    runtime.Step(BootedGameBench::kFrame);
+    display.window->Swap();
+    display.renderer->FinishFrame();
+    display.window->PollEvents();
+  };
+  // The start button pressed, the run-up over and the new glyphs in the font: the race is on.
+  for (int i = 0; i < 360; ++i) playFrame();
+  scene = uiCost = drawn = 0;
+  double shapes = 0;
+  for (auto _ : state) playFrame();
+  // To see what was measured: the last frame as a picture.
+  if (const char* picture = std::getenv("PLIMBO_BENCH_PICTURE")) {
+    std::string error;
+    if (!display.renderer->ReadFrame(ScreenSize).WritePng(picture, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  }
+  for (const auto& pass : frame.passes) shapes += static_cast<double>(pass.instances.size());
+  runtime.RemoveFrameHook(draw);
+  bot->HandBack();
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["shapes"] = shapes;
+  state.counters["draw_calls"] = static_cast<double>(display.renderer->lastDrawCalls());
+  if (splitCosts && drawn > 0) {
+    state.counters["scene_ms"] = scene / drawn * 1000.0;
+    state.counters["ui_ms"] = uiCost / drawn * 1000.0;
+  }
+}
+
 void BM_Frame500BoxesFullScreenUi(benchmark::State& state) { RunFrames(state, false, Scene::Boxes); }
 void BM_Frame500BoxesUiUnderADialogBlocker(benchmark::State& state) { RunFrames(state, false, Scene::BoxesUnderDialog); }
 void BM_FrameRaceFiveRunners(benchmark::State& state) { RunFrames(state, false, Scene::Race); }
@@ -246,6 +318,8 @@ void BM_FrameRaceFiveRunners(benchmark::State& state) { RunFrames(state, false, 
 void BM_FrameCostSplit(benchmark::State& state) { RunFrames(state, true, Scene::Boxes); }
 void BM_FrameCostSplitUnderADialogBlocker(benchmark::State& state) { RunFrames(state, true, Scene::BoxesUnderDialog); }
 void BM_FrameCostSplitRace(benchmark::State& state) { RunFrames(state, true, Scene::Race); }
+void BM_FrameBootedRace(benchmark::State& state) { RunBootedRace(state, false); }
+void BM_FrameCostSplitBootedRace(benchmark::State& state) { RunBootedRace(state, true); }
 
 }  // namespace
 
@@ -255,4 +329,7 @@ BENCHMARK(BM_FrameRaceFiveRunners)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_FrameCostSplit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FrameCostSplitUnderADialogBlocker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FrameCostSplitRace)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// Ten seconds of the race at 60 frames a second, measured once: the race goes on between runs.
+BENCHMARK(BM_FrameBootedRace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_FrameCostSplitBootedRace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK_MAIN();

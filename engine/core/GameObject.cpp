@@ -167,6 +167,25 @@ size_t GameObject::SiblingIndex() const {
   return 0;
 }
 
+std::vector<size_t> GameObject::HierarchyPath() const {
+  std::vector<size_t> path;
+  const GameObject* object = this;
+  for (; object->parent_; object = object->parent_) path.push_back(object->SiblingIndex());
+  path.push_back(object->SiblingIndex());
+  const Runtime* runtime = Runtime::CurrentOrNull();
+  path.push_back(runtime && object->scene_ == &const_cast<Runtime*>(runtime)->keptScene() ? 0 : 1);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+bool GameObject::ComesBefore(const GameObject& a, const GameObject& b) {
+  if (&a == &b) return false;
+  const std::vector<size_t> first = a.HierarchyPath();
+  const std::vector<size_t> second = b.HierarchyPath();
+  // A parent's path is a prefix of its children's, and a prefix sorts first.
+  return std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end());
+}
+
 void GameObject::MoveToSiblingIndex(size_t index) {
   auto& owner = OwnerList();
   const size_t from = SiblingIndex();

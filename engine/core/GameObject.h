@@ -79,6 +79,15 @@ class GameObject final : public Object {
   // Visits every active object of the loaded scenes (kept scene first), depth first.
   template <class Visit>
   static void ForEachActive(Visit&& visit);
+  // Visits this object and its descendants, depth first, when active (as ForEachActive does).
+  template <class Visit>
+  void ForEachActiveInTree(Visit&& visit);
+  // Whether a comes before b in the order ForEachActive visits objects of the loaded scenes
+  // (the kept scene first, then depth first, a parent before its children).
+  static bool ComesBefore(const GameObject& a, const GameObject& b);
+  // A key that sorts objects in that order: the scene's rank (the kept scene 0), then the
+  // sibling indices from the root down to this object.
+  std::vector<size_t> HierarchyPath() const;
 
  private:
   friend class Component;
@@ -194,17 +203,15 @@ T* GameObject::GetComponentInParent() const {
 }
 
 template <class Visit>
+void GameObject::ForEachActiveInTree(Visit&& visit) {
+  if (!activeInHierarchy_) return;
+  visit(this);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachActiveInTree(visit);
+}
+
+template <class Visit>
 void GameObject::ForEachActive(Visit&& visit) {
-  struct Walker {
-    Visit& visit;
-    void Walk(GameObject* object) {
-      if (!object->activeInHierarchy_) return;
-      visit(object);
-      for (size_t i = 0; i < object->children_.size(); ++i) Walk(object->children_[i].get());
-    }
-  };
-  Walker walker{visit};
-  for (GameObject* root : LoadedRoots()) walker.Walk(root);
+  for (GameObject* root : LoadedRoots()) root->ForEachActiveInTree(visit);
 }
 
 template <class T>

@@ -2,24 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+namespace {
 
-Camera::Camera() { SkipFrameCallbacks(); }
+// Every camera that exists, of every runtime: few enough to look through at each ask.
+std::vector<Camera*>& Listed() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+bool InLoadedScene(const Camera& camera, Runtime& runtime) {
+  const Scene* scene = camera.gameObject()->scene();
+  return scene == &runtime.keptScene() || scene == &runtime.activeScene();
+}
+
+}  // namespace
+
+Camera::Camera() {
+  SkipFrameCallbacks();
+  Listed().push_back(this);
+}
+
+Camera::~Camera() { std::erase(Listed(), this); }
 
 Camera* Camera::main() {
-  for (GameObject* object : GameObject::FindGameObjectsWithTag(MainCameraTag)) {
-    for (Camera* camera : object->GetComponents<Camera>()) {
-      if (camera->isActiveAndEnabled()) return camera;
+  Runtime* runtime = Runtime::CurrentOrNull();
+  if (!runtime) return nullptr;
+  Camera* found = nullptr;
+  for (Camera* camera : Listed()) {
+    if (!camera->isActiveAndEnabled() || !camera->gameObject()->CompareTag(MainCameraTag) ||
+        !InLoadedScene(*camera, *runtime)) {
+      continue;
     }
+    // Of several, the first in the hierarchy; of one object's cameras, the first added.
+    if (!found || GameObject::ComesBefore(*camera->gameObject(), *found->gameObject())) found = camera;
   }
-  return nullptr;
+  return found;
 }
 
 glm::vec2 Camera::pixelSize() const {

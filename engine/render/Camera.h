@@ -14,7 +14,10 @@ namespace engine {
 
 // A view of the scene, from its object's position along its forward (+Z) axis. It draws to the
 // screen, or into its target texture when it has one. Cameras draw in ascending `depth`.
-// The main camera is the enabled camera on an active object tagged "MainCamera".
+// The main camera is the enabled camera on an active object tagged "MainCamera" (the first in
+// hierarchy order when there are several). Cameras keep themselves on a list from construction
+// to destruction, so asking for the main camera every frame costs a look at the cameras, not a
+// walk of the scene.
 //
 // Screen points are in pixels of what the camera draws to, from the bottom left; their z is the
 // distance in front of the camera in world units.
@@ -28,6 +31,7 @@ class Camera : public Behaviour {
   enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
   Camera();
+  ~Camera() override;
 
   static Camera* main();
 

@@ -1,14 +1,43 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
+namespace {
+
+// Every canvas that exists, of every runtime.
+std::vector<Canvas*>& Listed() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+// On an active object of the current runtime's loaded scenes, and the object's first canvas (the
+// one the object answers for).
+bool IsLoadedAndFirstOnItsObject(const Canvas& canvas, Runtime& runtime) {
+  const GameObject* object = canvas.gameObject();
+  if (!object || !object->activeInHierarchy()) return false;
+  const Scene* scene = object->scene();
+  if (scene != &runtime.keptScene() && scene != &runtime.activeScene()) return false;
+  return object->GetComponent<Canvas>() == &canvas;
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+  SkipFrameCallbacks();
+  Listed().push_back(this);
+}
+
+Canvas::~Canvas() { std::erase(Listed(), this); }
 
 bool Canvas::isRootCanvas() const {
   for (const GameObject* up = gameObject()->parent(); up; up = up->parent()) {
@@ -43,11 +72,25 @@ UiPlacement Canvas::ScreenPlacement(glm::vec2 screenSize) {
   return placement;
 }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+std::vector<Canvas*> Canvas::RootCanvasesInHierarchyOrder() {
+  std::vector<std::pair<std::vector<size_t>, Canvas*>> placed;
+  Runtime* runtime = Runtime::CurrentOrNull();
+  if (!runtime) return {};
+  for (Canvas* canvas : Listed()) {
+    if (IsLoadedAndFirstOnItsObject(*canvas, *runtime) && canvas->isRootCanvas()) {
+      placed.emplace_back(canvas->gameObject()->HierarchyPath(), canvas);
+    }
+  }
+  // No two root canvases share an object, so the paths alone settle the order.
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Canvas*> canvases;
-  GameObject::ForEachActive([&](GameObject* object) {
-    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) canvases.push_back(canvas);
-  });
+  canvases.reserve(placed.size());
+  for (const auto& entry : placed) canvases.push_back(entry.second);
+  return canvases;
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+  std::vector<Canvas*> canvases = RootCanvasesInHierarchyOrder();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
   return canvases;

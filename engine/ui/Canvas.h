@@ -25,7 +25,8 @@ namespace engine {
 // paints nothing by itself.
 class Canvas final : public Component, public IUiPaintSource {
  public:
-  Canvas() { SkipFrameCallbacks(); }
+  Canvas();
+  ~Canvas() override;
 
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -41,7 +42,11 @@ class Canvas final : public Component, public IUiPaintSource {
   static UiPlacement ScreenPlacement(glm::vec2 screenSize);
 
   // Root canvases on active objects of the loaded scenes, in drawing order (bottom first).
+  // Canvases keep themselves on a list while they exist, so this looks at the canvases only,
+  // not at every object of the scene.
   static std::vector<Canvas*> RootCanvasesInDrawOrder();
+  // The same in hierarchy order.
+  static std::vector<Canvas*> RootCanvasesInHierarchyOrder();
 
   int PaintOrder() const override { return sortingOrder_; }
   void Paint(UiPaintList& list, glm::vec2 screenSize) const override;

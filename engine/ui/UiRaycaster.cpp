@@ -24,8 +24,9 @@ bool BlocksFrom(GameObject& object, bool blockedAbove) {
 
 }  // namespace
 
-std::optional<UiRaycastHit> UiRaycaster::RaycastAll() {
-  const auto canvases = Canvas::RootCanvasesInDrawOrder();
+std::optional<UiRaycastHit> UiRaycaster::RaycastAll() { return RaycastAll(Canvas::RootCanvasesInDrawOrder()); }
+
+std::optional<UiRaycastHit> UiRaycaster::RaycastAll(const std::vector<Canvas*>& canvases) {
   const glm::vec2 screen = Ui::screenSize();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     if (auto hit = RaycastCanvas(**it, screen)) return hit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -24,6 +25,9 @@ class UiRaycaster {
 
   // Over every root canvas, the highest sorting order first.
   std::optional<UiRaycastHit> RaycastAll();
+  // The same over canvases already listed by Canvas::RootCanvasesInDrawOrder, for many points
+  // of one frame.
+  std::optional<UiRaycastHit> RaycastAll(const std::vector<Canvas*>& canvasesInDrawOrder);
   std::optional<UiRaycastHit> RaycastCanvas(const Canvas& canvas, glm::vec2 screenSize);
 
  private:

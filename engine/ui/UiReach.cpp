@@ -1,10 +1,14 @@
 #include "engine/ui/UiReach.h"
 
+#include <unordered_set>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -24,7 +28,9 @@ std::vector<GameObject*> ObjectsNamed(std::string_view nameOrPath) {
 
 }  // namespace
 
-UiReach::Result UiReach::Check(GameObject& object, Rules rules) {
+UiReach::Result UiReach::Check(GameObject& object, Rules rules) { return Check(object, rules, nullptr); }
+
+UiReach::Result UiReach::Check(GameObject& object, Rules rules, const std::vector<Canvas*>* canvases) {
   Result result;
   auto* handler = EventSystem::HandlerOn<IPointerClickHandler>(&object);
   if (!object.activeInHierarchy() || handler == nullptr) {
@@ -47,7 +53,8 @@ UiReach::Result UiReach::Check(GameObject& object, Rules rules) {
     result.whyNot = "its centre is off the screen";
     return result;
   }
-  const auto hit = EventSystem::Raycast(result.screenPoint);
+  const auto hit = canvases ? UiRaycaster(result.screenPoint).RaycastAll(*canvases)
+                            : EventSystem::Raycast(result.screenPoint);
   GameObject* reached = nullptr;
   EventSystem::FindHandler<IPointerClickHandler>(hit ? hit->gameObject : nullptr, &reached);
   if (reached != &object) {
@@ -87,9 +94,24 @@ UiReach::Result UiReach::Check(GameObject& object) { return Check(object, Rules{
 
 std::vector<GameObject*> UiReach::Pressable() {
   std::vector<GameObject*> controls;
-  GameObject::ForEachActive([&](GameObject* object) {
-    if (EventSystem::HandlerOn<IPointerClickHandler>(object) && Check(*object).control) controls.push_back(object);
-  });
+  // Looking only settles what a tap would reach: the canvases stay the same for every control.
+  const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+  const auto consider = [&](GameObject* object) {
+    if (EventSystem::HandlerOn<IPointerClickHandler>(object) && Check(*object, Rules{}, &canvases).control) {
+      controls.push_back(object);
+    }
+  };
+  // A tap reaches what a canvas shows or an object above a canvas (a handler on a parent takes
+  // its children's taps), so only those are looked at, in hierarchy order: the objects above a
+  // canvas come before it, and no canvas lies in another's tree.
+  std::unordered_set<const GameObject*> above;
+  for (Canvas* canvas : Canvas::RootCanvasesInHierarchyOrder()) {
+    GameObject* root = canvas->gameObject();
+    std::vector<GameObject*> unseen;
+    for (GameObject* up = root->parent(); up && above.insert(up).second; up = up->parent()) unseen.push_back(up);
+    for (auto up = unseen.rbegin(); up != unseen.rend(); ++up) consider(*up);
+    root->ForEachActiveInTree(consider);
+  }
   return controls;
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 
 // Whether a player could press a control now: it is active in the hierarchy, takes clicks, its
@@ -43,6 +44,11 @@ class UiReach {
   static Result Check(GameObject& object);
   // Every control that can be pressed now, in hierarchy order (the kept scene first).
   static std::vector<GameObject*> Pressable();
+
+ private:
+  // canvases: the root canvases in draw order when the caller listed them once for many
+  // controls; else they are listed here.
+  static Result Check(GameObject& object, Rules rules, const std::vector<Canvas*>* canvases);
 };
 
 }  // namespace engine

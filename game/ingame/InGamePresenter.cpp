@@ -143,7 +143,10 @@ void InGamePresenter::OnRaceEvent(const std::string& name) {
   }
 }
 
+// A lost race ends the max-power offer and its timer: an offer opening over the result dialog
+// would stop the game's clock under it, and the dialog's close button would never come.
 void InGamePresenter::OnGameOver() {
+  HideMaxPowerPopup();
   if (!IsRewardReplay()) Service::Analytics()->SendGameState(StageNum(), GameState::GameOver);
   SetGameState(GameState::GameOver);
   Vibrate(VibrateType::Heavy);
@@ -153,6 +156,7 @@ void InGamePresenter::OnGameOver() {
 }
 
 void InGamePresenter::OnNPCClear() {
+  HideMaxPowerPopup();
   if (_view) _view->HideJoyStick();
   _model->HideClearPlayerGimmick();
   _model->SetMove(false);

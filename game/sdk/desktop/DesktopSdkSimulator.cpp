@@ -135,6 +135,10 @@ std::string DesktopSdkSimulator::VideoAnswerText(const std::string& position, bo
 void DesktopSdkSimulator::Record(std::string_view method, const NativeArgs& args, bool query) {
   const double realtime = engine::Time::realtimeSinceStartup();
   calls_.push_back({std::string(method), args, realtime});
+  // The oldest quarter goes in one pass, so trimming stays cheap.
+  if (calls_.size() > kMaxRecordedCalls) {
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kMaxRecordedCalls / 4));
+  }
   // Questions change nothing on the device; the file keeps what the game made happen.
   if (query) return;
   const bool names = !args.empty() && std::holds_alternative<std::string>(args[0]);

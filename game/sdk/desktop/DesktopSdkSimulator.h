@@ -44,6 +44,10 @@ class DesktopSdkSimulator : public NativeObject {
   // "interstitial", "banner", "native", "rewarded" or "other".
   static std::string KindOf(std::string_view position);
 
+  // The calls kept in memory: a long run (the bot's thousands of stages) keeps the newest ones
+  // only; the log file keeps every call that made something happen.
+  static constexpr size_t kMaxRecordedCalls = 4096;
+
   const DesktopSdkConfig& config() const { return config_; }
   const std::vector<RecordedCall>& calls() const { return calls_; }
   int CallCount(std::string_view method) const;

@@ -249,6 +249,20 @@ TEST_F(MaxPowerPopupTest, TheOfferStopsTheRaceAndItsRefuseButtonAppearsAfterTwoR
   EXPECT_TRUE(popup->IsOpen()) << "the offer comes back";
 }
 
+// The offer would otherwise open over the result dialog and stop the clock its close button waits on.
+TEST_F(MaxPowerPopupTest, ALostRaceEndsTheOfferAndItsTimer) {
+  for (const char* ending : {GlobalEventName::NPCClear, GlobalEventName::GameOver}) {
+    SCOPED_TRACE(ending);
+    Start();
+    ASSERT_TRUE(engine::Ui::Click("StartBtn"));
+    game->StepSeconds(1.0);
+    engine::MessageBroker::Default().Publish(ending);
+    game->StepSeconds(6.0);
+    EXPECT_FALSE(popup->IsOpen()) << "the character's period has passed";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  }
+}
+
 TEST_F(MaxPowerPopupTest, AWatchedVideoFillsTheCharacterOnceAndAFailedOneLeavesTheOfferOpen) {
   for (const bool watched : {true, false}) {
     Start(Device("vivo", watched));

@@ -42,4 +42,32 @@ TEST(UiReachTest, OnlyControlsAPlayerCouldPressNowAreReachable) {
   EXPECT_EQ(UiReach::Find("Offscreen").whyNot, "its centre is off the screen");
 }
 
+// A dialog's canvas drawn over the scene's covers what lies under it, wherever it stands in the
+// hierarchy; its controls come in hierarchy order (the kept scene first), and a canvas that is
+// hidden or destroyed takes its controls with it.
+TEST(UiReachTest, EveryRootCanvasIsSeenInDrawOrderAndItsControlsInHierarchyOrder) {
+  UiTestScene scene;
+  scene.AddButton("Low", {0, 0}, {200, 100});
+  scene.AddButton("Free", {0, -300}, {200, 100});
+  engine::GameObject* dialog = engine::GameObject::Create("Dialog");
+  dialog->AddComponent<engine::Canvas>()->SetSortingOrder(5);
+  dialog->AddComponent<engine::CanvasScaler>();
+  dialog->AddComponent<engine::RectTransform>();
+  engine::Object::DontDestroyOnLoad(dialog);
+  scene.AddButton("Cover", {0, 0}, {300, 150}, dialog);
+  scene.Step();
+
+  EXPECT_EQ(PressableNames(), (std::vector<std::string>{"Cover", "Free"}));
+  EXPECT_EQ(UiReach::Find("Low").whyNot, "covered by Cover");
+
+  dialog->SetActive(false);
+  EXPECT_EQ(PressableNames(), (std::vector<std::string>{"Low", "Free"}));
+  dialog->SetActive(true);
+  scene.canvas->SetSortingOrder(10);
+  EXPECT_EQ(PressableNames(), (std::vector<std::string>{"Low", "Free"})) << "the scene's canvas is on top now";
+  engine::Object::Destroy(scene.canvasObject);
+  scene.Step();
+  EXPECT_EQ(PressableNames(), (std::vector<std::string>{"Cover"}));
+}
+
 }  // namespace

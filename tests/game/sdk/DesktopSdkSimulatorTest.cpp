@@ -68,6 +68,20 @@ TEST_F(DesktopSdkSimulatorTest, RecordsWhatTheGameMadeHappenAsJsonLines) {
   EXPECT_EQ(device->CallCount("getChannel"), 1) << "kept in memory all the same";
 }
 
+// A bot's long run asks the device something every few frames: memory keeps the newest calls.
+TEST_F(DesktopSdkSimulatorTest, KeepsTheNewestCallsInMemoryAndEveryHappeningInItsLog) {
+  const size_t calls = Nalvex::DesktopSdkSimulator::kMaxRecordedCalls * 3;
+  for (size_t i = 0; i < calls; ++i) {
+    device->Call("getChannel", {});
+    if (i % 1000 == 0) device->Call("TJCustomEvent", {std::string("e"), NativeMap{{"n", std::to_string(i)}}});
+  }
+  device->Call("openAd", {std::string("level_win")});
+  EXPECT_LE(device->calls().size(), Nalvex::DesktopSdkSimulator::kMaxRecordedCalls);
+  EXPECT_GE(device->calls().size(), Nalvex::DesktopSdkSimulator::kMaxRecordedCalls * 3 / 4);
+  EXPECT_EQ(device->calls().back().method, "openAd");
+  EXPECT_EQ(ReadLines(device->logPath()).size(), calls / 1000 + 2);
+}
+
 TEST(DesktopSdkSimulator, AVideoThatWasNotReadyOrIsSkippedAnswersFalse) {
   Nalvex::DesktopSdkConfig config;
   config.readyPositions = std::set<std::string>{"coin_mfzs"};
