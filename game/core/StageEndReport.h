@@ -21,7 +21,8 @@ struct StageEndReport {
   int32_t Items = 0;
   // The judge's pose, when the stage had a judge and it graded the character.
   std::optional<std::string> Pose;
-  // The wallet after the booking.
+  // The wallet after the booking and before any result dialog: a clear's keys are in it, the
+  // stage's coins are not (the dialogs pay them later, each reported as a reward).
   int32_t Coins = 0;
   int32_t Keys = 0;
 };

@@ -15,6 +15,10 @@
 bool AdService::CanShowFullScreenAd() {
   if (!ShouldShowFullScreenAd) return false;
   ShouldShowFullScreenAd = false;
+  // Drawn before the clock is asked: whether the wall clock lets an advertisement through must
+  // never shift the game's random numbers, or a seeded run would play differently (the roulette
+  // included) depending on how fast the machine ran it.
+  const int draw = engine::Random::Range(1, 100);
 
   const std::int64_t now = ZorvTimeUtil::GetNow();
   const auto& record = GD::M()->PlayerEntity.Value();
@@ -22,8 +26,6 @@ bool AdService::CanShowFullScreenAd() {
   if (record.GameStartedAt > 0 && now < record.GameStartedAt + quietPeriod) return false;
   const auto interval = static_cast<std::int64_t>(Service::Param()->GetParam("fullscreen_ad_interval"));
   if (record.LastFullScreenAdWatchedAt > 0 && now < record.LastFullScreenAdWatchedAt + interval) return false;
-
-  const int draw = engine::Random::Range(1, 100);
   return static_cast<float>(draw) / 100.0f <= Service::Param()->GetParam("fullscreen_ad_rate");
 }
 

@@ -227,6 +227,35 @@ TEST_F(ScriptPlayTest, TheSameSeedGivesTheSameLines) {
   EXPECT_EQ(first, linesOf("second"));
 }
 
+// The goal's roulette lands where the seed says: two runs of one seed on copies of one player's
+// data spin to the same result and end the stage alike.
+TEST_F(ScriptPlayTest, TheRouletteRepeatsUnderOneSeed) {
+  ASSERT_EQ(Play("until scene InGame 10\nquit\n", "first").exitCode, 0);
+  SetPlayerProgress("first", 2, 0);
+  std::filesystem::copy(dir / "first", dir / "second", std::filesystem::copy_options::recursive);
+  const std::string script =
+      "until scene InGame 10\n"
+      "autoplay on\n"
+      "until event ChallengeEnd 120\n"
+      "dump\n"
+      "until event stage_end 60\n";
+  auto spin = [&](const std::string& player) {
+    PlayedRun run = Play(script, player, "--seed 11");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    for (auto& line : run.lines) line.erase("wallMs");
+    return run;
+  };
+  const PlayedRun first = spin("first");
+  const auto dumps = first.Events("state");
+  ASSERT_EQ(dumps.size(), 1u);
+  ASSERT_EQ(first.Events("stage_end").size(), 1u);
+  const PlayedRun second = spin("second");
+  ASSERT_EQ(second.Events("state").size(), 1u);
+  EXPECT_EQ(second.Events("state")[0]["user"], dumps[0]["user"]) << "the items after the spin";
+  EXPECT_EQ(second.Events("stage_end"), first.Events("stage_end"));
+  EXPECT_EQ(second.lines, first.lines);
+}
+
 // The bot plays a new player's first two stages from the start button on, as a player would; the
 // first stage is one an attentive player clears.
 TEST_F(ScriptPlayTest, TheBotPlaysTwoStagesInARowAndClearsTheFirst) {

@@ -21,6 +21,13 @@ void WeightTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaMo
     return;
   }
   if (!_gimmick || _gimmick->PlayerId != charaModel.PlayerId) return;
+  // A rival sent back to collect may bump into the spot again before it has turned round; it
+  // only tries the lift again once it carries the weight's count, or it would stand here for good.
+  if (const auto* rivalInput = charaObj.GetComponent<NPCInput>();
+      rivalInput && rivalInput->MaxItemCount >= _weightItemCount && charaModel.ItemCount() < _weightItemCount) {
+    charaModel.SetState(GimmickType::Collect);
+    return;
+  }
   charaModel.SetState(GimmickType::Weight);
   StartRoutine(CheckWeight(&charaObj, charaModel));
 }

@@ -9,7 +9,8 @@
 // The lifting spot of a weight gimmick. The owner steps in and tries; after "weight_check_time"
 // seconds the lift is judged against "weight_item_count" items (none are spent). A rival that
 // fails raises its item target to that count before it comes back; one that passes gets its own
-// target back and runs on. The weight stays until it is lifted.
+// target back and runs on; until it carries that target, running into the spot again sends it
+// straight back to collect. The weight stays until it is lifted.
 class WeightTrigger : public IGimmickTrigger {
  public:
   WeightTrigger();

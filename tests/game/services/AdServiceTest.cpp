@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Random.h"
 #include "game/core/GAM.h"
 #include "game/core/GM.h"
 #include "game/services/DebugService.h"
@@ -64,6 +65,22 @@ TEST_F(AdServiceTest, TheQuietPeriodAndTheIntervalRefuseButConsume) {
   BootedGame::Record().LastFullScreenAdWatchedAt = now - 61;
   Ads().ShouldShowFullScreenAd = true;
   EXPECT_TRUE(Ads().CanShowFullScreenAd());
+}
+
+// A seeded run must not depend on how much wall time it took: a request the clock refuses takes
+// its random number as one it lets through does, so the numbers after it stay the same.
+TEST_F(AdServiceTest, ARequestDrawsItsNumberWhetherTheClockRefusesItOrNot) {
+  const auto now = ZorvTimeUtil::GetNow();
+  const auto nextDrawAfterARequest = [](int64_t gameStartedAt) {
+    BootedGame::Record().GameStartedAt = gameStartedAt;
+    engine::Random::InitState(7);
+    Ads().ShouldShowFullScreenAd = true;
+    Ads().CanShowFullScreenAd();
+    return engine::Random::Range(0, 1 << 30);
+  };
+  const int afterRefusal = nextDrawAfterARequest(now - 10);
+  const int afterAllowance = nextDrawAfterARequest(now - 1000);
+  EXPECT_EQ(afterRefusal, afterAllowance);
 }
 
 TEST_F(AdServiceTest, TheRateComparesTheDrawnPercentage) {

@@ -200,6 +200,36 @@ TEST_F(GimmickRulesTest, OneChargeAtMostPerStepAndTheSurplusDistanceIsDropped) {
   EXPECT_NEAR(water->transform()->position().z, 14.625f + 5, 1e-4) << "the float travels with the swimmer";
 }
 
+// A rival that failed the lift and bumps into the spot again while still short of the weight's
+// count goes back to collecting at once; once it carries the count it lifts the weight.
+TEST_F(GimmickRulesTest, ARivalStillShortOfTheWeightIsSentBackWithoutTryingAgain) {
+  Gimmick* gimmick = GimmickTestCourse::Weight({0, 0, 10});
+  gimmick->Init(2, 1, GimmickTestCourse::Noon());
+  auto* spot = TriggerOf<WeightTrigger>(*gimmick);
+  TestCharacter rival = world.AddCharacter(2, {0, 0, 10}, 2);
+  rival.walker->walking = false;
+  NPCEntity record;
+  record.MinItemCount = record.MaxItemCount = 2;
+  record.MoveTimeSpan = 100;
+  auto* input = rival.object->AddComponent<NPCInput>();
+  input->Init(*rival.model, record);
+  const auto tryTheLift = [&] {
+    spot->Launch(*rival.object, *rival.model);
+    const Kind entered = rival.model->CurrentState.Value();
+    world.StepSeconds(1);
+    return entered;
+  };
+
+  EXPECT_EQ(tryTheLift(), Kind::Weight);
+  EXPECT_EQ(rival.model->CurrentState.Value(), Kind::Collect);
+  EXPECT_EQ(input->MaxItemCount, 5);
+  EXPECT_EQ(tryTheLift(), Kind::Collect) << "short of the count, no second try";
+  rival.model->SetItemCount(5);
+  EXPECT_EQ(tryTheLift(), Kind::Weight);
+  EXPECT_EQ(rival.model->CurrentState.Value(), Kind::Run);
+  EXPECT_FALSE(gimmick->gameObject()->transform()->Find("Barbell")->gameObject()->activeSelf());
+}
+
 }  // namespace
 
 namespace {
