@@ -27,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/core/GD.h"
@@ -77,6 +78,11 @@ class RaceBenchCourse {
     for (int i = 0; i < steps; ++i) runtime_->Step(kStep);
   }
   size_t ItemCount() const { return items_.size(); }
+  // Every collider switched on in the course's physics world (fields, items, gimmicks, runners).
+  size_t ColliderCount() const {
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::PeekCurrentRuntime();
+    return world ? world->colliderCount() : 0;
+  }
   // Characters that have died on the course (a runner that strays into a deadly object).
   int DeadCount() const {
     int dead = 0;

@@ -133,6 +133,12 @@ void BulletWorld::AddBody(btRigidBody* body, int group, int mask) { world_->addR
 void BulletWorld::Remove(btCollisionObject* object) { world_->removeCollisionObject(object); }
 void BulletWorld::RemoveBody(btRigidBody* body) { world_->removeRigidBody(body); }
 
+void BulletWorld::TidyBroadphase() {
+  broadphase_->m_deferedcollide = false;
+  broadphase_->calculateOverlappingPairs(dispatcher_.get());
+  broadphase_->m_deferedcollide = true;
+}
+
 Collider* BulletWorld::ColliderOf(const btCollisionObject* object) {
   if (!object || object->getUserIndex() != kColliderOwner) return nullptr;
   return static_cast<Collider*>(object->getUserPointer());

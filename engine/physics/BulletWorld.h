@@ -85,8 +85,10 @@ class BulletWorld {
   void Simulate(float seconds) { world_->stepSimulation(seconds, 0); }
   // The broad phase's own upkeep of a step (Simulate does it too): boxes that stopped moving
   // settle into its tree of still boxes, and its trees are rebalanced bit by bit, so that sweeps
-  // and box queries stay quick on a course of thousands of colliders.
-  void TidyBroadphase() { broadphase_->calculateOverlappingPairs(dispatcher_.get()); }
+  // and box queries stay quick on a course of thousands of colliders. Without rigid bodies no
+  // pair can pass the pair filter, so the search for pairs (a walk of the moving boxes' tree
+  // against the whole course, growing faster than the course) is left out of this upkeep.
+  void TidyBroadphase();
 
   static Collider* ColliderOf(const btCollisionObject* object);
   static Rigidbody* BodyOf(const btCollisionObject* object);
