@@ -115,6 +115,10 @@ BulletWorld::BulletWorld(const std::array<uint32_t, 32>& ignoredLayers)
   // out itself: a moved box must not look for its new neighbours at once (on a busy course that
   // search, at every placement of every runner, was most of a step).
   broadphase_->m_deferedcollide = true;
+  // Each step rebalances its tree of still boxes by one leaf, not by a share of the whole course:
+  // on a busy course something settles into that tree nearly every step, and rebalancing a
+  // share of it then grew with the course. Queries go by the grid, not by this tree.
+  broadphase_->m_fupdates = 0;
   world_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own (or none)
 }
