@@ -89,6 +89,18 @@ class RaceBenchCourse {
     for (const CharacterPresenter* presenter : presenters_) dead += presenter->Model->IsDeath() ? 1 : 0;
     return dead;
   }
+  // A fingerprint of where every runner is and what it holds: the same figure before and after a
+  // change to the step's speed says the race ran the same.
+  double Checksum() const {
+    double sum = 0;
+    int i = 1;
+    for (const CharacterPresenter* presenter : presenters_) {
+      const auto p = presenter->transform()->position();
+      sum += i * (p.x * 1.0 + p.y * 3.0 + p.z * 7.0) + presenter->Model->ItemCount() * 0.001;
+      ++i;
+    }
+    return sum;
+  }
   float FurthestZ() const {
     float z = 0;
     for (const CharacterPresenter* presenter : presenters_) z = std::max(z, presenter->transform()->position().z);
