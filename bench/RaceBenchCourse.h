@@ -27,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/core/GD.h"
@@ -77,11 +78,28 @@ class RaceBenchCourse {
     for (int i = 0; i < steps; ++i) runtime_->Step(kStep);
   }
   size_t ItemCount() const { return items_.size(); }
+  // Every collider switched on in the course's physics world (fields, items, gimmicks, runners).
+  size_t ColliderCount() const {
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::PeekCurrentRuntime();
+    return world ? world->colliderCount() : 0;
+  }
   // Characters that have died on the course (a runner that strays into a deadly object).
   int DeadCount() const {
     int dead = 0;
     for (const CharacterPresenter* presenter : presenters_) dead += presenter->Model->IsDeath() ? 1 : 0;
     return dead;
+  }
+  // A fingerprint of where every runner is and what it holds: the same figure before and after a
+  // change to the step's speed says the race ran the same.
+  double Checksum() const {
+    double sum = 0;
+    int i = 1;
+    for (const CharacterPresenter* presenter : presenters_) {
+      const auto p = presenter->transform()->position();
+      sum += i * (p.x * 1.0 + p.y * 3.0 + p.z * 7.0) + presenter->Model->ItemCount() * 0.001;
+      ++i;
+    }
+    return sum;
   }
   float FurthestZ() const {
     float z = 0;

@@ -14,8 +14,10 @@ void BM_RaceFixedStep(benchmark::State& state) {
   for (auto _ : state) race.Step();
   state.counters["characters"] = characters;
   state.counters["items"] = static_cast<double>(race.ItemCount());
+  state.counters["colliders"] = static_cast<double>(race.ColliderCount());
   state.counters["dead"] = race.DeadCount();
   state.counters["furthest_z"] = race.FurthestZ();
+  state.counters["checksum"] = race.Checksum();
   state.counters["per_character"] = benchmark::Counter(static_cast<double>(state.iterations()) * characters,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -215,11 +215,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   if (nameOrPath.empty()) return nullptr;
   const size_t slash = nameOrPath.find('/');
   if (slash == std::string_view::npos) {
-    GameObject* found = nullptr;
-    ForEachActive([&](GameObject* object) {
-      if (!found && object->name_ == nameOrPath) found = object;
-    });
-    return found;
+    return FirstActive([&](GameObject* object) { return object->name_ == nameOrPath; });
   }
   const std::string_view rootName = nameOrPath.substr(0, slash);
   const std::string_view rest = nameOrPath.substr(slash + 1);
@@ -232,11 +228,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  GameObject* found = nullptr;
-  ForEachActive([&](GameObject* object) {
-    if (!found && object->tag_ == tag) found = object;
-  });
-  return found;
+  return FirstActive([&](GameObject* object) { return object->tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

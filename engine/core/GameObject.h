@@ -88,6 +88,10 @@ class GameObject final : public Object {
   // A key that sorts objects in that order: the scene's rank (the kept scene 0), then the
   // sibling indices from the root down to this object.
   std::vector<size_t> HierarchyPath() const;
+  // The same walk, ended at the first object for which found(object) is true; returns that
+  // object or null.
+  template <class Found>
+  static GameObject* FirstActive(Found&& found);
 
  private:
   friend class Component;
@@ -214,13 +218,32 @@ void GameObject::ForEachActive(Visit&& visit) {
   for (GameObject* root : LoadedRoots()) root->ForEachActiveInTree(visit);
 }
 
+template <class Found>
+GameObject* GameObject::FirstActive(Found&& found) {
+  struct Walker {
+    Found& found;
+    GameObject* Walk(GameObject* object) {
+      if (!object->activeInHierarchy_) return nullptr;
+      if (found(object)) return object;
+      for (size_t i = 0; i < object->children_.size(); ++i) {
+        if (GameObject* first = Walk(object->children_[i].get())) return first;
+      }
+      return nullptr;
+    }
+  };
+  Walker walker{found};
+  for (GameObject* root : LoadedRoots()) {
+    if (GameObject* first = walker.Walk(root)) return first;
+  }
+  return nullptr;
+}
+
 template <class T>
 T* Object::FindObjectOfType() {
-  T* found = nullptr;
-  GameObject::ForEachActive([&](GameObject* object) {
-    if (!found) found = object->GetComponent<T>();
-  });
-  return found;
+  // Stops at the first: a lookup of something near the top of the scenes (a manager kept across
+  // scenes) costs the same however many objects a race has.
+  GameObject* first = GameObject::FirstActive([](GameObject* object) { return object->GetComponent<T>() != nullptr; });
+  return first ? first->GetComponent<T>() : nullptr;
 }
 
 template <class T>

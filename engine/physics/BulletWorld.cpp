@@ -1,5 +1,7 @@
 #include "engine/physics/BulletWorld.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -113,6 +115,10 @@ BulletWorld::BulletWorld(const std::array<uint32_t, 32>& ignoredLayers)
   // out itself: a moved box must not look for its new neighbours at once (on a busy course that
   // search, at every placement of every runner, was most of a step).
   broadphase_->m_deferedcollide = true;
+  // Each step rebalances its tree of still boxes by one leaf, not by a share of the whole course:
+  // on a busy course something settles into that tree nearly every step, and rebalancing a
+  // share of it then grew with the course. Queries go by the grid, not by this tree.
+  broadphase_->m_fupdates = 0;
   world_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
   world_->setGravity(btVector3(0, 0, 0));  // each body gets its own (or none)
 }
@@ -127,11 +133,26 @@ BulletWorld::~BulletWorld() {
 void BulletWorld::Add(btCollisionObject* object, int group, int mask) {
   world_->addCollisionObject(object, group, mask);
   world_->updateSingleAabb(object);
+  grid_.Insert(object);
+}
+
+void BulletWorld::UpdateAabb(btCollisionObject* object) {
+  world_->updateSingleAabb(object);
+  grid_.Update(object);
 }
 
 void BulletWorld::AddBody(btRigidBody* body, int group, int mask) { world_->addRigidBody(body, group, mask); }
-void BulletWorld::Remove(btCollisionObject* object) { world_->removeCollisionObject(object); }
+void BulletWorld::Remove(btCollisionObject* object) {
+  grid_.Remove(object);
+  world_->removeCollisionObject(object);
+}
 void BulletWorld::RemoveBody(btRigidBody* body) { world_->removeRigidBody(body); }
+
+void BulletWorld::TidyBroadphase() {
+  broadphase_->m_deferedcollide = false;
+  broadphase_->calculateOverlappingPairs(dispatcher_.get());
+  broadphase_->m_deferedcollide = true;
+}
 
 Collider* BulletWorld::ColliderOf(const btCollisionObject* object) {
   if (!object || object->getUserIndex() != kColliderOwner) return nullptr;
@@ -141,6 +162,20 @@ Collider* BulletWorld::ColliderOf(const btCollisionObject* object) {
 Rigidbody* BulletWorld::BodyOf(const btCollisionObject* object) {
   if (!object || object->getUserIndex() != kBodyOwner) return nullptr;
   return static_cast<Rigidbody*>(object->getUserPointer());
+}
+
+std::vector<btCollisionObject*> BulletWorld::Nearby(const btVector3& min, const btVector3& max) const {
+  std::vector<const btCollisionObject*> found;
+  grid_.Query(min, max, found);
+  std::vector<btCollisionObject*> nearby;
+  nearby.reserve(found.size());
+  for (const btCollisionObject* object : found) {
+    if (ColliderOf(object)) nearby.push_back(const_cast<btCollisionObject*>(object));
+  }
+  std::sort(nearby.begin(), nearby.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+    return ColliderOf(a)->creationIndex() < ColliderOf(b)->creationIndex();
+  });
+  return nearby;
 }
 
 bool BulletWorld::Overlap(const btCollisionObject& a, const btCollisionObject& b) const {
@@ -156,9 +191,19 @@ SweepResult BulletWorld::Sweep(const btConvexShape& shape, const glm::vec3& from
   const btVector3 end = ToBullet(to);
   if ((end - start).length2() < 1e-12f) return result;
   SweepCallback callback(start, end, filter, result);
-  btTransform fromPose(btQuaternion::getIdentity(), start);
-  btTransform toPose(btQuaternion::getIdentity(), end);
-  world_->convexSweepTest(&shape, fromPose, toPose, callback, 0.0f);
+  const btTransform fromPose(btQuaternion::getIdentity(), start);
+  const btTransform toPose(btQuaternion::getIdentity(), end);
+  btVector3 min, max, endMin, endMax;
+  shape.getAabb(fromPose, min, max);
+  shape.getAabb(toPose, endMin, endMax);
+  min.setMin(endMin);
+  max.setMax(endMax);
+  for (btCollisionObject* object : Nearby(min, max)) {
+    if (callback.m_closestHitFraction == 0.0f) break;  // nothing can come nearer
+    if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+    btCollisionWorld::objectQuerySingle(&shape, fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback, 0.0f);
+  }
   if (callback.hasHit()) {
     result.hit = true;
     result.fraction = callback.m_closestHitFraction;
@@ -177,7 +222,12 @@ SweepResult BulletWorld::Sweep(const btConvexShape& shape, const glm::vec3& from
 
 std::vector<Penetration> BulletWorld::Penetrations(btCollisionObject& object, const SweepFilter& filter) const {
   PenetrationCallback callback(object, filter);
-  world_->contactTest(&object, callback);
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  for (btCollisionObject* other : Nearby(min, max)) {
+    if (other == &object || !callback.needsCollision(other->getBroadphaseHandle())) continue;
+    world_->contactPairTest(&object, other, callback);
+  }
   return std::move(callback.found);
 }
 

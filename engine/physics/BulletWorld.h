@@ -12,6 +12,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/physics/ColliderGrid.h"
+
 namespace engine {
 
 class Collider;
@@ -81,17 +83,20 @@ class BulletWorld {
   void AddBody(btRigidBody* body, int group, int mask);
   void Remove(btCollisionObject* object);
   void RemoveBody(btRigidBody* body);
-  void UpdateAabb(btCollisionObject* object) { world_->updateSingleAabb(object); }
+  void UpdateAabb(btCollisionObject* object);
   void Simulate(float seconds) { world_->stepSimulation(seconds, 0); }
   // The broad phase's own upkeep of a step (Simulate does it too): boxes that stopped moving
   // settle into its tree of still boxes, and its trees are rebalanced bit by bit, so that sweeps
-  // and box queries stay quick on a course of thousands of colliders.
-  void TidyBroadphase() { broadphase_->calculateOverlappingPairs(dispatcher_.get()); }
+  // and box queries stay quick on a course of thousands of colliders. Without rigid bodies no
+  // pair can pass the pair filter, so the search for pairs (a walk of the moving boxes' tree
+  // against the whole course, growing faster than the course) is left out of this upkeep.
+  void TidyBroadphase();
 
   static Collider* ColliderOf(const btCollisionObject* object);
   static Rigidbody* BodyOf(const btCollisionObject* object);
 
-  // Visits every collision object whose broad-phase box meets [min, max].
+  // Visits every collider's collision object whose broad-phase box meets [min, max], in the
+  // colliders' creation order.
   template <class Visit>
   void QueryAabb(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const;
   // The shapes overlap (touch or cross).
@@ -109,20 +114,17 @@ class BulletWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   PairFilter pairFilter_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  // The colliders by where they are, for the queries; the tree of the broad phase serves the
+  // rigid bodies' simulation.
+  ColliderGrid grid_;
+
+  // The colliders' objects whose broad-phase boxes meet [min, max], in creation order.
+  std::vector<btCollisionObject*> Nearby(const btVector3& min, const btVector3& max) const;
 };
 
 template <class Visit>
 void BulletWorld::QueryAabb(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const {
-  struct Callback : btBroadphaseAabbCallback {
-    Visit& visit;
-    explicit Callback(Visit& v) : visit(v) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-      visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      return true;
-    }
-  };
-  Callback callback(visit);
-  broadphase_->aabbTest(ToBullet(min), ToBullet(max), callback);
+  for (btCollisionObject* object : Nearby(ToBullet(min), ToBullet(max))) visit(object);
 }
 
 }  // namespace engine

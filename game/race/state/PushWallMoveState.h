@@ -1,21 +1,9 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "game/race/state/StraightAheadMoveState.h"
 
-#include "engine/core/Ref.h"
-#include "game/race/state/MoveStateBase.h"
-
-// Pushing the wall: faces down the course and goes straight ahead at its speed, without gravity or
-// steering; letting go of the screen pushes the character back half a unit.
-class PushWallMoveState : public MoveStateBase {
+// Pushing the wall, at "push_wall_speed".
+class PushWallMoveState : public StraightAheadMoveState {
  public:
-  PushWallMoveState(engine::CharacterController* controller, float speed);
-
-  void ChangeState() override { FaceRotation({0, 0, 0}); }
-  void Drag(glm::vec2 direction, float prec) override;
-  void Tap(bool isTap) override;
-
- private:
-  engine::Ref<engine::CharacterController> _controller;
-  float _speed;
+  using StraightAheadMoveState::StraightAheadMoveState;
 };

@@ -163,4 +163,39 @@ TEST_F(PhysicsQueriesTest, AThrownTriggerTellsTheCharacterItFliesInto) {
   EXPECT_EQ(Count("Runner enter Carrot"), 1);
 }
 
+// Queries look only near where they ask: whatever has moved, however far, and however big, is
+// still found where it is now and nowhere else, on both sides of the origin.
+TEST_F(PhysicsQueriesTest, QueriesFindCollidersWhereTheyAreNowHoweverFarTheyMovedOrWideTheyAre) {
+  auto* roamer = Ball("Roamer", {0, 0, 0}, 0.5f);
+  Box("Plain", {0, -1, 0}, {3000, 0.5f, 3000});  // wider than any query walks square by square
+  auto* wall = Box("Wall", {-4, 1, -2}, {0.2f, 4, 9});  // astride the line x = -4
+  Physics::SyncTransforms();
+  EXPECT_EQ(Names(Physics::OverlapSphere({-4.2f, 1, 2}, 0.3f)), (std::vector<std::string>{"Wall"}));
+  EXPECT_EQ(Names(Physics::OverlapSphere({-3.8f, 1, -6}, 0.3f)), (std::vector<std::string>{"Wall"}));
+  EXPECT_EQ(Names(Physics::OverlapSphere({1400, -1, -1400}, 0.5f)), (std::vector<std::string>{"Plain"}));
+
+  const struct {
+    glm::vec3 to;
+  } moves[] = {{{37.5f, 0, -81}}, {{-0.1f, 0, 0.1f}}, {{-250, 3, 999}}};
+  glm::vec3 was{0, 0, 0};
+  for (const auto& move : moves) {
+    roamer->transform()->SetPosition(move.to);
+    Step(1);
+    EXPECT_EQ(Names(Physics::OverlapSphere(move.to, 0.1f)), (std::vector<std::string>{"Roamer"})) << move.to.x;
+    EXPECT_TRUE(Physics::OverlapSphere(was, 0.1f).empty()) << move.to.x;
+    was = move.to;
+  }
+  roamer->SetEnabled(false);
+  EXPECT_TRUE(Physics::OverlapSphere(was, 0.1f).empty());
+
+  // A runner coming from the next square over is stopped by the wall, and is found beside it.
+  auto* runner = Character("Runner", {-12, 0.5f, 1});
+  runner->Move({16, 0, 0});
+  EXPECT_LT(runner->transform()->position().x, -4.0f - 0.1f - 0.5f + 1e-3f);
+  EXPECT_GT(runner->transform()->position().x, -5.0f);
+  wall->SetEnabled(false);
+  runner->Move({16, 0, 0});
+  EXPECT_GT(runner->transform()->position().x, 10.0f);
+}
+
 }  // namespace

@@ -1,16 +1,16 @@
-#include "game/race/state/TricycleMoveState.h"
+#include "game/race/state/StraightAheadMoveState.h"
 
 #include "engine/physics/CharacterController.h"
 
-TricycleMoveState::TricycleMoveState(engine::CharacterController* controller, float speed)
+StraightAheadMoveState::StraightAheadMoveState(engine::CharacterController* controller, float speed)
     : _controller(controller), _speed(speed) {}
 
-void TricycleMoveState::Drag(glm::vec2 /*direction*/, float /*prec*/) {
+void StraightAheadMoveState::Drag(glm::vec2 /*direction*/, float /*prec*/) {
   if (_controller) ForwardStep(*_controller, _speed);
 }
 
 // Letting go pushes the character back half a unit before its transition state returns it to
 // free running.
-void TricycleMoveState::Tap(bool isTap) {
+void StraightAheadMoveState::Tap(bool isTap) {
   if (!isTap && _controller) _controller->Move({0.0f, 0.0f, -0.5f});
 }
