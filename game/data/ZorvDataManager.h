@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   int MasterDownloadTimeoutSeconds;
 
   ZorvDataManager();
+  // Waits for a last good copy still being written.
+  ~ZorvDataManager() override;
+  ZorvDataManager(const ZorvDataManager&) = delete;
+  ZorvDataManager& operator=(const ZorvDataManager&) = delete;
 
   ::ZorvDataManagerModel* ZorvDataManagerModel() const { return model_; }
   ::ZorvParseManager* ZorvParseManager() const { return parser_; }
@@ -58,9 +64,14 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   // The name a damaged database was kept under when InitPlayerDAO replaced it; empty otherwise.
   const std::string& RebuiltFrom() const { return rebuiltFrom_; }
 
-  // Copies the open database to its last good copy (after a start that completed); false, with
-  // the reason logged, when the copy cannot be made (the previous copy then stays).
+  // Copies the open database to its last good copy (after a start that completed): the file is
+  // read at once, and written and flushed to the disk on a thread of its own, so the first
+  // frames do not wait for the disk. False, with the reason logged, when the database cannot be
+  // read; a failed write is logged once it has ended. Either way the previous copy stays.
   bool KeepLastGoodCopy();
+  // Waits until the copy KeepLastGoodCopy began is in place (or has failed, logged); true when
+  // the last copy begun is in place, or none was begun.
+  bool FinishLastGoodCopy();
   bool HasLastGoodCopy() const;
   // Puts the last good copy in the database's place, keeping the database aside under a new
   // name; the next InitPlayerDAO opens the copy. The name the database was kept under, or
@@ -131,6 +142,8 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   bool mastersDownloaded_ = false;
   ::DatabaseProblem databaseProblem_;
   std::string rebuiltFrom_;
+  // The copy being written, with its error text once it ends.
+  std::future<std::optional<std::string>> copyBeingWritten_;
 };
 
 template <typename T>
