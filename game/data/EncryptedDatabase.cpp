@@ -1,13 +1,16 @@
 #include "game/data/EncryptedDatabase.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "game/data/SqlCipher.h"
+#include "game/data/SqlCipherRawKey.h"
 
 namespace {
 
@@ -138,11 +141,26 @@ std::string DescribeSqliteFailure(sqlite3* handle, int resultCode) {
 }
 
 int EncryptedDatabase::OpenConnection() {
-  const std::string key = keyProvider_ ? keyProvider_() : std::string();
+  std::string key = keyProvider_ ? keyProvider_() : std::string();
   if (key.empty()) {
     // An empty key would silently give an unencrypted file.
     return Fail(SQLITE_AUTH, "no database key is available for " + path_);
   }
+  // The key derived on two cores opens the file the passphrase opens. When it does not (a file
+  // another process has just created, a library that derives otherwise), the passphrase decides.
+  std::optional<std::string> rawKey = SqlCipherRawKey::ForFile(key, path_);
+  bool opened = !rawKey;
+  int code = rawKey ? OpenWithKey(*rawKey, opened) : SQLITE_ERROR;
+  if (rawKey) OPENSSL_cleanse(rawKey->data(), rawKey->size());
+  // A file that cannot be opened at all is not retried; one the key did not read is.
+  if (code != SQLITE_OK && opened) code = OpenWithKey(key, opened);
+  OPENSSL_cleanse(key.data(), key.size());
+  if (opened) ++openCount_;
+  return code;
+}
+
+int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
+  opened = false;
   sqlite3* handle = nullptr;
   const int openCode =
       sqlite3_open_v2(path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -152,7 +170,7 @@ int EncryptedDatabase::OpenConnection() {
     sqlite3_close_v2(handle);
     return Fail(openCode, std::move(reason));
   }
-  ++openCount_;
+  opened = true;
   sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
   if (StepOnce(handle, "PRAGMA cipher_version;") != SQLITE_ROW) {
     sqlite3_close_v2(handle);
