@@ -20,6 +20,8 @@ class DataRow {
   const DbValue& operator[](std::string_view column) const;
   bool HasColumn(std::string_view column) const;
   const std::vector<DbValue>& Values() const { return values_; }
+  // Puts `value` in the cell of column number `column` (a row reused for row after row).
+  void SetValue(size_t column, DbValue value) { values_.at(column) = std::move(value); }
 
  private:
   std::shared_ptr<const std::vector<std::string>> columns_;

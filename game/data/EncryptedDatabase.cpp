@@ -37,6 +37,10 @@ const char* PrimaryCodeName(int resultCode) {
   }
 }
 
+// A connection is only ever used by the thread that holds it (the game's main thread), so it
+// needs no lock of its own: SQLite otherwise takes one around every cell a query reads.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+
 // Runs a one-row query and reports the step result (SQLITE_ROW when a row came back).
 int StepOnce(sqlite3* handle, const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -163,7 +167,7 @@ int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
   opened = false;
   sqlite3* handle = nullptr;
   const int openCode =
-      sqlite3_open_v2(path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(path_.c_str(), &handle, kOpenFlags, nullptr);
   if (openCode != SQLITE_OK) {
     std::string reason = "cannot open " + path_ + ": " +
                          (handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(openCode));
@@ -183,6 +187,9 @@ int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
     sqlite3_close_v2(handle);
     return Fail(readCode, std::move(reason));
   }
+  // Every page is decrypted once per start: the start's page check reads them all, and the
+  // player's records read after it find them still in the cache (SQLite's default holds 2 MB).
+  sqlite3_exec(handle, "PRAGMA cache_size = -65536;", nullptr, nullptr, nullptr);
   // SQLite opens a file it may not write read-only, without a word; writes then fail.
   openedReadOnly_ = sqlite3_db_readonly(handle, "main") == 1;
   handle_ = handle;

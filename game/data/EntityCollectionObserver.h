@@ -41,6 +41,7 @@ class EntityCollectionObserver : public ICacheAccessObservable {
 
   int32_t CreateIndex() const { return currentMaxIndex_ + 1; }
   void SetCache(const std::vector<T>& list) { reusableCache_ = list; }
+  void SetCache(std::vector<T>&& list) { reusableCache_ = std::move(list); }
 
   void Add(T item) {
     accessedAfterSave_ = true;

@@ -194,14 +194,21 @@ EntityCollectionObserver<T> ZorvDataManager::GetPlayerEntityCollectionObserver(c
   BaseDAO* reader = GetBaseDAO(tableName);
   std::vector<T> live;
   if (reader != nullptr) {
-    for (auto& entity : ConvertRows<T>(reader->GetAllData(), tableName)) {
-      observer.SetCurrentMaxIndex(std::max(observer.CurrentMaxIndex(), entity.Index()));
-      if (!entity.LogicallyDeleted()) live.push_back(std::move(entity));
-    }
+    // Row by row: a player's clear records can number hundreds of thousands.
+    reader->VisitAllData([&](const DataRow& row) {
+      auto entity = model_->ConvertToEntity<T>(row);
+      if (!entity) {
+        ZorvDebug::LogError("[DB Error] 初期化に失敗しました。" + tableName + "のデータを確認してください");
+        return false;
+      }
+      observer.SetCurrentMaxIndex(std::max(observer.CurrentMaxIndex(), entity->Index()));
+      if (!entity->LogicallyDeleted()) live.push_back(std::move(*entity));
+      return true;
+    });
   }
   ZorvDebug::DBLog(tableName + ": EntityList.Count=" + std::to_string(live.size()));
-  observer.SetCache(live);
   // What was read is what the table holds; a later save writes only what changes.
   observer.NoteTableHolds(live);
+  observer.SetCache(std::move(live));
   return observer;
 }
