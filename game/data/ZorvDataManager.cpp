@@ -248,6 +248,10 @@ void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/, Action onLoaded
   onMasterDataLoaded_ = std::move(onLoaded);
   if (!std::exchange(mastersDownloaded_, false)) {
     model_->InitReady();
+    // Both shipped masters in one commit: a first start pays one set of disk syncs, and a kill
+    // in between leaves neither recorded as imported, so the next start imports both again.
+    std::optional<DatabaseBatch> batch;
+    if (database_) batch.emplace(*database_);
     ImportShippedMaster(DownloadTypes::Version, "Master/version");
     ImportShippedMaster(DownloadTypes::Game, "Master/game");
   }
