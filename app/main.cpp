@@ -4,7 +4,7 @@
 #include "app/BackupRestore.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessDriver.h"
-#include "app/WindowedGame.h"
+#include "app/WindowFrontEnd.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   try {
     if (options.restoreBackup) return BackupRestore(options).Run(std::cout, std::cerr);
     if (!options.headless) {
-      if (const auto exitCode = WindowedGame(options).Run()) return *exitCode;
+      if (const auto exitCode = WindowFrontEnd(options).Run()) return *exitCode;
       // A screenshot that cannot be drawn is a failure, not a headless run.
       if (!options.screenshotPath.empty()) return 1;
     }

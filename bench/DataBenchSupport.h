@@ -16,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "game/data/BaseDAO.h"
 #include "game/data/SaveFileUtility.h"
+#include "game/data/SqlCipher.h"
 #include "game/data/ZorvDataManager.h"
 
 class BenchDataFolder {
@@ -60,8 +61,9 @@ inline int RunDataStart(const std::filesystem::path& folder, ConnectionPolicy po
   return manager->Database()->OpenCount();
 }
 
-// The yardstick of the data benchmarks: open, key, first read (the key derivation) and close of
-// an existing database.
+// The yardstick of the data benchmarks: SQLCipher's own open, key with the passphrase, first
+// read (the key derivation, on one core) and close of an existing database. The game's own
+// open derives the same key on two cores; BM_GameDatabaseOpen measures that.
 inline void BM_SqlCipherOpenAndKey(benchmark::State& state) {
   BenchDataFolder folder;
   const std::string path = (folder.Path() / "tmp.png").string();
@@ -74,8 +76,31 @@ inline void BM_SqlCipherOpenAndKey(benchmark::State& state) {
     dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
   }
   for (auto _ : state) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
+    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      state.SkipWithError("the database does not open with the key");
+    }
+    sqlite3_close_v2(handle);
+  }
+}
+
+// The game's open of the same database: the key derived on two cores, then the same first read.
+inline void BM_GameDatabaseOpen(benchmark::State& state) {
+  BenchDataFolder folder;
+  const std::string path = (folder.Path() / "tmp.png").string();
+  const std::string key =
+      SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
+  {
     EncryptedDatabase database(path, [key] { return key; });
-    benchmark::DoNotOptimize(database.Acquire());
+    BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
+    dao.SetTableName("sample");
+    dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
+  }
+  for (auto _ : state) {
+    EncryptedDatabase database(path, [key] { return key; });
+    if (database.Acquire() != SQLITE_OK) state.SkipWithError("the database does not open with the key");
     database.Reset();
   }
 }

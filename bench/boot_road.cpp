@@ -1,7 +1,8 @@
 // The whole boot road, headless, from process start to the first frame of the race scene:
 // `plimbo --headless --until-scene InGame` is started as a child process on a fresh data folder
 // (first start: key file copied, database created, masters imported, default skins given) and on
-// a folder that has booted once (second start). The clock runs from the spawn to the arrival of
+// a folder that has booted once (second start), also with 10,000 and 100,000 clear records in
+// it. The clock runs from the spawn to the arrival of
 // the child's "first_frame" line. The data layer's share is the wall time, as the child reports
 // it, from the boot's first step to the end of the master load (key file, database, player
 // tables, master import, caches).
@@ -123,17 +124,56 @@ void BM_BootSecondStart(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootSecondStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A folder that has booted once, holding `records` clear records besides.
+std::filesystem::path FolderWithClearRecords(int records) {
+  const auto folder = FreshFolder();
+  Boot(folder);
+  engine::Runtime runtime;
+  ZorvDataManager* manager = nullptr;
+  if (RunDataStart(folder, ConnectionPolicy::KeepOpen, &manager, &runtime) < 0) {
+    throw std::runtime_error("the data layer cannot open " + folder.string());
+  }
+  auto& clears = manager->ZorvDataManagerModel()->PlayerClearStageList;
+  for (int i = 0; i < records; ++i) {
+    PlayerClearStageEntity clear;
+    clear.Id = clears.CreateIndex();
+    clear.OrderId = clear.Id;
+    clear.StageId = 1 + i % 20;
+    clear.ItemCount = 30 + i % 50;
+    clear.ClearTime = 20 + i % 40;
+    clears.Add(clear);
+  }
+  if (manager->ZorvDataManagerModel()->SavePlayerStageData() != 0) throw std::runtime_error("the records were not saved");
+  return folder;
+}
+
+void BM_BootSecondStartWithClearRecords(benchmark::State& state) {
+  const auto folder = FolderWithClearRecords(static_cast<int>(state.range(0)));
+  Measure(state, [&folder] { return folder; });
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BootSecondStartWithClearRecords)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The boots as multiples of one open-and-key of the same run.
 void PrintSummary(const TimesReporter& times) {
   const double open = times.Find("BM_SqlCipherOpenAndKey");
   if (open <= 0) return;
-  for (const char* boot : {"BM_BootFreshInstall", "BM_BootSecondStart"}) {
+  for (const char* boot : {"BM_BootFreshInstall", "BM_BootSecondStart/", "BM_BootSecondStartWithClearRecords/10000",
+                           "BM_BootSecondStartWithClearRecords/100000"}) {
     if (const double ms = times.Find(boot); ms > 0) {
       std::printf("%s: %.1f ms = %.2fx one open-and-key (%.1f ms)\n", boot, ms, ms / open, open);
     }
   }
+  const double none = times.Find("BM_BootSecondStart/");
+  const double most = times.Find("BM_BootSecondStartWithClearRecords/100000");
+  if (none > 0 && most > 0) std::printf("Second start with 100,000 clear records / with none = %.2fx\n", most / none);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 namespace {
 
 BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GameDatabaseOpen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_FreshInstallDataStart(benchmark::State& state) {
   const auto policy = state.range(0) == 0 ? ConnectionPolicy::KeepOpen : ConnectionPolicy::OpenPerOperation;
@@ -94,6 +95,9 @@ void PrintSummary(const TimesReporter& times) {
               perOperation);
   std::printf("  per operation / one connection = %.1fx (target: at least 40x)\n", perOperation / shared);
   std::printf("  one connection / one open-and-key = %.2fx (target: at most 2x of %.1f ms)\n", shared / open, open);
+  if (const double game = times.Find("BM_GameDatabaseOpen"); game > 0) {
+    std::printf("The game's database open (key derived on two cores) / one open-and-key = %.2fx\n", game / open);
+  }
   const double second = times.Find("BM_SecondDataStart");
   const double second10000 = times.Find("BM_SecondStartWith10000ClearRecords");
   if (second > 0) std::printf("Second data start / one open-and-key = %.2fx\n", second / open);

@@ -10,3 +10,6 @@ set(PLIMBO_CJK_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEP
 plimbo_module(render DIR render
   DEPS engine SDL2::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB glm::glm)
 target_compile_definitions(render PUBLIC PLIMBO_CJK_FONT="${PLIMBO_CJK_FONT}")
+# The renderer's objects also go into the window module, a shared object.
+set_target_properties(render PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set(PLIMBO_WINDOW_LIBRARIES SDL2::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB)

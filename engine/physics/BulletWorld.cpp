@@ -101,8 +101,22 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBr
   return blocker < 0 || (ownerA->layer() != blocker && ownerB->layer() != blocker);
 }
 
+namespace {
+
+// Bullet's own pools hold 4,096 contacts and 4,096 pair algorithms and are written through when
+// the world is made: megabytes of fresh pages at the start of every race. A course keeps far
+// fewer pairs alive; past the pools Bullet allocates one by one.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld(const std::array<uint32_t, 32>& ignoredLayers)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

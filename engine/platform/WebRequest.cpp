@@ -11,6 +11,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/WebRequestWorker.h"
 
 namespace engine {
@@ -135,6 +136,11 @@ WebRequest::Outcome WebRequest::ReadPackageFile() const {
 }
 
 void WebRequest::SendOverHttp() {
+  if (CurlLibrary::Get() == nullptr) {
+    DeliverOnMainThread(
+        {Result::ConnectionError, 0, {}, "the network library cannot be loaded: " + CurlLibrary::LoadError()});
+    return;
+  }
   WebRequestWorker::Job job;
   job.url = url_;
   job.timeoutSeconds = timeout_;

@@ -1,6 +1,6 @@
 #include "engine/platform/WebRequestWorker.h"
 
-#include <curl/curl.h>
+#include "engine/platform/CurlLibrary.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,6 +21,9 @@ struct WebRequestWorker::Transfer {
 namespace {
 
 constexpr long kMaxRedirects = 32;
+
+// Only a worker made once the library has loaded runs any of this.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 constexpr int kIdleWaitMilliseconds = 200;
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
@@ -40,15 +43,15 @@ size_t KeepStatusLine(char* data, size_t size, size_t count, void* user) {
 }
 
 void ConfigureEasy(CURL* easy, const std::string& url, int timeoutSeconds) {
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "PlimboYard");
-  if (timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+  Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+  Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  Curl().easy_setopt(easy, CURLOPT_USERAGENT, "PlimboYard");
+  if (timeoutSeconds > 0) Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
 }
 
 WebTransferOutcome OutcomeOf(CURLcode code, long status, std::string body, const std::string& statusLine,
@@ -73,7 +76,7 @@ WebTransferOutcome OutcomeOf(CURLcode code, long status, std::string body, const
   if (code == CURLE_OPERATION_TIMEDOUT) {
     outcome.error = "timeout";
   } else {
-    outcome.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+    outcome.error = errorBuffer[0] != '\0' ? errorBuffer : Curl().easy_strerror(code);
   }
   return outcome;
 }
@@ -90,27 +93,31 @@ WebRequestWorker::WebRequestWorker() {
   // them older, so they are destroyed after it.
   MainThread::HasPending();
   Log::ConsoleEnabled();
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
+  // Without the library the worker stays idle and refuses every job.
+  if (CurlLibrary::Get() == nullptr) return;
+  Curl().global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = Curl().multi_init();
   thread_ = std::thread([this] { Run(); });
 }
 
 WebRequestWorker::~WebRequestWorker() {
   Shutdown();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_ != nullptr) Curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 bool WebRequestWorker::Start(Job job) {
   {
     std::lock_guard lock(mutex_);
-    if (stopping_) return false;
+    if (stopping_ || multi_ == nullptr) return false;
     incoming_.push_back(std::move(job));
   }
   Wake();
   return true;
 }
 
-void WebRequestWorker::Wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+void WebRequestWorker::Wake() {
+  if (multi_ != nullptr) Curl().multi_wakeup(static_cast<CURLM*>(multi_));
+}
 
 void WebRequestWorker::Shutdown() {
   {
@@ -131,13 +138,13 @@ void WebRequestWorker::Run() {
     TakeNewJobs();
     FinishAbortedTransfers();
     int stillRunning = 0;
-    curl_multi_perform(multi, &stillRunning);
+    Curl().multi_perform(multi, &stillRunning);
     FinishDoneTransfers();
-    curl_multi_poll(multi, nullptr, 0, kIdleWaitMilliseconds, nullptr);
+    Curl().multi_poll(multi, nullptr, 0, kIdleWaitMilliseconds, nullptr);
   }
   for (auto& transfer : running_) {
-    curl_multi_remove_handle(multi, transfer->easy);
-    curl_easy_cleanup(transfer->easy);
+    Curl().multi_remove_handle(multi, transfer->easy);
+    Curl().easy_cleanup(transfer->easy);
   }
   running_.clear();
 }
@@ -151,27 +158,27 @@ void WebRequestWorker::TakeNewJobs() {
   for (auto& job : jobs) {
     auto transfer = std::make_unique<Transfer>();
     transfer->job = std::move(job);
-    transfer->easy = curl_easy_init();
+    transfer->easy = Curl().easy_init();
     ConfigureEasy(transfer->easy, transfer->job.url, transfer->job.timeoutSeconds);
-    curl_easy_setopt(transfer->easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(transfer->easy, CURLOPT_WRITEDATA, &transfer->body);
-    curl_easy_setopt(transfer->easy, CURLOPT_HEADERFUNCTION, KeepStatusLine);
-    curl_easy_setopt(transfer->easy, CURLOPT_HEADERDATA, &transfer->statusLine);
-    curl_easy_setopt(transfer->easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(transfer->easy, CURLOPT_PRIVATE, transfer.get());
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    Curl().easy_setopt(transfer->easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    Curl().easy_setopt(transfer->easy, CURLOPT_WRITEDATA, &transfer->body);
+    Curl().easy_setopt(transfer->easy, CURLOPT_HEADERFUNCTION, KeepStatusLine);
+    Curl().easy_setopt(transfer->easy, CURLOPT_HEADERDATA, &transfer->statusLine);
+    Curl().easy_setopt(transfer->easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    Curl().easy_setopt(transfer->easy, CURLOPT_PRIVATE, transfer.get());
+    Curl().multi_add_handle(static_cast<CURLM*>(multi_), transfer->easy);
     running_.push_back(std::move(transfer));
   }
 }
 
 void WebRequestWorker::FinishDoneTransfers() {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+  while (CURLMsg* message = Curl().multi_info_read(static_cast<CURLM*>(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     long status = 0;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
     const CURLcode code = message->data.result;
     Finish(*transfer, OutcomeOf(code, status, std::move(transfer->body), transfer->statusLine, transfer->errorBuffer));
   }
@@ -191,8 +198,8 @@ void WebRequestWorker::FinishAbortedTransfers() {
 }
 
 void WebRequestWorker::Finish(Transfer& transfer, WebTransferOutcome outcome) {
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
-  curl_easy_cleanup(transfer.easy);
+  Curl().multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
+  Curl().easy_cleanup(transfer.easy);
   auto done = std::move(transfer.job.done);
   std::erase_if(running_, [&transfer](const auto& t) { return t.get() == &transfer; });
   if (done) done(std::move(outcome));

@@ -18,6 +18,15 @@ DataTable BaseDAO::GetDataById(const std::string& id) {
   return ExecuteQuery("SELECT * FROM " + TableName() + " WHERE id = " + id + ";");
 }
 
+void BaseDAO::VisitAllData(const std::function<bool(const DataRow&)>& visit) {
+  if (SQLiteOpen() != SQLITE_OK) return;
+  {
+    SqlStatement statement;
+    if (Prepare("SELECT * FROM " + TableName() + ";", statement) == SQLITE_OK) statement.VisitAll(visit);
+  }
+  SQLiteClose();
+}
+
 DataTable BaseDAO::GetAllData() { return ExecuteQuery("SELECT * FROM " + TableName() + ";"); }
 
 bool BaseDAO::DropTable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/data/AbstructDAO.h"
@@ -15,6 +16,9 @@ class BaseDAO : public AbstructDAO {
   DataTable ExecuteQuery(const std::string& query);
   DataTable GetDataById(const std::string& id);
   DataTable GetAllData();
+  // Calls `visit` with each row of TableName in turn (one row object, refilled), until it
+  // returns false; nothing is called on a failure. For tables too large to hold twice.
+  void VisitAllData(const std::function<bool(const DataRow&)>& visit);
   // Drops TableName if it exists; true when it was dropped.
   bool DropTable();
 };

@@ -18,8 +18,16 @@ class DataRow {
 
   // The cell under `column`; a NULL value both for a NULL cell and for a column the row lacks.
   const DbValue& operator[](std::string_view column) const;
+  // The same, looking first at column number `expected`, where a query of the table's own
+  // column order has it.
+  const DbValue& At(size_t expected, std::string_view column) const {
+    if (expected < columns_->size() && (*columns_)[expected] == column) return values_[expected];
+    return (*this)[column];
+  }
   bool HasColumn(std::string_view column) const;
   const std::vector<DbValue>& Values() const { return values_; }
+  // Puts `value` in the cell of column number `column` (a row reused for row after row).
+  void SetValue(size_t column, DbValue value) { values_.at(column) = std::move(value); }
 
  private:
   std::shared_ptr<const std::vector<std::string>> columns_;

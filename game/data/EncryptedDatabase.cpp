@@ -1,13 +1,16 @@
 #include "game/data/EncryptedDatabase.h"
 
 #include <fcntl.h>
+#include <openssl/crypto.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "game/data/SqlCipher.h"
+#include "game/data/SqlCipherRawKey.h"
 
 namespace {
 
@@ -33,6 +36,10 @@ const char* PrimaryCodeName(int resultCode) {
     default: return "SQLite code";
   }
 }
+
+// A connection is only ever used by the thread that holds it (the game's main thread), so it
+// needs no lock of its own: SQLite otherwise takes one around every cell a query reads.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 
 // Runs a one-row query and reports the step result (SQLITE_ROW when a row came back).
 int StepOnce(sqlite3* handle, const char* sql) {
@@ -138,21 +145,36 @@ std::string DescribeSqliteFailure(sqlite3* handle, int resultCode) {
 }
 
 int EncryptedDatabase::OpenConnection() {
-  const std::string key = keyProvider_ ? keyProvider_() : std::string();
+  std::string key = keyProvider_ ? keyProvider_() : std::string();
   if (key.empty()) {
     // An empty key would silently give an unencrypted file.
     return Fail(SQLITE_AUTH, "no database key is available for " + path_);
   }
+  // The key derived on two cores opens the file the passphrase opens. When it does not (a file
+  // another process has just created, a library that derives otherwise), the passphrase decides.
+  std::optional<std::string> rawKey = SqlCipherRawKey::ForFile(key, path_);
+  bool opened = !rawKey;
+  int code = rawKey ? OpenWithKey(*rawKey, opened) : SQLITE_ERROR;
+  if (rawKey) OPENSSL_cleanse(rawKey->data(), rawKey->size());
+  // A file that cannot be opened at all is not retried; one the key did not read is.
+  if (code != SQLITE_OK && opened) code = OpenWithKey(key, opened);
+  OPENSSL_cleanse(key.data(), key.size());
+  if (opened) ++openCount_;
+  return code;
+}
+
+int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
+  opened = false;
   sqlite3* handle = nullptr;
   const int openCode =
-      sqlite3_open_v2(path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(path_.c_str(), &handle, kOpenFlags, nullptr);
   if (openCode != SQLITE_OK) {
     std::string reason = "cannot open " + path_ + ": " +
                          (handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(openCode));
     sqlite3_close_v2(handle);
     return Fail(openCode, std::move(reason));
   }
-  ++openCount_;
+  opened = true;
   sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
   if (StepOnce(handle, "PRAGMA cipher_version;") != SQLITE_ROW) {
     sqlite3_close_v2(handle);
@@ -165,6 +187,9 @@ int EncryptedDatabase::OpenConnection() {
     sqlite3_close_v2(handle);
     return Fail(readCode, std::move(reason));
   }
+  // Every page is decrypted once per start: the start's page check reads them all, and the
+  // player's records read after it find them still in the cache (SQLite's default holds 2 MB).
+  sqlite3_exec(handle, "PRAGMA cache_size = -65536;", nullptr, nullptr, nullptr);
   // SQLite opens a file it may not write read-only, without a word; writes then fail.
   openedReadOnly_ = sqlite3_db_readonly(handle, "main") == 1;
   handle_ = handle;

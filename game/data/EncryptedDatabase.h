@@ -76,6 +76,9 @@ class EncryptedDatabase {
 
  private:
   int OpenConnection();
+  // Opens and keys a connection with `key` (a passphrase or a raw key) and reads it once;
+  // `opened` tells whether the file itself could be opened.
+  int OpenWithKey(const std::string& key, bool& opened);
   int Fail(int code, std::string reason);
   bool CanOpenForWriting() const;
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "game/data/EntityRowConverter.h"
 #include "game/data/ICacheAccessObservable.h"
+#include "game/data/SlotsById.h"
 #include "game/util/ZorvDebug.h"
 
 // Holds the cached rows of a multi-row player table. Touching the live list marks it, so a
@@ -41,6 +41,7 @@ class EntityCollectionObserver : public ICacheAccessObservable {
 
   int32_t CreateIndex() const { return currentMaxIndex_ + 1; }
   void SetCache(const std::vector<T>& list) { reusableCache_ = list; }
+  void SetCache(std::vector<T>&& list) { reusableCache_ = std::move(list); }
 
   void Add(T item) {
     accessedAfterSave_ = true;
@@ -141,26 +142,26 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   // These records are in the table now, as they are.
   void NoteSaved(const std::vector<T>& records) {
     for (const T& record : records) {
-      const auto [at, added] = savedAt_.try_emplace(record.Index(), saved_.size());
+      const auto [at, added] = savedAt_.TryEmplace(record.Index(), saved_.size());
       if (added) {
         saved_.push_back(record);
       } else {
-        saved_[at->second] = record;
+        saved_[at] = record;
       }
     }
   }
   // The table holds exactly these records.
   void NoteTableHolds(const std::vector<T>& records) {
     saved_.clear();
-    savedAt_.clear();
+    savedAt_.Clear();
     saved_.reserve(records.size());
-    savedAt_.reserve(records.size());
+    savedAt_.Reserve(records.size());
     NoteSaved(records);
   }
   // Nothing is known to be in the table any more: the next save writes every record.
   void ForgetSaved() {
     saved_.clear();
-    savedAt_.clear();
+    savedAt_.Clear();
     accessedAfterSave_ = true;
   }
 
@@ -175,12 +176,12 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   // What the table is known to hold, mostly in the order of the records (live, then deleted),
   // so a save finds each one where it looks first; by id otherwise.
   std::vector<T> saved_;
-  std::unordered_map<int32_t, size_t> savedAt_;
+  SlotsById savedAt_;
 
   const T* SavedRecord(size_t position, int32_t id) const {
     if (position < saved_.size() && saved_[position].Index() == id) return &saved_[position];
-    const auto found = savedAt_.find(id);
-    return found == savedAt_.end() ? nullptr : &saved_[found->second];
+    const auto found = savedAt_.Find(id);
+    return found ? &saved_[*found] : nullptr;
   }
   bool accessedAfterSave_ = false;
 };

@@ -16,8 +16,9 @@ class EntityRowConverter {
   template <typename T>
   static std::optional<T> Read(const DataRow& row, std::string& error) {
     T entity;
+    size_t position = 0;
     for (const auto& column : T::Columns()) {
-      const DbValue& cell = row[column.Name];
+      const DbValue& cell = row.At(position++, column.Name);
       const bool ok = std::visit([&](auto member) { return ReadCell(cell, entity.*member, error); }, column.Member);
       if (!ok) {
         error = std::string("column ") + column.Name + ": " + error;

@@ -2,41 +2,75 @@
 
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "engine/platform/AtomicFile.h"
 #include "game/data/DatabaseFiles.h"
 #include "game/data/DatabaseHealth.h"
 #include "game/data/SqlCipher.h"
 
+namespace {
+
+// Readable by the player only, like the database it copies.
+std::optional<std::string> WriteWholeFile(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return "cannot create " + path + ": " + std::strerror(errno);
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      return "cannot write " + path + ": " + reason;
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) return "cannot write " + path + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> LastGoodCopy::Keep(EncryptedDatabase& source) {
+  std::string bytes;
+  if (auto failure = Snapshot(source, bytes)) return failure;
+  return Write(source.Path(), bytes);
+}
+
+std::optional<std::string> LastGoodCopy::Snapshot(EncryptedDatabase& source, std::string& bytes) {
   if (source.InBatch()) return std::string("the database is inside a transaction");
-  const int code = source.Acquire();
-  if (code != SQLITE_OK) return "the database does not open: " + source.LastError();
-  const std::string work = WorkFileFor(source.Path());
-  // What a killed copy left behind; its journal would otherwise be replayed into the new copy.
-  DatabaseFiles::RemoveWithJournal(work);
-  auto failure = BackUpInto(source, work);
-  if (!failure) failure = DatabaseFiles::Publish(work, PathFor(source.Path()));
-  if (failure) DatabaseFiles::RemoveWithJournal(work);
+  if (source.Acquire() != SQLITE_OK) return "the database does not open: " + source.LastError();
+  // A read transaction holds the file's shared lock: no connection of this or another process
+  // writes it while it is read, and a hot journal has been rolled back before.
+  std::optional<std::string> failure;
+  if (sqlite3_exec(source.Handle(), "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) !=
+      SQLITE_OK) {
+    failure = "the database cannot be read: " + std::string(sqlite3_errmsg(source.Handle()));
+  } else if (auto read = engine::AtomicFile::Read(source.Path())) {
+    bytes = std::move(*read);
+  } else {
+    failure = "the database file " + source.Path() + " cannot be read";
+  }
+  sqlite3_exec(source.Handle(), "COMMIT;", nullptr, nullptr, nullptr);
   source.Release();
   return failure;
 }
 
-std::optional<std::string> LastGoodCopy::BackUpInto(EncryptedDatabase& source, const std::string& path) {
-  EncryptedDatabase copy(path, source.Keys());
-  if (copy.Acquire() != SQLITE_OK) return "the copy " + path + " cannot be made: " + copy.LastError();
-  // The finished copy is flushed and renamed into place as a whole, so it needs neither a
-  // journal of its own nor SQLite's syncs on the way.
-  sqlite3_exec(copy.Handle(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
-  sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source.Handle(), "main");
-  if (backup == nullptr) return "the copy cannot start: " + std::string(sqlite3_errmsg(copy.Handle()));
-  const int step = sqlite3_backup_step(backup, -1);
-  const int finish = sqlite3_backup_finish(backup);
-  if (step != SQLITE_DONE || finish != SQLITE_OK) {
-    return "the copy into " + path + " failed: " + std::string(sqlite3_errstr(step != SQLITE_DONE ? step : finish));
-  }
-  return std::nullopt;
+std::optional<std::string> LastGoodCopy::Write(const std::string& databasePath, const std::string& bytes) {
+  const std::string work = WorkFileFor(databasePath);
+  // What a killed copy left behind.
+  DatabaseFiles::RemoveWithJournal(work);
+  auto failure = WriteWholeFile(work, bytes);
+  if (!failure) failure = DatabaseFiles::Publish(work, PathFor(databasePath));
+  if (failure) DatabaseFiles::RemoveWithJournal(work);
+  return failure;
 }
 
 bool LastGoodCopy::Exists(const std::string& databasePath) { return DatabaseFiles::Exists(PathFor(databasePath)); }

@@ -70,4 +70,17 @@ void SqlStatement::ReadAll(DataTable& table) {
   }
 }
 
+int SqlStatement::VisitAll(const std::function<bool(const DataRow&)>& visit) {
+  const int columns = ColumnCount();
+  auto names = std::make_shared<std::vector<std::string>>();
+  for (int c = 0; c < columns; ++c) names->push_back(ColumnName(c));
+  DataRow row(std::move(names), std::vector<DbValue>(static_cast<size_t>(columns)));
+  int code = SQLITE_ROW;
+  while ((code = Step()) == SQLITE_ROW) {
+    for (int c = 0; c < columns; ++c) row.SetValue(static_cast<size_t>(c), ColumnValue(c));
+    if (!visit(row)) break;
+  }
+  return code;
+}
+
 bool IsStepSuccess(int code) { return code == SQLITE_ROW || code == SQLITE_DONE; }

@@ -6,6 +6,8 @@
 
 #include "game/data/DataTable.h"
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -37,6 +39,9 @@ class SqlStatement {
 
   // Reads every remaining result row into `table`, its column names first.
   void ReadAll(DataTable& table);
+  // Calls `visit` with each result row in turn, in one row object refilled for every row, until
+  // it returns false; the step code that ended the rows (SQLITE_DONE when all were read).
+  int VisitAll(const std::function<bool(const DataRow&)>& visit);
 
  private:
   sqlite3_stmt* statement_ = nullptr;

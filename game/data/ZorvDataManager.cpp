@@ -53,6 +53,8 @@ std::optional<StageContentEntity> ReadStageContent(const nlohmann::json& record)
 
 ZorvDataManager::ZorvDataManager() : MasterDownloadTimeoutSeconds(GlobalParameter::TimeOutSeconds) {}
 
+ZorvDataManager::~ZorvDataManager() { FinishLastGoodCopy(); }
+
 void ZorvDataManager::Awake() {
   ZorvSingletonComponent<ZorvDataManager>::Awake();
   if (IsDontDestroy && instance.get() != this) return;
@@ -90,6 +92,11 @@ engine::Routine ZorvDataManager::CopyDataFile() {
     co_return;
   }
   const auto target = std::filesystem::path(PersistentDataPath) / std::string(SaveFileUtility::KeyFileName);
+  // From the second start on the copy is already there: rewriting it would cost a disk sync.
+  if (engine::AtomicFile::Read(target) == request->text()) {
+    dataFileCopied_ = true;
+    co_return;
+  }
   if (const auto failure = engine::AtomicFile::Write(target, request->text())) {
     ZorvDebug::LogError("the key file cannot be written to " + target.string() + ": " + *failure);
     co_return;
@@ -170,18 +177,36 @@ bool ZorvDataManager::CheckDatabaseAtOpen() {
 
 bool ZorvDataManager::KeepLastGoodCopy() {
   if (!database_) return false;
-  if (const auto failure = LastGoodCopy::Keep(*database_)) {
+  FinishLastGoodCopy();
+  std::string bytes;
+  if (const auto failure = LastGoodCopy::Snapshot(*database_, bytes)) {
     ZorvDebug::LogError("[DB Error] the last good copy of the progress was not kept (" + *failure +
                         "); the previous copy stays");
     return false;
   }
-  ZorvDebug::DBLog("the last good copy of the progress is kept in " + LastGoodCopy::PathFor(database_->Path()));
+  copyBeingWritten_ = std::async(std::launch::async, [path = database_->Path(), bytes = std::move(bytes)] {
+    return LastGoodCopy::Write(path, bytes);
+  });
+  return true;
+}
+
+bool ZorvDataManager::FinishLastGoodCopy() {
+  if (!copyBeingWritten_.valid()) return true;
+  const auto failure = copyBeingWritten_.get();
+  const std::string copy = LastGoodCopy::PathFor(DatabasePath());
+  if (failure) {
+    ZorvDebug::LogError("[DB Error] the last good copy of the progress was not kept (" + *failure +
+                        "); the previous copy stays");
+    return false;
+  }
+  ZorvDebug::DBLog("the last good copy of the progress is kept in " + copy);
   return true;
 }
 
 bool ZorvDataManager::HasLastGoodCopy() const { return LastGoodCopy::Exists(DatabasePath()); }
 
 std::optional<std::string> ZorvDataManager::RestoreLastGoodCopy(std::string& error) {
+  FinishLastGoodCopy();
   // The next InitPlayerDAO opens the restored file on a new connection.
   if (database_) database_->Reset();
   const auto aside = LastGoodCopy::Restore(DatabasePath(), DatabaseKeys(), error);
@@ -223,6 +248,10 @@ void ZorvDataManager::LoadMasterData(const Action& /*failedCB*/, Action onLoaded
   onMasterDataLoaded_ = std::move(onLoaded);
   if (!std::exchange(mastersDownloaded_, false)) {
     model_->InitReady();
+    // Both shipped masters in one commit: a first start pays one set of disk syncs, and a kill
+    // in between leaves neither recorded as imported, so the next start imports both again.
+    std::optional<DatabaseBatch> batch;
+    if (database_) batch.emplace(*database_);
     ImportShippedMaster(DownloadTypes::Version, "Master/version");
     ImportShippedMaster(DownloadTypes::Game, "Master/game");
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   int MasterDownloadTimeoutSeconds;
 
   ZorvDataManager();
+  // Waits for a last good copy still being written.
+  ~ZorvDataManager() override;
+  ZorvDataManager(const ZorvDataManager&) = delete;
+  ZorvDataManager& operator=(const ZorvDataManager&) = delete;
 
   ::ZorvDataManagerModel* ZorvDataManagerModel() const { return model_; }
   ::ZorvParseManager* ZorvParseManager() const { return parser_; }
@@ -58,9 +64,14 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   // The name a damaged database was kept under when InitPlayerDAO replaced it; empty otherwise.
   const std::string& RebuiltFrom() const { return rebuiltFrom_; }
 
-  // Copies the open database to its last good copy (after a start that completed); false, with
-  // the reason logged, when the copy cannot be made (the previous copy then stays).
+  // Copies the open database to its last good copy (after a start that completed): the file is
+  // read at once, and written and flushed to the disk on a thread of its own, so the first
+  // frames do not wait for the disk. False, with the reason logged, when the database cannot be
+  // read; a failed write is logged once it has ended. Either way the previous copy stays.
   bool KeepLastGoodCopy();
+  // Waits until the copy KeepLastGoodCopy began is in place (or has failed, logged); true when
+  // the last copy begun is in place, or none was begun.
+  bool FinishLastGoodCopy();
   bool HasLastGoodCopy() const;
   // Puts the last good copy in the database's place, keeping the database aside under a new
   // name; the next InitPlayerDAO opens the copy. The name the database was kept under, or
@@ -131,6 +142,8 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   bool mastersDownloaded_ = false;
   ::DatabaseProblem databaseProblem_;
   std::string rebuiltFrom_;
+  // The copy being written, with its error text once it ends.
+  std::future<std::optional<std::string>> copyBeingWritten_;
 };
 
 template <typename T>
@@ -181,14 +194,21 @@ EntityCollectionObserver<T> ZorvDataManager::GetPlayerEntityCollectionObserver(c
   BaseDAO* reader = GetBaseDAO(tableName);
   std::vector<T> live;
   if (reader != nullptr) {
-    for (auto& entity : ConvertRows<T>(reader->GetAllData(), tableName)) {
-      observer.SetCurrentMaxIndex(std::max(observer.CurrentMaxIndex(), entity.Index()));
-      if (!entity.LogicallyDeleted()) live.push_back(std::move(entity));
-    }
+    // Row by row: a player's clear records can number hundreds of thousands.
+    reader->VisitAllData([&](const DataRow& row) {
+      auto entity = model_->ConvertToEntity<T>(row);
+      if (!entity) {
+        ZorvDebug::LogError("[DB Error] 初期化に失敗しました。" + tableName + "のデータを確認してください");
+        return false;
+      }
+      observer.SetCurrentMaxIndex(std::max(observer.CurrentMaxIndex(), entity->Index()));
+      if (!entity->LogicallyDeleted()) live.push_back(std::move(*entity));
+      return true;
+    });
   }
   ZorvDebug::DBLog(tableName + ": EntityList.Count=" + std::to_string(live.size()));
-  observer.SetCache(live);
   // What was read is what the table holds; a later save writes only what changes.
   observer.NoteTableHolds(live);
+  observer.SetCache(std::move(live));
   return observer;
 }

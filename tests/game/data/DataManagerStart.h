@@ -27,15 +27,20 @@ class DataManagerStart {
   ZorvDataManagerModel& Model() { return *manager_->ZorvDataManagerModel(); }
 
   bool Boot() {
+    if (!OpenPlayerTables()) return false;
+    manager_->LoadMasterData({});
+    return true;
+  }
+
+  // The start up to the masters: key file and player tables.
+  bool OpenPlayerTables() {
     manager_->StartRoutine(manager_->CopyDataFile());
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!manager_->IsDataFileCopyFinished() && std::chrono::steady_clock::now() < end) {
       runtime_.Step(1.0 / 60.0);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (!manager_->InitPlayerDAO()) return false;
-    manager_->LoadMasterData({});
-    return true;
+    return manager_->InitPlayerDAO();
   }
 
  private:

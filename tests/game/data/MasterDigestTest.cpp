@@ -181,3 +181,30 @@ TEST_F(MasterDigestTest, AMasterCannotReplaceTheImportRecord) {
   auto start = Start(master.dump());
   EXPECT_TRUE(log_.Contains("master table Master_Digest was not imported (a master may not replace the import record)"));
 }
+
+// A first start imports both shipped masters in one commit; when that commit does not go in,
+// neither master is recorded as imported, and the next start imports both.
+TEST_F(MasterDigestTest, BothShippedMastersGoInOneCommitAndOneThatFailsLeavesNeitherRecorded) {
+  {
+    DataManagerStart first(data_.path());
+    ASSERT_TRUE(first.OpenPlayerTables());
+    EncryptedDatabase& database = *first.Manager().Database();
+    ASSERT_EQ(database.Acquire(), SQLITE_OK);
+    int commits = 0;
+    // A commit hook that answers non-zero turns the commit into a rollback.
+    sqlite3_commit_hook(
+        database.Handle(), [](void* count) { return ++*static_cast<int*>(count); }, &commits);
+    first.Manager().LoadMasterData({});
+    sqlite3_commit_hook(database.Handle(), nullptr, nullptr);
+    database.Release();
+    EXPECT_EQ(commits, 1);
+    // Nothing of the import is in, not even the table of its records.
+    EXPECT_EQ(Query(first, std::string("SELECT count(*) FROM sqlite_master WHERE name = '") + MasterDigest::TableName +
+                               "';"),
+              0);
+  }
+  auto second = Start();
+  EXPECT_EQ(Query(*second, std::string("SELECT count(*) FROM ") + MasterDigest::TableName + ";"), 2);
+  EXPECT_GT(second->Model().VersionEntity.GameVersion, 0);
+  EXPECT_GT(second->Model().StageList.size(), 0u);
+}

@@ -1,6 +1,4 @@
-#include "app/WindowFrameCapture.h"
-
-#if PLIMBO_HAS_WINDOW
+#include "app/window/WindowFrameCapture.h"
 
 #include <utility>
 
@@ -9,5 +7,3 @@
 void WindowFrameCapture::CaptureNextFrame(const std::string& file, Done done) {
   window_.CaptureNextFrame(file, std::move(done));
 }
-
-#endif

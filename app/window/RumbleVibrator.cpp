@@ -1,6 +1,4 @@
-#include "app/RumbleVibrator.h"
-
-#if PLIMBO_HAS_WINDOW
+#include "app/window/RumbleVibrator.h"
 
 #include <utility>
 
@@ -17,5 +15,3 @@ void RumbleVibrator::PlayVibrate(VibrateType type) {
     case VibrateType::None: break;
   }
 }
-
-#endif

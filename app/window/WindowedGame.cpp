@@ -1,4 +1,4 @@
-#include "app/WindowedGame.h"
+#include "app/window/WindowedGame.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,13 +9,11 @@
 #include <vector>
 #include <utility>
 
-#if PLIMBO_HAS_WINDOW
-
 #include "app/HeadlessDriver.h"
-#include "app/RumbleVibrator.h"
+#include "app/window/RumbleVibrator.h"
 #include "app/ScriptError.h"
 #include "app/ScriptSession.h"
-#include "app/WindowFrameCapture.h"
+#include "app/window/WindowFrameCapture.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FontGlyphs.h"
@@ -119,13 +117,3 @@ std::optional<int> WindowedGame::Run() {
   return script && script->exitCode() ? *script->exitCode() : windowExit;
 }
 
-#else
-
-WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
-
-std::optional<int> WindowedGame::Run() {
-  std::cerr << "plimbo: this build has no window; running headless\n";
-  return std::nullopt;
-}
-
-#endif
