@@ -10,7 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Ui.h"
+#include "game/core/GD.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/data/ZorvDataManager.h"
 #include "game/sdk/AndroidBridge.h"
 #include "game/sdk/NativeEnvironment.h"
 #include "game/sdk/desktop/DesktopSdkConfig.h"
@@ -72,6 +74,9 @@ class BootedGame {
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
     for (int frame = 0; frame < 240 && ActiveScene() != GlobalSceneName::InGame; ++frame) runtime_->Step(kFrame);
     booted_ = ActiveScene() == GlobalSceneName::InGame;
+    // The boot's copy of the progress is written on a worker: a test that removes the folder
+    // while the game runs must not race it.
+    if (booted_) GD::I()->FinishLastGoodCopy();
     Step();
   }
   void Stop() {

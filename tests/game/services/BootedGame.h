@@ -68,6 +68,7 @@ class BootedGame {
       runtime_->Step(kFrame);
     }
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), GlobalSceneName::InGame) << "the boot did not finish";
+    GD::I()->FinishLastGoodCopy();  // written on a worker: no test races it for the folder
   }
 
   void Step(int frames = 1) {
