@@ -35,23 +35,30 @@ class ColliderGrid {
     bool operator==(const CellRange&) const = default;
     int64_t Count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
   };
-  struct Filed {
+  // One object as a square (or the big list) holds it: its box is copied in, so a query reads
+  // each square's entries one after the other instead of visiting every object and its proxy.
+  struct Entry {
+    btVector3 min;
+    btVector3 max;
     const btCollisionObject* object = nullptr;
+    int64_t firstX = 0, firstZ = 0;  // the object's first square: where a walk of every square lists it
+  };
+  struct Filed {
     CellRange cells;
     bool big = false;
-    mutable uint64_t seenBy = 0;  // the query that last listed it
   };
 
   static CellRange CellsOf(const btVector3& min, const btVector3& max);
   static int64_t Key(int64_t x, int64_t z) { return (x << 32) ^ (z & 0xffffffff); }
-  void File(Filed& filed);
-  void Unfile(Filed& filed);
-  static bool Meets(const btCollisionObject& object, const btVector3& min, const btVector3& max);
+  static Entry EntryOf(const btCollisionObject* object, const Filed& filed);
+  static bool Meets(const Entry& entry, const btVector3& min, const btVector3& max);
+  void File(const btCollisionObject* object, Filed& filed);
+  void Unfile(const btCollisionObject* object, const Filed& filed);
+  void Refresh(const btCollisionObject* object, const Filed& filed);
 
   std::unordered_map<const btCollisionObject*, Filed> filed_;
-  std::unordered_map<int64_t, std::vector<Filed*>> cells_;
-  std::vector<Filed*> big_;
-  mutable uint64_t queries_ = 0;
+  std::unordered_map<int64_t, std::vector<Entry>> cells_;
+  std::vector<Entry> big_;
 };
 
 }  // namespace engine

@@ -173,10 +173,12 @@ TEST_F(PhysicsQueriesTest, QueriesFindCollidersWhereTheyAreNowHoweverFarTheyMove
   EXPECT_EQ(Names(Physics::OverlapSphere({-4.2f, 1, 2}, 0.3f)), (std::vector<std::string>{"Wall"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({-3.8f, 1, -6}, 0.3f)), (std::vector<std::string>{"Wall"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({1400, -1, -1400}, 0.5f)), (std::vector<std::string>{"Plain"}));
+  // Wider than the filled squares: each collider once, the wall over several squares too.
+  EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 100)), (std::vector<std::string>{"Roamer", "Plain", "Wall"}));
 
   const struct {
     glm::vec3 to;
-  } moves[] = {{{37.5f, 0, -81}}, {{-0.1f, 0, 0.1f}}, {{-250, 3, 999}}};
+  } moves[] = {{{37.5f, 0, -81}}, {{-0.1f, 0, 0.1f}}, {{-1, 0, 1}}, {{-2.5f, 0, 2.5f}} /* within its square */, {{-250, 3, 999}}};
   glm::vec3 was{0, 0, 0};
   for (const auto& move : moves) {
     roamer->transform()->SetPosition(move.to);
