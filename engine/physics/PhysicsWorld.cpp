@@ -10,6 +10,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/ColliderTrees.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyBody.h"
@@ -53,7 +54,8 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
     : runtime_(runtime),
       runtimeAlive_(runtime.aliveToken()),
       bullet_(std::make_unique<BulletWorld>(ignored_)),
-      triggers_(std::make_unique<TriggerTracker>()) {
+      triggers_(std::make_unique<TriggerTracker>()),
+      trees_(std::make_unique<ColliderTrees>()) {
   hook_ = runtime_.AddFrameHook(FramePhase::AfterFixedUpdate, [this] { Step(Time::fixedDeltaTime()); });
 }
 
@@ -84,7 +86,7 @@ void PhysicsWorld::Add(Collider* collider) {
   body.slot = colliders_.size();
   colliders_.push_back(collider);
   // Its shape may still be set in the frame it was switched on: the next step looks at it.
-  treesSeen_.push_back({});
+  trees_->Add(collider);
   collider->world_ = this;
   if (dynamic_cast<CharacterController*>(collider)) {
     RefreshMovingColliders(collider->gameObject());
@@ -105,10 +107,9 @@ void PhysicsWorld::Forget(Collider* collider, bool dying) {
   body.inWorld = false;
   Collider* last = colliders_.back();
   colliders_[body.slot] = last;
-  treesSeen_[body.slot] = treesSeen_.back();
   last->body_->slot = body.slot;
   colliders_.pop_back();
-  treesSeen_.pop_back();
+  trees_->Remove(collider);
   collider->world_ = nullptr;
   if (body.moving) {
     std::erase(movers_, collider);
@@ -206,16 +207,7 @@ void PhysicsWorld::Sync(Collider* collider) {
 }
 
 void PhysicsWorld::SyncColliders(bool everyCollider) {
-  for (size_t slot = 0; slot < colliders_.size(); ++slot) {
-    TreeSeen& seen = treesSeen_[slot];
-    const Transform* root = seen.root.get();
-    if (!everyCollider && root && root->subtreeStamp() == seen.stamp) continue;
-    Collider* collider = colliders_[slot];
-    Sync(collider);
-    Transform* top = collider->transform();
-    while (Transform* up = top->parent()) top = up;
-    seen = {top, top->subtreeStamp()};
-  }
+  trees_->Pass(everyCollider, [this](Collider* collider) { Sync(collider); });
 }
 
 void PhysicsWorld::SimulateBodies(float seconds) {

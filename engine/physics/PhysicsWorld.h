@@ -16,6 +16,7 @@ namespace engine {
 class BulletWorld;
 class CharacterController;
 class Collider;
+class ColliderTrees;
 class GameObject;
 class Rigidbody;
 class Runtime;
@@ -69,13 +70,6 @@ class PhysicsWorld {
  private:
   struct CandidatePair;
 
-  // Where a collider's tree was when it was last synced: its root's transform and that root's
-  // subtree stamp then. A tree whose stamp is unchanged has not moved.
-  struct TreeSeen {
-    Ref<Transform> root;
-    uint64_t stamp = 0;
-  };
-
   void SyncColliders(bool everyCollider);
   void SimulateBodies(float seconds);
   void FindOverlaps(std::vector<CandidatePair>& out);
@@ -93,7 +87,7 @@ class PhysicsWorld {
   std::unique_ptr<BulletWorld> bullet_;
   std::unique_ptr<TriggerTracker> triggers_;
   std::vector<Collider*> colliders_;  // switched on, any order
-  std::vector<TreeSeen> treesSeen_;   // by the same slot as colliders_
+  std::unique_ptr<ColliderTrees> trees_;  // the same, by their root object
   std::vector<Collider*> movers_;     // on moving objects, in creation order
   std::vector<Rigidbody*> bodies_;
   std::vector<CandidatePair> candidates_;

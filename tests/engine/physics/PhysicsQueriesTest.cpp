@@ -100,6 +100,42 @@ TEST_F(PhysicsQueriesTest, BoundsFollowTheObjectsPlacement) {
   EXPECT_EQ(character->bounds().size, glm::vec3(1, 2, 1));
 }
 
+// A collider goes where the object it is under goes now: one handed from one carrier to another
+// follows the new one and no longer the old one, and one set down stays where it was left.
+TEST_F(PhysicsQueriesTest, ACarriedColliderFollowsWhicheverObjectItIsUnderNow) {
+  auto* first = engine::GameObject::Create("First");
+  auto* second = engine::GameObject::Create("Second");
+  second->transform()->SetPosition({20, 0, 0});
+  auto* load = Ball("Load", {0, 0, 0}, 0.5f);
+  load->transform()->SetParent(first->transform(), false);
+  Ball("Bystander", {0, 0, 30}, 0.5f)->transform()->SetParent(second->transform());
+  Step(1);
+  const auto at = [](glm::vec3 where) { return Names(Physics::OverlapSphere(where, 0.1f)); };
+  const std::vector<std::string> load_only{"Load"};
+
+  first->transform()->SetPosition({0, 0, 8});
+  Step(1);
+  EXPECT_EQ(at({0, 0, 8}), load_only);
+
+  load->transform()->SetParent(second->transform(), false);
+  Step(1);
+  EXPECT_EQ(at({20, 0, 0}), load_only);
+  first->transform()->SetPosition({0, 0, -8});
+  second->transform()->SetPosition({20, 0, 12});
+  Step(1);
+  EXPECT_EQ(at({20, 0, 12}), load_only);
+  EXPECT_TRUE(at({0, 0, -8}).empty());
+
+  load->transform()->SetParent(nullptr);
+  second->transform()->SetPosition({-20, 0, 0});
+  Step(1);
+  EXPECT_EQ(at({20, 0, 12}), load_only);
+  load->transform()->SetPosition({5, 0, 5});
+  Step(1);
+  EXPECT_EQ(at({5, 0, 5}), load_only);
+  EXPECT_EQ(at({-40, 0, 30}), (std::vector<std::string>{"Bystander"}));
+}
+
 // ---- rigid bodies ----
 
 engine::Rigidbody* Thrown(PhysicsScene& scene, glm::vec3 at, bool trigger) {
