@@ -9,7 +9,9 @@
 namespace engine {
 
 ColliderBody::ColliderBody(Collider& collider)
-    : owner(collider), upright(dynamic_cast<CharacterController*>(&collider) != nullptr) {
+    : owner(collider),
+      ownerTransform(*collider.transform()),
+      upright(dynamic_cast<CharacterController*>(&collider) != nullptr) {
   object.setUserPointer(&owner);
   object.setUserIndex(BulletWorld::kColliderOwner);
   // Moved by the engine, never by the solver; sleeping keeps it off the world's per-step box update.
@@ -28,10 +30,10 @@ uint64_t ChainStamp(const Transform* transform) {
 }  // namespace
 
 bool ColliderBody::Sync() {
-  const uint64_t stampNow = ChainStamp(owner.transform());
+  const uint64_t stampNow = ChainStamp(&ownerTransform);
   const ColliderShape shapeNow = owner.shape();
   if (everPlaced && stampNow == stamp && shapeNow == local) return false;
-  const WorldPose now = WorldPose::Of(*owner.transform());
+  const WorldPose now = WorldPose::Of(ownerTransform);
   stamp = stampNow;
   if (everPlaced && now == pose && shapeNow == local) return false;
   pose = now;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 // The Bullet side of one collider: its collision object and shape, and the placement it was last
 // given, so a collider whose transform has not changed costs one matrix comparison per step.
@@ -30,6 +31,7 @@ struct ColliderBody {
   static std::unique_ptr<btConvexShape> MakeShape(const WorldShape& shape);
 
   Collider& owner;
+  Transform& ownerTransform;  // a component's object, and so its transform, is its own for life
   const bool upright;  // a character controller's capsule does not turn
   btCollisionObject object;
   std::unique_ptr<btConvexShape> shape;
