@@ -180,6 +180,7 @@ Rigidbody* BulletWorld::BodyOf(const btCollisionObject* object) {
 
 std::vector<btCollisionObject*> BulletWorld::Nearby(const btVector3& min, const btVector3& max) const {
   std::vector<const btCollisionObject*> found;
+  found.reserve(16);  // a runner's query meets a handful: one allocation, not a run of them
   grid_.Query(min, max, found);
   std::vector<btCollisionObject*> nearby;
   nearby.reserve(found.size());
