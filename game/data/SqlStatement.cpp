@@ -40,7 +40,8 @@ int SqlStatement::ColumnInt(int index) const { return sqlite3_column_int(stateme
 
 DbValue SqlStatement::ColumnValue(int index) const {
   // The cell's own value object: one call per question instead of the column calls' lookup
-  // and error check each time, which a table of a hundred thousand rows feels.
+  // and error check each time, which a table of a hundred thousand rows feels. Reading it
+  // directly is sound here: a connection has no lock of its own and one thread uses it.
   sqlite3_value* cell = sqlite3_column_value(statement_, index);
   switch (sqlite3_value_type(cell)) {
     case SQLITE_INTEGER:
