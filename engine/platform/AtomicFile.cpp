@@ -111,6 +111,9 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   if (!in) return std::nullopt;
   // In blocks, not character by character: databases of megabytes are read at every start.
   std::string bytes;
+  // Sized once by the file's length (a hint: the file is read to its end whatever it says), so a
+  // file of megabytes is not copied again at every doubling of the text.
+  if (const auto size = std::filesystem::file_size(path, ec); !ec) bytes.reserve(static_cast<size_t>(size));
   std::array<char, 64 * 1024> block;
   while (in.read(block.data(), block.size()) || in.gcount() > 0) {
     bytes.append(block.data(), static_cast<size_t>(in.gcount()));

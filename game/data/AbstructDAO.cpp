@@ -262,12 +262,25 @@ int AbstructDAO::CountAllData() {
   int count = 0;
   {
     SqlStatement statement;
-    if (Prepare("SELECT COUNT(id) from " + tableName_ + ";", statement) == SQLITE_OK) {
+    if (Prepare("SELECT COUNT(*) FROM " + tableName_ + ";", statement) == SQLITE_OK) {
       if (StepSucceeded(statement)) count = statement.ColumnInt(0);
     }
   }
   SQLiteClose();
   return count;
+}
+
+bool AbstructDAO::HasAnyRow() {
+  if (SQLiteOpen() != SQLITE_OK) return false;
+  bool any = false;
+  {
+    SqlStatement statement;
+    if (Prepare("SELECT EXISTS (SELECT 1 FROM " + tableName_ + ");", statement) == SQLITE_OK) {
+      any = StepSucceeded(statement) && statement.ColumnInt(0) == 1;
+    }
+  }
+  SQLiteClose();
+  return any;
 }
 
 int AbstructDAO::DropInTransaction() {

@@ -53,7 +53,11 @@ class AbstructDAO {
   // Runs "UPDATE TableName SET set [WHERE where];" with `values` bound as text to its
   // placeholders; 0 / 1.
   int UpdateBySentence(const std::string& set, const std::string& where, const std::vector<std::string>& values);
+  // The number of rows; 0 as well when the count fails. Counts the table's pages, not its cells.
   int CountAllData();
+  // Whether the table holds a row; false as well when the question fails. Stops at the first
+  // row, where a count walks every one.
+  bool HasAnyRow();
   // Rows changed by the last successful InsertDataBySentence or UpdateBySentence.
   int LastChanges() const { return lastChanges_; }
 

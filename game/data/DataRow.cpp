@@ -1,5 +1,6 @@
 #include "game/data/DataRow.h"
 
+#include <algorithm>
 #include <utility>
 
 DataRow::DataRow(std::shared_ptr<const std::vector<std::string>> columns, std::vector<DbValue> values)
@@ -18,4 +19,11 @@ bool DataRow::HasColumn(std::string_view column) const {
     if (name == column) return true;
   }
   return false;
+}
+
+bool DataRow::BeginsWith(const std::vector<std::string_view>& names) const {
+  if (askedNames_ == &names) return beginsWithAsked_;
+  askedNames_ = &names;
+  beginsWithAsked_ = names.size() <= columns_->size() && std::equal(names.begin(), names.end(), columns_->begin());
+  return beginsWithAsked_;
 }

@@ -25,6 +25,10 @@ class DataRow {
     return (*this)[column];
   }
   bool HasColumn(std::string_view column) const;
+  // Whether the row's first columns are `names`, in this order. The answer is kept for the list
+  // last asked about (by its address; ask with a list that lives as long as the row): a row
+  // refilled for row after row of one query keeps its columns.
+  bool BeginsWith(const std::vector<std::string_view>& names) const;
   const std::vector<DbValue>& Values() const { return values_; }
   // Puts `value` in the cell of column number `column` (a row reused for row after row).
   void SetValue(size_t column, DbValue value) { values_.at(column) = std::move(value); }
@@ -32,4 +36,6 @@ class DataRow {
  private:
   std::shared_ptr<const std::vector<std::string>> columns_;
   std::vector<DbValue> values_;
+  mutable const std::vector<std::string_view>* askedNames_ = nullptr;
+  mutable bool beginsWithAsked_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -16,9 +17,12 @@ class EntityRowConverter {
   template <typename T>
   static std::optional<T> Read(const DataRow& row, std::string& error) {
     T entity;
+    // Asked once for all the rows of a query: a row in the table's own order is read by position.
+    const bool inTableOrder = row.BeginsWith(ColumnNameViews<T>());
     size_t position = 0;
     for (const auto& column : T::Columns()) {
-      const DbValue& cell = row.At(position++, column.Name);
+      const DbValue& cell = inTableOrder ? row.Values()[position] : row.At(position, column.Name);
+      ++position;
       const bool ok = std::visit([&](auto member) { return ReadCell(cell, entity.*member, error); }, column.Member);
       if (!ok) {
         error = std::string("column ") + column.Name + ": " + error;
@@ -47,6 +51,17 @@ class EntityRowConverter {
       if (!same) return false;
     }
     return true;
+  }
+
+  // T's column names in table order, in a list that lives as long as the program.
+  template <typename T>
+  static const std::vector<std::string_view>& ColumnNameViews() {
+    static const std::vector<std::string_view> names = [] {
+      std::vector<std::string_view> list;
+      for (const auto& column : T::Columns()) list.emplace_back(column.Name);
+      return list;
+    }();
+    return names;
   }
 
   static std::vector<std::string> ColumnNames(const auto& columns) {

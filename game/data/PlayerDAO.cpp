@@ -98,9 +98,9 @@ void PlayerDAO::DefinePlayerClearStageColumns() {
 int PlayerDAO::CreateTable() { return AbstructDAO::CreateTable(columnAttributeList_, columnNameList_); }
 
 int PlayerDAO::InsertInitData() {
-  // A count of 0 is also what a failed count gives; the insert then fails on the existing row
-  // or on the unreadable file, and nothing is overwritten.
-  if (CountAllData() != 0) return 0;
+  // A failed question answers "no row" too; the insert then fails on the existing row or on
+  // the unreadable file, and nothing is overwritten.
+  if (HasAnyRow()) return 0;
   return InsertDataBySentence("id", "1");
 }
 

@@ -194,7 +194,9 @@ EntityCollectionObserver<T> ZorvDataManager::GetPlayerEntityCollectionObserver(c
   BaseDAO* reader = GetBaseDAO(tableName);
   std::vector<T> live;
   if (reader != nullptr) {
-    // Row by row: a player's clear records can number hundreds of thousands.
+    // Row by row: a player's clear records can number hundreds of thousands. The list is sized
+    // once, rather than grown and moved a dozen times on the way there.
+    live.reserve(static_cast<size_t>(std::max(reader->CountAllData(), 0)));
     reader->VisitAllData([&](const DataRow& row) {
       auto entity = model_->ConvertToEntity<T>(row);
       if (!entity) {

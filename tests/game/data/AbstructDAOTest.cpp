@@ -96,7 +96,17 @@ TEST_F(AbstructDAOTest, ReadsOfAMissingTableAreEmpty) {
   EXPECT_TRUE(dao_.GetAllData().Empty());
   EXPECT_TRUE(dao_.GetDataById("1").Empty());
   EXPECT_EQ(dao_.CountAllData(), 0);
+  EXPECT_FALSE(dao_.HasAnyRow());
   EXPECT_FALSE(dao_.DropTable());
+}
+
+TEST_F(AbstructDAOTest, HasAnyRowTellsAnEmptyTableFromOneWithRows) {
+  const std::vector<std::string> names = {"id"};
+  const std::vector<std::string> attributes = {"INTEGER PRIMARY KEY NOT NULL"};
+  ASSERT_EQ(dao_.CreateTable(attributes, names), 0);
+  EXPECT_FALSE(dao_.HasAnyRow());
+  ASSERT_EQ(dao_.InsertData(attributes, names, {{"4", "7"}}), 0);
+  EXPECT_TRUE(dao_.HasAnyRow());
 }
 
 TEST_F(AbstructDAOTest, RebuildTableIsAllOrNothing) {

@@ -111,6 +111,28 @@ TEST(ZorvDataManagerModel, ConversionsOfMasterRows) {
   EXPECT_TRUE(log.Contains("は登録されていません。"));
 }
 
+TEST(EntityRowConverter, ARowIsReadByPositionOnlyWhenItsColumnsAreInTableOrder) {
+  std::string error;
+  const DataRow inOrder = Row({"id", "order_id", "stage_id", "item_count", "clear_time"},
+                              {int32_t{7}, int32_t{8}, int32_t{3}, int32_t{40}, int32_t{25}});
+  const auto clear = EntityRowConverter::Read<PlayerClearStageEntity>(inOrder, error);
+  ASSERT_TRUE(clear) << error;
+  EXPECT_EQ(clear->Id, 7);
+  EXPECT_EQ(clear->ClearTime, 25);
+  // The same row asked about another table's columns gets its own answer, not the one kept
+  // for the first table: read by position, the order_id cell would pass for a skin id.
+  EXPECT_FALSE(EntityRowConverter::Read<PlayerSkinEntity>(inOrder, error));
+  EXPECT_NE(error.find("skin_id"), std::string::npos) << error;
+  EXPECT_FALSE(inOrder.BeginsWith(EntityRowConverter::ColumnNameViews<PlayerSkinEntity>()));
+  EXPECT_TRUE(inOrder.BeginsWith(EntityRowConverter::ColumnNameViews<PlayerClearStageEntity>()));
+
+  const DataRow shuffled = Row({"clear_time", "id", "item_count", "stage_id", "order_id"},
+                               {int32_t{25}, int32_t{7}, int32_t{40}, int32_t{3}, int32_t{8}});
+  const auto byName = EntityRowConverter::Read<PlayerClearStageEntity>(shuffled, error);
+  ASSERT_TRUE(byName) << error;
+  EXPECT_TRUE(EntityRowConverter::SameFields(*clear, *byName));
+}
+
 TEST(ZorvDataManagerModel, ReadyFlagBits) {
   ZorvDataManagerModel model;
   model.SetReady(DownloadTypes::Game);
