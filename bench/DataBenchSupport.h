@@ -61,20 +61,39 @@ inline int RunDataStart(const std::filesystem::path& folder, ConnectionPolicy po
   return manager->Database()->OpenCount();
 }
 
+// The shipped database key, and an existing database at `path` keyed with it that holds one
+// small table: what the open benchmarks open.
+inline std::string MakeSampleDatabase(const std::string& path) {
+  const std::string key =
+      SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
+  EncryptedDatabase database(path, [key] { return key; });
+  BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
+  dao.SetTableName("sample");
+  dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
+  return key;
+}
+
+// Adds `count` clear records of a long-playing player to the list (not saved yet).
+inline void AddClearRecords(ZorvDataManager& manager, int count) {
+  auto& clears = manager.ZorvDataManagerModel()->PlayerClearStageList;
+  for (int i = 0; i < count; ++i) {
+    PlayerClearStageEntity clear;
+    clear.Id = clears.CreateIndex();
+    clear.OrderId = clear.Id;
+    clear.StageId = 1 + i % 20;
+    clear.ItemCount = 30 + i % 50;
+    clear.ClearTime = 20 + i % 40;
+    clears.Add(clear);
+  }
+}
+
 // The yardstick of the data benchmarks: SQLCipher's own open, key with the passphrase, first
 // read (the key derivation, on one core) and close of an existing database. The game's own
 // open derives the same key on two cores; BM_GameDatabaseOpen measures that.
 inline void BM_SqlCipherOpenAndKey(benchmark::State& state) {
   BenchDataFolder folder;
   const std::string path = (folder.Path() / "tmp.png").string();
-  const std::string key =
-      SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
-  {
-    EncryptedDatabase database(path, [key] { return key; });
-    BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
-    dao.SetTableName("sample");
-    dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
-  }
+  const std::string key = MakeSampleDatabase(path);
   for (auto _ : state) {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
@@ -90,14 +109,7 @@ inline void BM_SqlCipherOpenAndKey(benchmark::State& state) {
 inline void BM_GameDatabaseOpen(benchmark::State& state) {
   BenchDataFolder folder;
   const std::string path = (folder.Path() / "tmp.png").string();
-  const std::string key =
-      SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
-  {
-    EncryptedDatabase database(path, [key] { return key; });
-    BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
-    dao.SetTableName("sample");
-    dao.CreateTable({"INTEGER PRIMARY KEY NOT NULL"}, {"id"});
-  }
+  const std::string key = MakeSampleDatabase(path);
   for (auto _ : state) {
     EncryptedDatabase database(path, [key] { return key; });
     if (database.Acquire() != SQLITE_OK) state.SkipWithError("the database does not open with the key");

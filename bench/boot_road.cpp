@@ -134,16 +134,7 @@ std::filesystem::path FolderWithClearRecords(int records) {
   if (RunDataStart(folder, ConnectionPolicy::KeepOpen, &manager, &runtime) < 0) {
     throw std::runtime_error("the data layer cannot open " + folder.string());
   }
-  auto& clears = manager->ZorvDataManagerModel()->PlayerClearStageList;
-  for (int i = 0; i < records; ++i) {
-    PlayerClearStageEntity clear;
-    clear.Id = clears.CreateIndex();
-    clear.OrderId = clear.Id;
-    clear.StageId = 1 + i % 20;
-    clear.ItemCount = 30 + i % 50;
-    clear.ClearTime = 20 + i % 40;
-    clears.Add(clear);
-  }
+  AddClearRecords(*manager, records);
   if (manager->ZorvDataManagerModel()->SavePlayerStageData() != 0) throw std::runtime_error("the records were not saved");
   return folder;
 }

@@ -26,16 +26,7 @@ const BenchDataFolder& PlayerWithManyClears() {
     ZorvDataManager* manager = nullptr;
     engine::Runtime runtime;
     RunDataStart(made->Path(), ConnectionPolicy::KeepOpen, &manager, &runtime);
-    auto& clears = manager->ZorvDataManagerModel()->PlayerClearStageList;
-    for (int i = 0; i < kClearRecords; ++i) {
-      PlayerClearStageEntity clear;
-      clear.Id = clears.CreateIndex();
-      clear.OrderId = clear.Id;
-      clear.StageId = 1 + i % 20;
-      clear.ItemCount = 30 + i % 50;
-      clear.ClearTime = 20 + i % 40;
-      clears.Add(clear);
-    }
+    AddClearRecords(*manager, kClearRecords);
     manager->ZorvDataManagerModel()->SavePlayerStageData();
     return made;
   }();

@@ -60,16 +60,7 @@ void BM_SecondStartWith10000ClearRecords(benchmark::State& state) {
     ZorvDataManager* manager = nullptr;
     engine::Runtime runtime;
     RunDataStart(folder.Path(), ConnectionPolicy::KeepOpen, &manager, &runtime);
-    auto& clears = manager->ZorvDataManagerModel()->PlayerClearStageList;
-    for (int i = 0; i < 10000; ++i) {
-      PlayerClearStageEntity clear;
-      clear.Id = clears.CreateIndex();
-      clear.OrderId = clear.Id;
-      clear.StageId = 1 + i % 20;
-      clear.ItemCount = 30 + i % 50;
-      clear.ClearTime = 20 + i % 40;
-      clears.Add(clear);
-    }
+    AddClearRecords(*manager, 10000);
     manager->ZorvDataManagerModel()->SavePlayerStageData();
   }
   size_t loaded = 0;
