@@ -25,6 +25,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/CommandRun.h"
 
 namespace {
 
@@ -41,21 +42,8 @@ class HeadlessDriverTest : public ::testing::Test {
   TempDir dir;
 };
 
-struct ProcessResult {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-ProcessResult RunPlimbo(const std::string& arguments) {
-  const std::string command = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo " + arguments + " 2>&1";
-  ProcessResult result;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) throw std::runtime_error("cannot start " + command);
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) result.output += buffer.data();
-  const int status = pclose(pipe.release());
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+CommandRun RunPlimbo(const std::string& arguments) {
+  return RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo " + arguments + " 2>&1");
 }
 
 // A time-server answer encrypted with the packaged key file's server-time key.
@@ -112,16 +100,16 @@ TEST_F(HeadlessDriverTest, ADataFolderThatCannotExistIsFatal) {
 }
 
 TEST_F(HeadlessDriverTest, TheExecutableExitsZeroAfterARunAndNonZeroWithOneLineOnAFatalError) {
-  const ProcessResult run = RunPlimbo("--headless --seconds 0.5 --data-dir " + (dir / "run").string());
+  const CommandRun run = RunPlimbo("--headless --seconds 0.5 --data-dir " + (dir / "run").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Headless run finished: 30 frames"), std::string::npos) << run.output;
 
   std::ofstream(dir / "file") << "x";
-  const ProcessResult fatal = RunPlimbo("--headless --data-dir " + (dir / "file").string());
+  const CommandRun fatal = RunPlimbo("--headless --data-dir " + (dir / "file").string());
   EXPECT_NE(fatal.exitCode, 0);
   EXPECT_NE(fatal.output.find("plimbo: fatal: cannot create the data folder"), std::string::npos) << fatal.output;
 
-  const ProcessResult help = RunPlimbo("--help");
+  const CommandRun help = RunPlimbo("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("--server-time-url"), std::string::npos);
 }
@@ -132,20 +120,13 @@ TEST_F(HeadlessDriverTest, WithoutHomeOrXdgOrADataFolderTheGameDoesNotStart) {
   const auto runWithoutFolders = [](const std::string& arguments) {
     const std::string command = "env -u HOME -u XDG_DATA_HOME -u PLIMBO_DATA_DIR " + std::string(PLIMBO_BINARY_DIR) +
                                 "/app/plimbo --headless --seconds 0.1 " + arguments + " 2>&1";
-    ProcessResult result;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) throw std::runtime_error("cannot start " + command);
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe.get())) result.output += buffer.data();
-    const int status = pclose(pipe.release());
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return RunCommand(command);
   };
-  const ProcessResult refused = runWithoutFolders("");
+  const CommandRun refused = runWithoutFolders("");
   EXPECT_NE(refused.exitCode, 0);
   EXPECT_NE(refused.output.find("plimbo: fatal: no lasting folder for the player's progress"), std::string::npos)
       << refused.output;
-  const ProcessResult chosen = runWithoutFolders("--data-dir " + (dir / "chosen").string());
+  const CommandRun chosen = runWithoutFolders("--data-dir " + (dir / "chosen").string());
   EXPECT_EQ(chosen.exitCode, 0) << chosen.output;
 }
 
@@ -184,7 +165,7 @@ TEST_F(HeadlessDriverTest, ADamagedDatabaseFailsTheRunAndRestoreBackupBringsItBa
   ASSERT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder).exitCode, 0);
   DamagePlayerRecord(folder);
 
-  const ProcessResult failed = RunPlimbo("--headless --until-scene InGame --data-dir " + folder);
+  const CommandRun failed = RunPlimbo("--headless --until-scene InGame --data-dir " + folder);
   EXPECT_EQ(failed.exitCode, HeadlessDriver::kBootFailedExitCode) << failed.output;
   EXPECT_NE(failed.output.find(R"({"event":"error","kind":"boot_failed","reason":"Your saved game )" + folder +
                                "/tmp.png is damaged"),
@@ -194,18 +175,18 @@ TEST_F(HeadlessDriverTest, ADamagedDatabaseFailsTheRunAndRestoreBackupBringsItBa
   EXPECT_NE(failed.output.find("plimbo: the game cannot start: Your saved game"), std::string::npos) << failed.output;
   EXPECT_EQ(failed.output.find("scene_loaded\",\"scene\":\"InGame"), std::string::npos);
 
-  const ProcessResult restored = RunPlimbo("--restore-backup --data-dir " + folder);
+  const CommandRun restored = RunPlimbo("--restore-backup --data-dir " + folder);
   EXPECT_EQ(restored.exitCode, 0) << restored.output;
   EXPECT_NE(restored.output.find(R"({"event":"backup_restored")"), std::string::npos) << restored.output;
   EXPECT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder).exitCode, 0);
 
-  const ProcessResult nothing = RunPlimbo("--restore-backup --data-dir " + (dir / "empty").string());
+  const CommandRun nothing = RunPlimbo("--restore-backup --data-dir " + (dir / "empty").string());
   EXPECT_NE(nothing.exitCode, 0);
   EXPECT_NE(nothing.output.find(R"("kind":"restore_failed")"), std::string::npos) << nothing.output;
 }
 
 TEST_F(HeadlessDriverTest, ARunThatEndsBeforeItsBootCompletedIsAFailure) {
-  const ProcessResult cut = RunPlimbo("--headless --seconds 0.01 --data-dir " + (dir / "run").string());
+  const CommandRun cut = RunPlimbo("--headless --seconds 0.01 --data-dir " + (dir / "run").string());
   EXPECT_EQ(cut.exitCode, HeadlessDriver::kBootFailedExitCode) << cut.output;
   EXPECT_NE(cut.output.find(R"({"event":"error","kind":"boot_failed","reason":"The run ended on the loading screen)"),
             std::string::npos)

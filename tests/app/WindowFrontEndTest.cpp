@@ -14,24 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/CommandRun.h"
 
 namespace {
 
-struct ProcessResult {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr together
-};
-
-ProcessResult RunCommand(const std::string& command) {
-  ProcessResult result;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
-  if (!pipe) throw std::runtime_error("cannot start " + command);
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) result.output += buffer.data();
-  const int status = pclose(pipe.release());
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+CommandRun RunWithErrors(const std::string& command) { return RunCommand(command + " 2>&1"); }
 
 std::string WithDisplayLibrariesRefused(const std::string& arguments) {
   return "SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH=" PLIMBO_REFUSED_DISPLAY_LIBS " " PLIMBO_BINARY_DIR "/app/plimbo " +
@@ -40,8 +27,8 @@ std::string WithDisplayLibrariesRefused(const std::string& arguments) {
 
 TEST(WindowFrontEndTest, TheHeadlessGameReachesTheRaceWhereNoDisplayLibraryCanBeLoaded) {
   TempDir dir;
-  const ProcessResult run =
-      RunCommand(WithDisplayLibrariesRefused("--headless --until-scene InGame --data-dir " + (dir / "player").string()));
+  const CommandRun run =
+      RunWithErrors(WithDisplayLibrariesRefused("--headless --until-scene InGame --data-dir " + (dir / "player").string()));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(R"("event":"scene_loaded","scene":"InGame")"), std::string::npos) << run.output;
 }
@@ -52,7 +39,7 @@ TEST(WindowFrontEndTest, TheHeadlessGameReachesTheRaceWhereNoDisplayLibraryCanBe
 // in them.
 TEST(WindowFrontEndTest, AScreenshotLoadsTheDisplayLibrariesOnlyThroughTheWindowModule) {
   TempDir dir;
-  const ProcessResult shot = RunCommand(WithDisplayLibrariesRefused("--screenshot " + (dir / "shot.png").string() +
+  const CommandRun shot = RunWithErrors(WithDisplayLibrariesRefused("--screenshot " + (dir / "shot.png").string() +
                                                              " --frames 1 --data-dir " + (dir / "player").string()));
   EXPECT_NE(shot.exitCode, 0) << shot.output;
   const bool refused = shot.output.find("a display library was loaded") != std::string::npos ||
@@ -69,7 +56,7 @@ TEST(WindowFrontEndTest, WithoutTheModuleAScreenshotFailsInOneLineAndAWindowedRu
   std::filesystem::permissions(lonely, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
   const std::string game = "SDL_AUDIODRIVER=dummy " + lonely.string() + " --data-dir " + (dir / "player").string();
 
-  const ProcessResult shot = RunCommand(game + " --screenshot " + (dir / "shot.png").string() + " --frames 1");
+  const CommandRun shot = RunWithErrors(game + " --screenshot " + (dir / "shot.png").string() + " --frames 1");
   EXPECT_EQ(shot.exitCode, 1) << shot.output;
   EXPECT_NE(shot.output.find("plimbo: no window (the window module cannot be loaded: "), std::string::npos)
       << shot.output;
@@ -77,7 +64,7 @@ TEST(WindowFrontEndTest, WithoutTheModuleAScreenshotFailsInOneLineAndAWindowedRu
 
   const auto script = dir / "race.txt";
   std::ofstream(script) << "until scene InGame\nquit\n";
-  const ProcessResult windowed = RunCommand(game + " --script " + script.string());
+  const CommandRun windowed = RunWithErrors(game + " --script " + script.string());
   EXPECT_EQ(windowed.exitCode, 0) << windowed.output;
   EXPECT_NE(windowed.output.find("running headless"), std::string::npos) << windowed.output;
   EXPECT_NE(windowed.output.find(R"("event":"scene_loaded","scene":"InGame")"), std::string::npos) << windowed.output;

@@ -16,6 +16,7 @@
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CommandRun.h"
 
 namespace {
 
@@ -29,14 +30,9 @@ TEST(WindowScriptTest, AScriptInTheWindowTakesAScreenshotOfTheShownFrameAndQuits
   std::ofstream(script) << "until scene InGame 20\nwait 0.5\nscreenshot " << shot.string() << "\ndump\nquit\n";
   const std::string command = "SDL_AUDIODRIVER=dummy " PLIMBO_BINARY_DIR "/app/plimbo --script " + script.string() +
                               " --size 270x480 --data-dir " + (dir / "player").string() + " 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  ASSERT_TRUE(pipe);
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-  const int status = pclose(pipe.release());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const CommandRun run = RunCommand(command);
+  const std::string& output = run.output;
+  EXPECT_EQ(run.exitCode, 0) << output;
   EXPECT_NE(output.find(R"("event":"scene_loaded","scene":"InGame")"), std::string::npos) << output;
   EXPECT_NE(output.find(R"("event":"state","scene":"InGame")"), std::string::npos) << output;
   ASSERT_TRUE(std::filesystem::exists(shot));

@@ -16,25 +16,13 @@
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CommandRun.h"
 
 namespace {
 
-struct ProcessRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProcessRun RunPlimboWithoutDisplay(const std::string& arguments) {
-  const std::string command =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " PLIMBO_BINARY_DIR "/app/plimbo " + arguments + " 2>&1";
-  ProcessRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+CommandRun RunPlimboWithoutDisplay(const std::string& arguments) {
+  return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " PLIMBO_BINARY_DIR "/app/plimbo " +
+                    arguments + " 2>&1");
 }
 
 // The peak resident memory in KiB of a run of the executable without a display (its own Xvfb
@@ -71,7 +59,7 @@ class GameScreenshotTest : public ::testing::Test {
 
 TEST_F(GameScreenshotTest, WritesThePngOfTheAskedSize) {
   const std::string shot = (dir / "shot.png").string();
-  const ProcessRun run = RunPlimboWithoutDisplay("--screenshot " + shot + " --frames 20 --size 270x480 --data-dir " +
+  const CommandRun run = RunPlimboWithoutDisplay("--screenshot " + shot + " --frames 20 --size 270x480 --data-dir " +
                                           (dir / "data").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const render::PixelImage image = render::PixelImage::ReadPng(shot);
@@ -95,14 +83,14 @@ TEST_F(GameScreenshotTest, PeakMemoryStaysFlatOverALongScreenshotRun) {
 }
 
 TEST_F(GameScreenshotTest, AScreenshotThatCannotBeWrittenFails) {
-  const ProcessRun run = RunPlimboWithoutDisplay("--screenshot /nonexistent-folder/shot.png --frames 1 --data-dir " +
+  const CommandRun run = RunPlimboWithoutDisplay("--screenshot /nonexistent-folder/shot.png --frames 1 --data-dir " +
                                           (dir / "data").string());
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.output.find("screenshot not written"), std::string::npos) << run.output;
 }
 
 TEST_F(GameScreenshotTest, WindowModeWithoutADisplaySaysSoOnceAndRunsHeadless) {
-  const ProcessRun run = RunPlimboWithoutDisplay("--seconds 0.1 --data-dir " + (dir / "data").string());
+  const CommandRun run = RunPlimboWithoutDisplay("--seconds 0.1 --data-dir " + (dir / "data").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Headless run finished"), std::string::npos) << run.output;

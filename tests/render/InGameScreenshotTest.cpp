@@ -23,6 +23,7 @@
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/CommandRun.h"
 
 namespace {
 
@@ -32,14 +33,10 @@ constexpr int kHeight = 960;
 constexpr int kFrames = 180;
 
 int RunPlimboWithoutDisplay(const std::string& arguments, std::string& output) {
-  const std::string command =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " PLIMBO_BINARY_DIR "/app/plimbo " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const CommandRun run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " PLIMBO_BINARY_DIR
+                                    "/app/plimbo " + arguments + " 2>&1");
+  output += run.output;
+  return run.exitCode;
 }
 
 // A rectangle of the picture: columns [x0, x1), rows [y0, y1) from the top.
