@@ -35,6 +35,8 @@ struct AppOptions {
   int stages = 1;
   // Seeds the game's random numbers, so two runs on the same data play the same.
   std::optional<std::uint32_t> seed;
+  // The language of this run ("zh", "en", or any catalogue's code); empty: the player's own.
+  std::string language;
   // How the publisher's device side behaves on the desktop (--channel, --ad-...).
   Nalvex::DesktopSdkConfig sdk;
 };

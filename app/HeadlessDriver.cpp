@@ -26,6 +26,7 @@
 #include "game/autoplay/RaceBot.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
+#include "game/services/GameLanguage.h"
 #include "game/core/URL.h"
 
 namespace {
@@ -56,6 +57,8 @@ void HeadlessDriver::Prepare() const {
   if (options_.seed) engine::Random::InitState(*options_.seed);
   ConfigurePlatform();
   PrepareDataFolder();
+  std::string whyNot;
+  if (!GameLanguage::Start(options_.language, &whyNot)) throw std::runtime_error(whyNot);
   DesktopPlatform::Install(options_.sdk);
   GameContent::Register();
   RaceBot::Install();

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FontGlyphs.h"
 #include "engine/text/Tr.h"
 
 namespace engine {
@@ -119,6 +120,8 @@ bool Language::Use(std::string_view code) {
   state.current = std::string(code);
   state.catalogue = catalogue;
   ++state.revision;
+  // The font holds every character the language can show before its first frame.
+  if (catalogue) catalogue->ForEachText([](const std::string& text) { FontGlyphs::AddGlyphText(text); });
   return catalogue != nullptr;
 }
 

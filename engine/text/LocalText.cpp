@@ -4,6 +4,13 @@
 
 namespace engine {
 
+LocalText LocalText::Plain(std::string text) {
+  LocalText plain;
+  plain.id_ = std::move(text);
+  plain.literal_ = true;
+  return plain;
+}
+
 LocalText& LocalText::Arg(std::string value) {
   LocalText literal;
   literal.id_ = std::move(value);
@@ -18,8 +25,10 @@ LocalText& LocalText::Arg(const LocalText& text) {
 }
 
 std::string LocalText::Resolve() const {
-  if (literal_) return id_;
-  const std::string_view pattern = plural_.empty() ? Language::Text(id_) : Language::Plural(id_, plural_, count_);
+  if (literal_ && args_.empty()) return id_;
+  const std::string_view pattern = literal_           ? std::string_view(id_)
+                                   : plural_.empty() ? Language::Text(id_)
+                                                     : Language::Plural(id_, plural_, count_);
   if (args_.empty() && plural_.empty()) return std::string(pattern);
   std::vector<std::string> values;
   values.reserve(args_.size() + 1);

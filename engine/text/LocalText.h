@@ -16,6 +16,9 @@ namespace engine {
 class LocalText {
  public:
   LocalText() = default;
+  // A text shown as it is (a name, a number), or a pattern of values ("{0}\n{1}") that are
+  // themselves catalogue texts: only the values follow a language switch.
+  static LocalText Plain(std::string text);
 
   // Fills the next "{n}". A value is shown as it is (names, numbers), never translated.
   LocalText& Arg(std::string value);

@@ -27,6 +27,14 @@ class MessageCatalogue {
   // The plural form for n of the entry whose singular id is `id`; null when there is none.
   const std::string* FindPlural(std::string_view context, std::string_view id, std::uint64_t n) const;
 
+  // Every translated text (each plural form apart), in no particular order.
+  template <class Visit>
+  void ForEachText(Visit visit) const {
+    for (const auto& [key, forms] : entries_) {
+      for (const std::string& text : forms.texts) visit(text);
+    }
+  }
+
   const PluralRule& pluralRule() const { return plural_; }
   size_t size() const { return entries_.size(); }
 

@@ -1,6 +1,7 @@
 #include "game/core/WordService.h"
 
 #include "game/core/GD.h"
+#include "game/core/MasterText.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/util/ZorvDebug.h"
 
@@ -17,7 +18,7 @@ void WordService::CacheMasterData() {
 
 std::string WordService::GetWord(std::string_view Key) const {
   const auto found = WordDict.find(std::string(Key));
-  if (found != WordDict.end()) return found->second;
+  if (found != WordDict.end()) return MasterText::Of("word.text", found->first, found->second);
   ZorvDebug::LogError(std::string("マスタエラー: wordに").append(Key).append("は存在しません"));
   return std::string("key :").append(Key).append(" is none!");
 }

@@ -36,6 +36,7 @@
 #include "game/services/StageService.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
 
 }  // namespace
 
-std::string InGameView::StageLabelText(int32_t stageNum, bool isRewardReplay) {
-  return isRewardReplay ? "奖励关卡" : "关卡 " + std::to_string(stageNum);
+engine::LocalText InGameView::StageLabelText(int32_t stageNum, bool isRewardReplay) {
+  return isRewardReplay ? engine::TrText("Bonus stage") : engine::TrText("Stage {0}").Arg(stageNum);
 }
 
-std::string InGameView::RewardItemText(int32_t rewardItemCount) {
-  return "+" + std::to_string(rewardItemCount) + " 力量";
+engine::LocalText InGameView::RewardItemText(int32_t rewardItemCount) {
+  return engine::TrText("+{0} power").Arg(rewardItemCount);
 }
 
 // ---- the home interface ----

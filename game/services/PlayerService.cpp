@@ -110,6 +110,13 @@ void PlayerService::SetMarkMyItems(bool enable) {
   SaveRecord();
 }
 
+std::string PlayerService::Language() const { return ReadRecord().Language; }
+
+void PlayerService::SetLanguage(const std::string& code) {
+  Record().Language = code;
+  SaveRecord();
+}
+
 void PlayerService::SetBgMovie(bool enable) {
   Record().EnableBgMovie = enable;
   SaveRecord();

@@ -45,6 +45,8 @@ class PlayerEntity : public ZorvPlayerEntityBase {
   int64_t GameStartedAt = 0;
   bool IsShareMyData = true;
   bool EnableMarkMyItems = false;
+  // The language the player reads ("en", "zh_CN"); empty until the first start sets it.
+  std::string Language;
 
   int32_t Index() const override { return Id; }
 
@@ -84,6 +86,7 @@ class PlayerEntity : public ZorvPlayerEntityBase {
         {"game_started_at", &PlayerEntity::GameStartedAt},
         {"is_share_my_data", &PlayerEntity::IsShareMyData},
         {"enable_mark_my_items", &PlayerEntity::EnableMarkMyItems},
+        {"language", &PlayerEntity::Language},
     };
     return columns;
   }
