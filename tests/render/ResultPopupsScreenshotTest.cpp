@@ -121,7 +121,7 @@ TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButto
   ExpectTextDrawn(shot, "ClearPopup/Window/CoinText", "+" + std::to_string(order.Coin));
   ExpectButtonDrawn(shot, "ClearPopup/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopup/Window/CloseBtn");
-  ExpectTextDrawn(shot, "ClearPopup/Window/CloseBtn/Text", std::to_string(order.Coin) + "$ 继续");
+  ExpectTextDrawn(shot, "ClearPopup/Window/CloseBtn/Text", "Take " + std::to_string(order.Coin) + "$");
   // Five coloured segments across the gauge, in their own colours.
   const PixelArea gauge = AreaOf(*engine::GameObject::Find(ResultPopupsGame::Dialog("ClearPopup/Window/BonusRoulette")));
   for (const engine::Color& color : ClearPopup::_colorList) {
@@ -135,7 +135,7 @@ TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {
   const render::PixelImage shot = Screenshot("popup_clear_test_a");
   ASSERT_FALSE(shot.empty());
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/ClearTimeRow/Text", "01:15s");
-  ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", "12 Power");
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", "12 power");
   ExpectPlateDrawn(shot, "ClearPopupTestA/Window/StageProgressBar");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/CloseBtn");
@@ -152,7 +152,7 @@ TEST_F(ResultPopupsScreenshotTest, GameOverDialogShowsItsThreeWaysOn) {
   ExpectButtonDrawn(shot, "GameOverPopup/Window/NoBtn");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/CloseBtn");
   ExpectTextDrawn(shot, "GameOverPopup/Window/YesBtn/GetCoinText", std::to_string(order.Coin * 2));
-  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", "$" + std::to_string(order.Coin) + " 继续");
+  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", "Give up: $" + std::to_string(order.Coin));
 }
 
 // The model view: the dialog camera's backdrop with the skin drawn over part of it.
@@ -173,7 +173,7 @@ TEST_F(ResultPopupsScreenshotTest, SkinGaugeDialogShowsTheSkinTheGaugeAndItsButt
   const render::PixelImage shot = Screenshot("popup_skin_gauge");
   ASSERT_FALSE(shot.empty());
   ExpectModelDrawn(shot, "SkinGaugePopup/Window/ModelView");
-  ExpectTextDrawn(shot, "SkinGaugePopup/Window/Title", "奖励");
+  ExpectTextDrawn(shot, "SkinGaugePopup/Window/Title", "Reward");
   ExpectTextDrawn(shot, "SkinGaugePopup/Window/Progress", "40%");
   ExpectButtonDrawn(shot, "SkinGaugePopup/Window/ClaimBtn");
   ExpectButtonDrawn(shot, "SkinGaugePopup/Window/CloseBtn");

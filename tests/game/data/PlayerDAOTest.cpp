@@ -100,7 +100,7 @@ TEST_F(PlayerDAOTest, AnOlderDatabaseGetsTheNewColumnsWithTheirDefaults) {
   PlayerDAO player(database_);
   EXPECT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);
   const DataTable rows = Rows("player_info");
-  ASSERT_EQ(rows.Columns().size(), 33u);
+  ASSERT_EQ(rows.Columns().size(), 34u);
   EXPECT_EQ(std::get<int32_t>(rows[0]["coin"]), 321);
   EXPECT_EQ(std::get<int32_t>(rows[0]["game_started_at"]), 0);
   EXPECT_EQ(std::get<int32_t>(rows[0]["is_share_my_data"]), 1);
