@@ -73,7 +73,13 @@ void InGameView::Init(int32_t stageNum, const StageEntity& stage) {
   if (_stageProgress) _stageProgress->Init(stageNum, stage);
   if (NameBox) {
     if (auto* placeholder = dynamic_cast<engine::Text*>(NameBox->placeholder())) {
-      placeholder->SetText(Service::Player()->PlayerName());
+      // The name a new player has before typing one is a word of the game, in the player's language.
+      const std::string name = Service::Player()->PlayerName();
+      if (name == PlayerEntity().PlayerName) {
+        placeholder->SetText(engine::TrText("Player"));
+      } else {
+        placeholder->SetText(name);
+      }
     }
   }
   if (_skinBtn) _skinBtn->onClick.AddListener([this] { OpenSkinScene(); });
