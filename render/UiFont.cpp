@@ -1,10 +1,14 @@
 #include "render/UiFont.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/render/FontGlyphs.h"
+#include "render/FontLocator.h"
 
 namespace render {
 
@@ -25,6 +29,40 @@ ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoin
 
 bool UiFont::NeedsRebuild() const { return builtRevision_ != engine::FontGlyphs::Revision(); }
 
+bool UiFont::Locate() {
+  if (located_) return !fontPath_.empty();
+  located_ = true;
+  if (!fontPath_.empty()) return true;
+  std::string whyNot;
+  if (const auto found = FontLocator::ForChinese(&whyNot)) {
+    fontPath_ = found->path;
+    fontIndex_ = found->index;
+    engine::Log::Info("UI font: " + fontPath_ + " (face " + std::to_string(fontIndex_) + ")");
+    return true;
+  }
+  engine::Log::Warning("No UI font for Chinese text: " + whyNot);
+  warned_ = true;
+  return false;
+}
+
+void UiFont::HideMissingCharacters() {
+  static std::set<char32_t> reported;
+  std::string missing;
+  for (const char32_t c : engine::FontGlyphs::AddedCodePoints()) {
+    if (c > IM_UNICODE_CODEPOINT_MAX || font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr) continue;
+    if (!reported.insert(c).second) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
+    missing += code;
+  }
+  if (!missing.empty()) engine::Log::Warning("No UI font can draw these characters; they are left blank:" + missing);
+  // Characters without a glyph take the space's, never a '?'.
+  if (const ImFontGlyph* space = font_->FindGlyphNoFallback(static_cast<ImWchar>(' '))) {
+    font_->FallbackGlyph = space;
+    font_->FallbackChar = static_cast<ImWchar>(' ');
+  }
+}
+
 bool UiFont::Build() {
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   atlas->Clear();
@@ -32,9 +70,9 @@ bool UiFont::Build() {
   ranges_ = GlyphRanges(engine::FontGlyphs::AddedCodePoints());
   font_ = nullptr;
   std::error_code error;
-  if (std::filesystem::is_regular_file(fontPath_, error)) {
+  if (Locate() && std::filesystem::is_regular_file(fontPath_, error)) {
     ImFontConfig config;
-    config.FontNo = 0;
+    config.FontNo = fontIndex_;
     // No horizontal oversampling: the atlas stays small and builds fast, and text is drawn
     // at about the baked size anyway.
     config.OversampleH = 1;
@@ -46,7 +84,7 @@ bool UiFont::Build() {
   if (usingFallback_) {
     if (!warned_) {
       engine::Log::Warning("UI font not found at " + fontPath_ +
-                           "; Chinese and Japanese text cannot be shown (install fonts-wqy-microhei)");
+                           "; Chinese text cannot be shown (install fonts-wqy-microhei or another CJK font)");
       warned_ = true;
     }
     ImFontConfig config;
@@ -54,6 +92,7 @@ bool UiFont::Build() {
     font_ = atlas->AddFontDefault(&config);
   }
   atlas->Build();
+  HideMissingCharacters();
   return !usingFallback_;
 }
 
