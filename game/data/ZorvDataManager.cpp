@@ -398,8 +398,10 @@ engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,
     if (failedCB) failedCB();
     MasterDownLoadErrorHandring({MasterDownloadError::Kind::Other,
                                  name + " Master Download Failed [receivedData.text is empty]"});
-  } else if (!parser_->StartParseData(type, request->text(), [this](DownloadTypes done) { OnParseEnd(done); })) {
-    // A body that is not a master text imports nothing; the tables keep what they hold.
+  } else if (!parser_->StartParseDownloadedData(type, request->text(),
+                                               [this](DownloadTypes done) { OnParseEnd(done); })) {
+    // A body that is not a master text, or one the game cannot compute with, imports nothing:
+    // the tables keep what they hold.
     if (failedCB) failedCB();
   }
   co_return;
