@@ -352,6 +352,7 @@ std::vector<StageContentEntity> ZorvDataManager::CreateStageContentList() {
 engine::Routine ZorvDataManager::GetMasterDataAsync(DownloadTypes type, Action failedCB) {
   auto request = engine::WebRequest::Get(model_->GetDownloadURL(type));
   request->SetTimeout(MasterDownloadTimeoutSeconds);
+  request->SetMaxBytes(MasterDownloadMaxBytes);
   request->Send();
   // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await twice.
   auto untilDone = engine::Wait::Until([request] { return request->isDone(); });

@@ -167,6 +167,8 @@ TEST_F(LoadingPresenterServersTest, TheGameStartIsStampedWithTheServersClockOrTh
   server.SetRoute("/garbage", {200, "<html>not a time</html>", {}, "text/html"});
   // Sixteen bytes that no key of ours encrypted.
   server.SetRoute("/foreign", {200, R"({"st": "QUJDREVGR0hJSktMTU5PUA==", "mn": false})"});
+  server.SetRoute("/ancient", {200, EncryptedAnswer("-1000000000000000")});
+  server.SetRoute("/huge", {200, std::string(1 << 20, ' ') + EncryptedAnswer(std::to_string(kServerTime))});
   const std::int64_t deviceSeconds = ZorvTimeUtil::GetUnixTime(device);
 
   struct Case {
@@ -178,7 +180,9 @@ TEST_F(LoadingPresenterServersTest, TheGameStartIsStampedWithTheServersClockOrTh
                         Case{"/missing", deviceSeconds, "サーバータイム取得失敗："},
                         Case{"/slow", deviceSeconds, "サーバータイム取得失敗：timeout"},
                         Case{"/garbage", deviceSeconds, "the server-time answer was not applied"},
-                        Case{"/foreign", deviceSeconds, "the server-time answer was not applied"}}) {
+                        Case{"/foreign", deviceSeconds, "the server-time answer was not applied"},
+                        Case{"/ancient", deviceSeconds, "the server time -1E+15 is not plausible"},
+                        Case{"/huge", deviceSeconds, "サーバータイム取得失敗：the answer is larger than 4096 bytes"}}) {
     SCOPED_TRACE(c.path);
     URL::SERVER_TIME_URL = server.url(c.path);
     ZorvTimeUtil::DiffTimeFromServer = 0;
@@ -215,10 +219,11 @@ TEST_F(LoadingPresenterServersTest, AFailedMasterDownloadFallsBackToTheShippedMa
   server.SetRoute("/good/game", {404, "no such master"});
   server.SetRoute("/bad/version", {200, "not a master text"});
   server.SetRoute("/bad/game", {200, DownloadedGameMaster()});
+  server.SetRoute("/huge/version", {200, std::string(3 << 20, ' ') + DownloadedVersionMaster()});
   const std::string shippedName = ShippedMaster("game")["gameMaster"]["npc_name"][2]["name"];
   const int shippedVersion = ShippedMaster("version")["gameMaster"]["version_info"][2]["game_version"];
 
-  for (const char* folder : {"good", "bad"}) {
+  for (const char* folder : {"good", "bad", "huge"}) {
     SCOPED_TRACE(folder);
     URL::MASTER_URL = server.url("/" + std::string(folder) + "/{1}");
     log.Clear();
@@ -230,6 +235,20 @@ TEST_F(LoadingPresenterServersTest, AFailedMasterDownloadFallsBackToTheShippedMa
     EXPECT_TRUE(log.Contains("could not be downloaded; the shipped masters are used"));
   }
   EXPECT_EQ(server.RequestCount("/bad/game"), 0) << "a failed version master ends the download";
+  EXPECT_TRUE(log.Contains("マスタDL失敗：通信失敗[the answer is larger than 2097152 bytes]"));
+}
+
+TEST_F(LoadingPresenterServersTest, ServersThatNeverAnswerHoldTheBootOnlyForTheirTimeOuts) {
+  ServerTimeRequest::TimeoutSeconds = GlobalParameter::TimeOutSeconds;
+  server.SetRoute("/time", {200, EncryptedAnswer(std::to_string(kServerTime)), std::chrono::seconds(60)});
+  server.SetRoute("/master/version", {200, DownloadedVersionMaster(), std::chrono::seconds(60)});
+  URL::SERVER_TIME_URL = server.url("/time");
+  URL::MASTER_URL = server.url("/master/{1}");
+  Boot();  // within its deadline of 15 s, which the former 30 s of each server broke
+  EXPECT_TRUE(log.Contains("サーバータイム取得失敗：timeout"));
+  EXPECT_TRUE(log.Contains("マスタDL失敗：タイムアウト[timeout]"));
+  EXPECT_EQ(GameStartedAt(), ZorvTimeUtil::GetUnixTime(device));
+  EXPECT_EQ(StepDetail("DownloadMasterData", "downloaded"), 0);
 }
 
 TEST_F(LoadingPresenterServersTest, DownloadedMastersWithValuesTheGameCannotUseAreRefusedForTheShippedOnes) {
