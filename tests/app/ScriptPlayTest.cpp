@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,20 @@ TEST_F(ScriptPlayTest, ABadLineEndsWithThreeBeforeAnythingRuns) {
   EXPECT_NE(run.errors.find("player.script:2: expected 'quit'"), std::string::npos) << run.errors;
   EXPECT_TRUE(run.lines.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "player" / "tmp.png")) << "the game did not start";
+}
+
+TEST_F(ScriptPlayTest, ScriptsThatCannotBePlayedEndAtOnceWithThreeNamingTheFile) {
+  const auto endless = dir / "endless.script";
+  std::ofstream(endless) << "until scene InGame\nwait 1e300\n";
+  const auto pipe = dir / "pipe.script";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {endless, std::filesystem::path("/dev/zero"), pipe, dir.path()}) {
+    SCOPED_TRACE(file);
+    const PlayedRun run = Run("--script " + file.string(), "player");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.errors.find("plimbo: " + file.string() + ":"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.lines.empty());
+  }
 }
 
 TEST_F(ScriptPlayTest, WhatThisRunCannotDoEndsWithThreeAndSaysWhy) {
