@@ -30,7 +30,8 @@ struct Range {
 };
 constexpr Range kCount{0, kIntegerMax};
 constexpr Range kPositiveCount{0, kIntegerMax, true};
-constexpr Range kSignedCount{-kIntegerMax, kIntegerMax};
+// A roulette cell's items land one at a time: more than this would hold the goal for hours.
+constexpr Range kRouletteCount{-1000, 1000};
 constexpr Range kNumber{0, kFloatWholeMax};
 constexpr Range kPositiveNumber{0, kFloatWholeMax, true};
 constexpr Range kSignedNumber{-kFloatWholeMax, kFloatWholeMax};
@@ -47,7 +48,7 @@ constexpr std::array kColumnRanges = {
     ColumnRange{"stage", "silver_clear_time", kPositiveCount},
     ColumnRange{"stage", "gold_clear_time", kPositiveCount},
     ColumnRange{"push", "time", kPositiveCount},
-    ColumnRange{"roulette", "count", kSignedCount},  // a roulette cell may take items away
+    ColumnRange{"roulette", "count", kRouletteCount},  // a roulette cell may take items away
     ColumnRange{"npc", "move_time_span", kPositiveNumber},
     ColumnRange{"npc", "move_speed", kPositiveNumber},
     ColumnRange{"npc", "get_item_rate", kShare},

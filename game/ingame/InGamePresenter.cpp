@@ -200,7 +200,7 @@ void InGamePresenter::OnChallengeStart() {
     CharacterPresenter* user = _model->Player.get();
     if (!current) return;
     _model->AddChallengeCount();
-    if (user && user->Model) user->Model->SetItemCount(user->Model->ItemCount() + current->ItemCount());
+    if (user && user->Model) user->Model->SetItemCount(CountMath::AddCapped(user->Model->ItemCount(), current->ItemCount()));
     current->Launch();
   };
   auto endChallenge = [this] { StartGoalGimmick(); };

@@ -57,6 +57,8 @@ TEST(MasterValueCheckTest, AValueTheGameCannotComputeWithIsNamedByTableRowAndVal
        "table parameter, row 3, number = 1e+30 is above 16777216"},
       {"negative parameter", [](Node& m) { Row(m, "parameter", 22)["number"] = -1; },
        "table parameter, row 22, number = -1 is below 0"},
+      {"endless item shower", [](Node& m) { Row(m, "roulette", 2)["count"] = 2000000000; },
+       "table roulette, row 2, count = 2000000000 is above 1000"},
       {"flag as a word", [](Node& m) { Row(m, "stage_order", 2)["is_show_ads"] = "maybe"; },
        "table stage_order, row 2, is_show_ads = \"maybe\" is not a flag"},
       {"empty stage table", [](Node& m) { m["stage"] = Node::array({m["stage"][0], m["stage"][1]}); },
