@@ -94,7 +94,7 @@ bool IsFlag(const Node& cell) {
 }
 
 std::string Shown(const Node& cell) {
-  std::string text = cell.dump();
+  std::string text = cell.dump(-1, ' ', false, Node::error_handler_t::replace);
   if (text.size() > kShownValueLength) text = text.substr(0, kShownValueLength) + "...";
   return text;
 }
