@@ -55,7 +55,7 @@ engine::Routine ShowConsentDialog(Popup type, std::function<void()> agree) {
   ZorvPopupManager* manager = ZorvPopupManager::Instance();
   BasePopup* popup = manager ? manager->Create<BasePopup>(type) : nullptr;
   if (!popup) {
-    ZorvDebug::LogError("同意画面を表示できません: " + ZorvPopupManager::_path.at(type));
+    ZorvDebug::LogError("Cannot show the consent dialog " + ZorvPopupManager::_path.at(type));
     co_return;
   }
   auto agreed = std::make_shared<bool>(false);

@@ -151,5 +151,5 @@ std::string PlayerDAO::LastWriteFailure() const {
 }
 
 void PlayerDAO::LogWriteError() const {
-  ZorvDebug::LogError("[DB Error] " + TableName() + "へのUPDATEでエラーが発生しました: " + LastWriteFailure());
+  ZorvDebug::LogError("DB error: UPDATE of " + TableName() + " failed: " + LastWriteFailure());
 }

@@ -344,7 +344,7 @@ void ResultPopups::Skip(int32_t interstitialCount, const StageOrderEntity& order
     const int items = engine::Random::Range(0, std::max(IntParam("threshold_item_count"), 1));
     Service::PlayerClearStage()->CreatePlayerClearStage(order.Id, played->Id, items, clearTime);
   } else {
-    ZorvDebug::LogError("スキップしたステージが見つかりません: " + std::to_string(order.StageId));
+    ZorvDebug::LogError("The skipped stage is not in the masters: stage " + std::to_string(order.StageId));
   }
   Service::Review()->IncreaseClearCountForReview();
   stages.ResetNowStage();

@@ -135,7 +135,7 @@ TEST_F(PlayerDAOTest, OnlyRowOneCanBeUpdated) {
   ::PlayerEntity record;
   record.Coin = 99;
   EXPECT_EQ(player.UpdateDataByEntity(2, record), 1);
-  EXPECT_TRUE(log_.Contains("渡されたエンティティのIDが１ではありません"));
+  EXPECT_TRUE(log_.Contains("The player record given does not have id 1"));
   EXPECT_EQ(ReadPlayer().Coin, 0);
 }
 
@@ -173,7 +173,7 @@ TEST_F(PlayerDAOTest, ListSavesWriteOnlyTouchedListsAndKeepTheMarkOnFailure) {
   EXPECT_EQ(skin.UpdateDataByPlayerEntityList(skins, false), 0);
   EXPECT_FALSE(skins.AccessedAfterSave());
   EXPECT_EQ(Rows("player_skin").RowCount(), 2u) << "logically deleted records are written too";
-  EXPECT_TRUE(log_.Contains("List<PlayerSkinEntity>更新"));
+  EXPECT_TRUE(log_.Contains("List<PlayerSkinEntity> updated"));
 
   BaseDAO reader(database_);
   reader.SetTableName("player_skin");
@@ -183,7 +183,7 @@ TEST_F(PlayerDAOTest, ListSavesWriteOnlyTouchedListsAndKeepTheMarkOnFailure) {
             0);
   skins[0].SkinId = 5;
   EXPECT_EQ(skin.UpdateDataByPlayerEntityList(skins, false), 1);
-  EXPECT_TRUE(log_.Contains("[DB Error] player_skinへのUPDATEでエラーが発生しました"));
+  EXPECT_TRUE(log_.Contains("DB error: UPDATE of player_skin failed"));
   EXPECT_TRUE(skins.AccessedAfterSave()) << "a failed save is tried again next time";
 }
 
@@ -264,5 +264,5 @@ TEST_F(PlayerDAOTest, ClearingWithAnEmptyCacheLeavesAnEmptyTable) {
 TEST_F(PlayerDAOTest, UnknownRecordTypesAreRefused) {
   PlayerDAO other(database_);
   EXPECT_NE(other.InitPlayerDAO<ParameterEntity>(), 0);
-  EXPECT_TRUE(log_.Contains("InitPlayerDAO<T>関数内に：ParameterEntityは登録されていません。"));
+  EXPECT_TRUE(log_.Contains("InitPlayerDAO<T>: ParameterEntity is not a player table"));
 }
