@@ -1,6 +1,8 @@
 // Plays the built game headless in each language and reads what the screens show through the
 // `texts` of `dump`, as a player reading them would.
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -34,6 +36,22 @@ dump
 quit
 )";
 
+// A race with the bot, the challenge dialog and the clear dialog, a dump in each.
+constexpr const char* kRace = R"(until scene InGame
+until button StartBtn 20
+click StartBtn
+autoplay on
+until event ChallengeStart 120
+until button StartBtn 5
+dump
+click StartBtn
+until event Clear 60
+autoplay off
+until button CloseBtn 10
+dump
+quit
+)";
+
 class LanguagePlayTest : public ::testing::Test {
  protected:
   // The `texts` of every dump of the run, and the run's exit code.
@@ -58,6 +76,19 @@ class LanguagePlayTest : public ::testing::Test {
     return dumps;
   }
 
+  // No Chinese character in English, no English word in Chinese: names aside (the game's, and
+  // each language's own on its settings button).
+  static void ExpectOneLanguage(const std::vector<std::string>& texts, bool chinese) {
+    for (const std::string& text : texts) {
+      if (text == "English" || text == "简体中文" || text == "Plimbo Yard") continue;
+      if (chinese) {
+        EXPECT_FALSE(std::regex_search(text, std::regex("[A-Za-z]{2,}"))) << text;
+      } else {
+        EXPECT_FALSE(HasCjk(text)) << text;
+      }
+    }
+  }
+
   static bool HasCjk(const std::string& text) { return std::regex_search(text, std::regex("[\xE3-\xE9][\x80-\xBF][\x80-\xBF]")); }
 
   TempDir dir;
@@ -72,10 +103,7 @@ TEST_F(LanguagePlayTest, InEnglishNoScreenShowsAChineseCharacter) {
   ASSERT_EQ(dumps.size(), 3u);
   for (const auto& texts : dumps) {
     ASSERT_FALSE(texts.empty());
-    for (const std::string& text : texts) {
-      // The language button of Chinese is named in Chinese, as a player looking for it needs.
-      if (text != "简体中文") EXPECT_FALSE(HasCjk(text)) << text;
-    }
+    ExpectOneLanguage(texts, false);
   }
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "Start"), dumps[0].end());
   EXPECT_NE(std::find(dumps[1].begin(), dumps[1].end(), "Settings"), dumps[1].end());
@@ -85,16 +113,22 @@ TEST_F(LanguagePlayTest, InChineseNoScreenShowsAnEnglishWord) {
   const auto dumps = Play(kTour, "--lang zh");
   ASSERT_EQ(exitCode, 0);
   ASSERT_EQ(dumps.size(), 3u);
-  const std::regex englishWord("[A-Za-z]{2,}");
-  for (const auto& texts : dumps) {
-    for (const std::string& text : texts) {
-      // Names aside: the game's own and the English language button.
-      if (text == "English" || text == "Plimbo Yard") continue;
-      EXPECT_FALSE(std::regex_search(text, englishWord)) << text;
-    }
-  }
+  for (const auto& texts : dumps) ExpectOneLanguage(texts, true);
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "开始"), dumps[0].end());
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "关卡 1"), dumps[0].end());
+}
+
+TEST_F(LanguagePlayTest, TheRaceAndItsDialogsSpeakTheRunsLanguage) {
+  for (const bool chinese : {false, true}) {
+    SCOPED_TRACE(chinese ? "zh" : "en");
+    std::filesystem::remove_all(dir / "player");
+    const auto dumps = Play(kRace, chinese ? "--lang zh" : "--lang en");
+    ASSERT_EQ(exitCode, 0);
+    ASSERT_EQ(dumps.size(), 2u);
+    for (const auto& texts : dumps) ExpectOneLanguage(texts, chinese);
+    const std::string spin = chinese ? "转动转盘，赢取更多力量！" : "Spin the wheel for more power!";
+    EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), spin), dumps[0].end());
+  }
 }
 
 TEST_F(LanguagePlayTest, TheLanguageChosenInTheSettingsIsTheNextStartsAndTheLocaleOnlyTheFirst) {
