@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Application.h"
 #include "engine/text/Tr.h"
 #include "engine/ui/Text.h"
 #include "support/LogCapture.h"
@@ -113,4 +114,17 @@ TEST_F(LanguageTest, ALanguageWithoutACatalogueReadsTheSourceTextsAndSaysSoOnce)
 TEST(FormatTextTest, PlaceholdersAreFilledInOrderAndOthersKept) {
   EXPECT_EQ(engine::FormatText("{1} / {0}", {"a", "b"}), "b / a");
   EXPECT_EQ(engine::FormatText("{0}$ 继续 {5} {x}", {"50"}), "50$ 继续 {5} {x}");
+}
+
+TEST(LanguageFolderTest, TheCataloguesBesideTheInstalledAssetsComeFirst) {
+  TempDir assets;
+  CompileCatalogue(assets.path() / "locale", "xx", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+  engine::Application::SetDataPath(assets.path());
+  EXPECT_EQ(Language::CatalogueFolder(), assets.path() / "locale");
+  EXPECT_EQ(Language::Available(), std::vector<std::string>{"xx"});
+  // Assets without catalogues (a build-tree run): the build's own folder.
+  TempDir bare;
+  engine::Application::SetDataPath(bare.path());
+  EXPECT_NE(Language::CatalogueFolder(), bare.path() / "locale");
+  engine::Application::SetDataPath({});
 }
