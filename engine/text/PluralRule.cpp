@@ -1,5 +1,7 @@
 #include "engine/text/PluralRule.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -86,7 +88,7 @@ class ExpressionParser {
 
   NodePtr Choice() {
     if (++depth_ > kMaxDepth) return nullptr;
-    NodePtr condition = Or();
+    NodePtr condition = Binaries();
     if (condition && Take("?")) {
       NodePtr yes = Choice();
       if (!Take(":")) return nullptr;
@@ -102,52 +104,19 @@ class ExpressionParser {
     --depth_;
     return condition;
   }
-  NodePtr Or() {
-    NodePtr left = And();
-    while (left && Take("||")) left = Binary("||", std::move(left), And());
-    return left;
-  }
-  NodePtr And() {
-    NodePtr left = Equality();
-    while (left && Take("&&")) left = Binary("&&", std::move(left), Equality());
-    return left;
-  }
-  NodePtr Equality() {
-    NodePtr left = Relation();
+  // The binary operators by precedence, lowest first, as C has them.
+  static constexpr std::array<std::array<std::string_view, 4>, 6> kLevels{{
+      {"||"}, {"&&"}, {"==", "!="}, {"<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}}};
+
+  // One precedence level, left to right: the operands are the next level up.
+  NodePtr Binaries(size_t level = 0) {
+    if (level == kLevels.size()) return Unary();
+    NodePtr left = Binaries(level + 1);
     while (left) {
-      if (Take("==")) left = Binary("==", std::move(left), Relation());
-      else if (Take("!=")) left = Binary("!=", std::move(left), Relation());
-      else break;
-    }
-    return left;
-  }
-  NodePtr Relation() {
-    NodePtr left = Sum();
-    while (left) {
-      if (Take("<=")) left = Binary("<=", std::move(left), Sum());
-      else if (Take(">=")) left = Binary(">=", std::move(left), Sum());
-      else if (Take("<")) left = Binary("<", std::move(left), Sum());
-      else if (Take(">")) left = Binary(">", std::move(left), Sum());
-      else break;
-    }
-    return left;
-  }
-  NodePtr Sum() {
-    NodePtr left = Product();
-    while (left) {
-      if (Take("+")) left = Binary("+", std::move(left), Product());
-      else if (Take("-")) left = Binary("-", std::move(left), Product());
-      else break;
-    }
-    return left;
-  }
-  NodePtr Product() {
-    NodePtr left = Unary();
-    while (left) {
-      if (Take("*")) left = Binary("*", std::move(left), Unary());
-      else if (Take("/")) left = Binary("/", std::move(left), Unary());
-      else if (Take("%")) left = Binary("%", std::move(left), Unary());
-      else break;
+      const auto op = std::find_if(kLevels[level].begin(), kLevels[level].end(),
+                                   [this](std::string_view token) { return !token.empty() && Take(token); });
+      if (op == kLevels[level].end()) break;
+      left = Binary(std::string(*op), std::move(left), Binaries(level + 1));
     }
     return left;
   }
