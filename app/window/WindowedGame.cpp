@@ -15,8 +15,11 @@
 #include "app/ScriptSession.h"
 #include "app/window/WindowFrameCapture.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FontGlyphs.h"
+#include "game/core/FolderInUsePresenter.h"
+#include "game/core/GlobalSceneName.h"
 #include "game/util/VibratorFactory.h"
 #include "render/GamepadRumble.h"
 #include "render/WindowDriver.h"
@@ -79,6 +82,16 @@ class WindowScript {
   std::optional<int> exitCode_;
 };
 
+// Another game uses the data folder: this one says so in the window until the player quits.
+int ShowFolderInUse(const HeadlessDriver& boot, render::WindowDriver& driver) {
+  const int exitCode = boot.ReportFolderInUse(std::cout);
+  engine::Application::SetHeadless(false);
+  FolderInUsePresenter::SetFailure(*boot.folderInUse());
+  engine::SceneManager::LoadScene(GlobalSceneName::FolderInUse);
+  driver.Run();
+  return exitCode;
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
@@ -93,7 +106,7 @@ std::optional<int> WindowedGame::Run() {
       return ScriptRunner::kScriptFailed;
     }
   }
-  const HeadlessDriver boot(options_);
+  HeadlessDriver boot(options_);
   render::WindowRunOptions window;
   window.size = {options_.width, options_.height};
   window.screenshotPath = options_.screenshotPath;
@@ -107,7 +120,7 @@ std::optional<int> WindowedGame::Run() {
     return std::nullopt;
   }
   const RumbleProvider rumble(driver.gamepad());
-  boot.Prepare();
+  if (!boot.Prepare()) return ShowFolderInUse(boot, driver);
   engine::Application::SetHeadless(false);
   AddShippedTextsToTheFont();
   std::optional<WindowScript> script;

@@ -26,6 +26,11 @@ BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std:
       failure.reason = "The game's key file gives no key for your saved game " + problem.file + ".";
       failure.advice = "Install the game again; your saved game is left as it is.";
       break;
+    case DatabaseProblem::Kind::InUse:
+      failure.title = kCannotStartTitle;
+      failure.reason = "Your saved game " + problem.file + " is in use by another program (" + problem.reason + ").";
+      failure.advice = "Close the program that has it open, then start again; the file is left as it is.";
+      break;
     case DatabaseProblem::Kind::CannotOpen:
       failure.title = kCannotStartTitle;
       failure.reason = "Your saved game " + problem.file + " cannot be opened: " + problem.reason + ".";
@@ -48,6 +53,18 @@ BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std:
     case DatabaseProblem::Kind::None:
       return DataNotLoaded();
   }
+  return failure;
+}
+
+BootFailure BootFailure::FolderInUse(const std::string& folder, const std::string& lockFile, long holder) {
+  BootFailure failure;
+  failure.kind = "folder_in_use";
+  failure.title = "The game is already running";
+  failure.reason = "The data folder " + folder + " is in use by another game" +
+                   (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                   "; two games on one folder would overwrite each other's progress.";
+  failure.advice = "Close the other game first, or start this one on another folder (--data-dir). Nothing was changed.";
+  failure.file = lockFile;
   return failure;
 }
 

@@ -139,6 +139,11 @@ void EncryptedDatabase::ReopenIfWritableAgain() {
   Reset();
 }
 
+bool IsLockedByAnother(int resultCode) {
+  const int primary = resultCode & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::string DescribeSqliteFailure(sqlite3* handle, int resultCode) {
   const char* text = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(resultCode);
   return std::string(PrimaryCodeName(resultCode)) + " (" + std::to_string(resultCode) + "): " + text;
@@ -156,8 +161,9 @@ int EncryptedDatabase::OpenConnection() {
   bool opened = !rawKey;
   int code = rawKey ? OpenWithKey(*rawKey, opened) : SQLITE_ERROR;
   if (rawKey) OPENSSL_cleanse(rawKey->data(), rawKey->size());
-  // A file that cannot be opened at all is not retried; one the key did not read is.
-  if (code != SQLITE_OK && opened) code = OpenWithKey(key, opened);
+  // A file that cannot be opened at all is not retried, nor one another connection holds; one the
+  // key did not read is.
+  if (code != SQLITE_OK && opened && !IsLockedByAnother(code)) code = OpenWithKey(key, opened);
   OPENSSL_cleanse(key.data(), key.size());
   if (opened) ++openCount_;
   return code;
@@ -181,6 +187,12 @@ int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
     return Fail(SQLITE_ERROR, "the linked SQLite library is not SQLCipher; refusing to open " + path_);
   }
   const int readCode = StepOnce(handle, "SELECT count(*) FROM sqlite_master;");
+  if (IsLockedByAnother(readCode)) {
+    std::string reason = path_ + " is locked by another connection (" + std::string(sqlite3_errmsg(handle)) +
+                         "): another program has it open";
+    sqlite3_close_v2(handle);
+    return Fail(readCode, std::move(reason));
+  }
   if (readCode != SQLITE_ROW) {
     std::string reason = path_ + " does not open with the database key (" + sqlite3_errmsg(handle) +
                          "): it is not this game's database, or it is damaged";

@@ -138,7 +138,8 @@ bool ZorvDataManager::InitPlayerDAO() {
     if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
   }
   if (result != 0) {
-    databaseProblem_ = {DatabaseProblem::Kind::CannotOpen, database_->Path(),
+    const bool locked = IsLockedByAnother(database_->LastFailureCode());
+    databaseProblem_ = {locked ? DatabaseProblem::Kind::InUse : DatabaseProblem::Kind::CannotOpen, database_->Path(),
                         database_->LastError().empty() ? "a player table cannot be set up" : database_->LastError()};
     LogUnopenedDatabase();
     return false;

@@ -1,9 +1,12 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,8 +15,10 @@
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FolderLock.h"
 #include "game/core/URL.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
@@ -26,6 +31,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/KillAtLine.h"
 
 namespace {
 
@@ -191,4 +197,84 @@ TEST_F(HeadlessDriverTest, ARunThatEndsBeforeItsBootCompletedIsAFailure) {
   EXPECT_NE(cut.output.find(R"({"event":"error","kind":"boot_failed","reason":"The run ended on the loading screen)"),
             std::string::npos)
       << cut.output;
+}
+
+namespace {
+
+// Every file of `folder` with its size, time and bytes.
+std::map<std::string, std::string> FolderState(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> state;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    state[entry.path().filename().string()] =
+        std::to_string(entry.last_write_time().time_since_epoch().count()) + ":" + bytes;
+  }
+  return state;
+}
+
+DataTable ReadPlayer(const std::filesystem::path& folder) {
+  const std::string key = SaveFileUtility::ReadKeyEntry(folder / "Data.bytes", "DBKey");
+  auto database = std::make_shared<EncryptedDatabase>((folder / "tmp.png").string(), [key] { return key; });
+  return BaseDAO(database).ExecuteQuery("SELECT current_stage_num, coin FROM player_info WHERE id = 1;");
+}
+
+}  // namespace
+
+// A second game, or a restore, on a folder a game holds: it says the folder is in use (one error
+// line on stdout, one line on stderr, its own exit code) and leaves every file as it was.
+TEST_F(HeadlessDriverTest, AFolderInUseIsRefusedWithoutTouchingAFile) {
+  const auto folder = dir / "player";
+  ASSERT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder.string()).exitCode, 0);
+  const engine::FolderLock holder = engine::FolderLock::Take(folder, HeadlessDriver::kFolderLockFile);
+  ASSERT_TRUE(holder.held());
+  const auto before = FolderState(folder);
+  for (const std::string arguments : {"--headless --until-scene InGame", "--headless --autoplay", "--restore-backup"}) {
+    const std::string errors = (dir / "stderr").string();
+    const CommandRun refused = RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo " + arguments +
+                                          " --data-dir " + folder.string() + " 2>" + errors);
+    EXPECT_EQ(refused.exitCode, HeadlessDriver::kFolderInUseExitCode) << arguments << "\n" << refused.output;
+    EXPECT_EQ(refused.output.rfind(R"({"event":"error","kind":"folder_in_use","reason":"The data folder )" +
+                                       folder.string() + " is in use by another game (process " +
+                                       std::to_string(getpid()) + ")",
+                                   0),
+              0u)
+        << arguments << "\n" << refused.output;
+    EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'), 1) << refused.output;
+    std::ifstream in(errors);
+    const std::string stderrText((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
+  }
+  EXPECT_EQ(FolderState(folder), before) << "the refused runs touched no file";
+}
+
+// Two game processes on one folder: the second one, started while the first plays, refuses; the
+// first plays on, and its database holds the stages and coins it printed.
+TEST_F(HeadlessDriverTest, ASecondGameOnTheFolderRefusesAndTheFirstKeepsAllItPrinted) {
+  const auto folder = dir / "player";
+  CommandRun second;
+  const KilledRun first = KillAtLine(
+      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--autoplay", "--stages", "3", "--seed", "5",
+       "--data-dir", folder.string()},
+      [&](const std::string& line) {
+        if (second.exitCode == -1 && line.find(R"("event":"stage_end")") != std::string::npos) {
+          second = RunPlimbo("--headless --autoplay --stages 3 --data-dir " + folder.string());
+        }
+        return false;
+      },
+      240);
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_EQ(second.exitCode, HeadlessDriver::kFolderInUseExitCode) << second.output;
+  nlohmann::json lastEnd;
+  for (const std::string& line : first.lines) {
+    const auto parsed = nlohmann::json::parse(line, nullptr, false);
+    EXPECT_NE(parsed.value("event", ""), "error") << line;
+    if (parsed.value("event", "") == "stage_end") lastEnd = parsed;
+  }
+  ASSERT_FALSE(lastEnd.is_null());
+  const DataTable player = ReadPlayer(folder);
+  ASSERT_FALSE(player.Empty());
+  const int clearedLast = lastEnd["result"] == "clear" ? 1 : 0;
+  EXPECT_EQ(std::get<int32_t>(player[0]["current_stage_num"]), lastEnd["stage_num"].get<int>() + clearedLast);
+  EXPECT_GE(std::get<int32_t>(player[0]["coin"]), lastEnd["coins"].get<int>());
 }
