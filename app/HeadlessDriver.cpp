@@ -24,6 +24,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WebRequest.h"
 #include "game/autoplay/RaceBot.h"
+#include "game/core/GameQuit.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
@@ -95,7 +96,7 @@ int HeadlessDriver::Run() {
     askedSceneActive = IsAskedScene(report);
   }
   Finish(runtime);
-  return ExitCode(report);
+  return CheckNothingUnsaved(&report, ExitCode(report));
 }
 
 int HeadlessDriver::RunScript() {
@@ -122,7 +123,16 @@ int HeadlessDriver::RunScript() {
     std::cerr << "plimbo: the game cannot start: " << failure->Message() << "\n";
     return kBootFailedExitCode;
   }
-  return exitCode.value_or(0);
+  return CheckNothingUnsaved(&session.bootReport(), exitCode.value_or(0));
+}
+
+int HeadlessDriver::CheckNothingUnsaved(const BootReport* report, int exitCode) {
+  const auto unsaved = GameQuit::UnsavedProgress();
+  if (!unsaved) return exitCode;
+  if (report) report->ReportUnsavedProgress(*unsaved);
+  std::cerr << "plimbo: the game ended with progress it could not save (" << unsaved->Reason
+            << "); it is lost\n";
+  return kProgressUnsavedExitCode;
 }
 
 void HeadlessDriver::Finish(engine::Runtime& runtime) {

@@ -30,14 +30,16 @@ class HeadlessDriver {
   static constexpr int kBootFailedExitCode = 2;
   // The exit code of a run that found its data folder in use by another game.
   static constexpr int kFolderInUseExitCode = 4;
+  // The exit code of a run that ended with progress it could not save (a full disk, ...).
+  static constexpr int kProgressUnsavedExitCode = 5;
   // The lock file that keeps a second game off a data folder in use.
   static constexpr const char* kFolderLockFile = "plimbo.lock";
 
   explicit HeadlessDriver(AppOptions options);
 
   // The process exit code: 0 after a complete run, kBootFailedExitCode when the boot did not
-  // complete, ScriptRunner::kScriptFailed (3) when a script could not be played through. Throws
-  // std::runtime_error on a fatal error.
+  // complete, ScriptRunner::kScriptFailed (3) when a script could not be played through,
+  // kFolderInUseExitCode, kProgressUnsavedExitCode. Throws std::runtime_error on a fatal error.
   int Run();
 
   std::int64_t framesRun() const { return framesRun_; }
@@ -53,6 +55,10 @@ class HeadlessDriver {
   const std::optional<BootFailure>& folderInUse() const { return folderInUse_; }
   // Tells that the folder is in use: the error line on `out`, one line on stderr. The exit code.
   int ReportFolderInUse(std::ostream& out) const;
+
+  // `exitCode`, or kProgressUnsavedExitCode when the game ended with progress it could not save
+  // (told in one line on stderr, and on `report` when there is one).
+  static int CheckNothingUnsaved(const BootReport* report, int exitCode);
 
  private:
   int RunScript();

@@ -67,12 +67,14 @@ class WindowScript {
   WindowScript& operator=(const WindowScript&) = delete;
 
   const std::optional<int>& exitCode() const { return exitCode_; }
+  const BootReport& report() const { return session_.bootReport(); }
 
  private:
   void BeforeFrame() {
     if (exitCode_) return;
     exitCode_ = session_.BeforeFrame();
-    if (exitCode_) engine::Application::Quit();
+    // The script is over: nobody is there to answer a question.
+    if (exitCode_) engine::Application::QuitWithoutAsking();
   }
 
   engine::Runtime& runtime_;
@@ -127,6 +129,7 @@ std::optional<int> WindowedGame::Run() {
   if (plan) script.emplace(runtime, driver, std::move(*plan));
   boot.LoadFirstScene();
   const int windowExit = driver.Run();
-  return script && script->exitCode() ? *script->exitCode() : windowExit;
+  const int exitCode = script && script->exitCode() ? *script->exitCode() : windowExit;
+  return HeadlessDriver::CheckNothingUnsaved(script ? &script->report() : nullptr, exitCode);
 }
 

@@ -14,9 +14,19 @@ constexpr const char* kNoCopyAdvice =
     "No earlier copy of your progress exists. The file is left as it is: quit, and move it out of the "
     "data folder to start a new game, or put a copy of your own in its place.";
 
+constexpr const char* kDamagedCopyAdvice =
+    "The earlier copy of your progress is damaged too, so it cannot be restored. Both files are left as they "
+    "are: quit, and move them out of the data folder to start a new game, or put a copy of your own in its place.";
+
+std::string AdviceFor(const std::string& copyWrittenAt, bool damagedCopy) {
+  if (!copyWrittenAt.empty()) return RestoreAdvice(copyWrittenAt);
+  return damagedCopy ? kDamagedCopyAdvice : kNoCopyAdvice;
+}
+
 }  // namespace
 
-BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std::string& copyWrittenAt) {
+BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std::string& copyWrittenAt,
+                                      bool damagedCopy) {
   BootFailure failure;
   failure.file = problem.file;
   const bool hasCopy = !copyWrittenAt.empty();
@@ -41,14 +51,14 @@ BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std:
       failure.reason = "Your saved game " + problem.file +
                        " cannot be read: it is damaged, or it is not this game's file (" + problem.reason + ").";
       failure.canRestore = hasCopy;
-      failure.advice = hasCopy ? RestoreAdvice(copyWrittenAt) : kNoCopyAdvice;
+      failure.advice = AdviceFor(copyWrittenAt, damagedCopy);
       break;
     case DatabaseProblem::Kind::PlayerTablesDamaged:
     case DatabaseProblem::Kind::MasterTablesDamaged:
       failure.title = kDamagedTitle;
       failure.reason = "Your saved game " + problem.file + " is damaged (" + problem.reason + ").";
       failure.canRestore = hasCopy;
-      failure.advice = hasCopy ? RestoreAdvice(copyWrittenAt) : kNoCopyAdvice;
+      failure.advice = AdviceFor(copyWrittenAt, damagedCopy);
       break;
     case DatabaseProblem::Kind::None:
       return DataNotLoaded();

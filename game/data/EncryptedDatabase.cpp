@@ -41,6 +41,18 @@ const char* PrimaryCodeName(int resultCode) {
 // needs no lock of its own: SQLite otherwise takes one around every cell a query reads.
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 
+// Another connection (the worker that copies the file, another program) may hold the file for a
+// moment: a statement waits for it in short steps, so a wait costs no more than the holder's
+// read, for a second at most, before SQLITE_BUSY.
+constexpr int kBusyWaitStepMicroseconds = 200;
+constexpr int kBusyWaitSteps = 1000000 / kBusyWaitStepMicroseconds;
+
+int WaitBriefly(void*, int attempts) {
+  if (attempts >= kBusyWaitSteps) return 0;
+  ::usleep(kBusyWaitStepMicroseconds);
+  return 1;
+}
+
 // Runs a one-row query and reports the step result (SQLITE_ROW when a row came back).
 int StepOnce(sqlite3* handle, const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -181,6 +193,7 @@ int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
     return Fail(openCode, std::move(reason));
   }
   opened = true;
+  sqlite3_busy_handler(handle, WaitBriefly, nullptr);
   sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
   if (StepOnce(handle, "PRAGMA cipher_version;") != SQLITE_ROW) {
     sqlite3_close_v2(handle);
