@@ -43,9 +43,9 @@ constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_O
 
 // Another connection (the worker that copies the file, another program) may hold the file for a
 // moment: a statement waits for it in short steps, so a wait costs no more than the holder's
-// read, for a second at most, before SQLITE_BUSY.
+// read, for a fifth of a second at most, before SQLITE_BUSY.
 constexpr int kBusyWaitStepMicroseconds = 200;
-constexpr int kBusyWaitSteps = 1000000 / kBusyWaitStepMicroseconds;
+constexpr int kBusyWaitSteps = 200000 / kBusyWaitStepMicroseconds;
 
 int WaitBriefly(void*, int attempts) {
   if (attempts >= kBusyWaitSteps) return 0;

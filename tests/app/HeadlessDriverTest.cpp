@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/KillAtLine.h"
+#include "tests/support/SmallFilesystem.h"
 
 namespace {
 
@@ -277,4 +279,88 @@ TEST_F(HeadlessDriverTest, ASecondGameOnTheFolderRefusesAndTheFirstKeepsAllItPri
   const int clearedLast = lastEnd["result"] == "clear" ? 1 : 0;
   EXPECT_EQ(std::get<int32_t>(player[0]["current_stage_num"]), lastEnd["stage_num"].get<int>() + clearedLast);
   EXPECT_GE(std::get<int32_t>(player[0]["coin"]), lastEnd["coins"].get<int>());
+}
+
+namespace {
+
+// A player who has cleared a first stage on `folder`.
+void StartAPlayer(const std::filesystem::path& folder) {
+  ASSERT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder.string()).exitCode, 0);
+}
+
+std::vector<nlohmann::json> EventsOf(const std::vector<std::string>& lines, const std::string& event) {
+  std::vector<nlohmann::json> found;
+  for (const std::string& line : lines) {
+    const auto parsed = nlohmann::json::parse(line, nullptr, false);
+    if (parsed.value("event", "") == event) found.push_back(parsed);
+  }
+  return found;
+}
+
+int StageAfter(const nlohmann::json& stageEnd) {
+  return stageEnd["stage_num"].get<int>() + (stageEnd["result"] == "clear" ? 1 : 0);
+}
+
+int SavedStage(const std::filesystem::path& folder, const char* file = "tmp.png") {
+  const std::string key = SaveFileUtility::ReadKeyEntry(folder / "Data.bytes", "DBKey");
+  auto database = std::make_shared<EncryptedDatabase>((folder / file).string(), [key] { return key; });
+  const DataTable player = BaseDAO(database).ExecuteQuery("SELECT current_stage_num FROM player_info WHERE id = 1;");
+  return player.Empty() ? -1 : std::get<int32_t>(player[0]["current_stage_num"]);
+}
+
+KilledRun PlayStages(const std::filesystem::path& folder, int stages, const std::function<bool(const std::string&)>& onLine) {
+  return KillAtLine({std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--autoplay", "--stages",
+                     std::to_string(stages), "--seed", "11", "--data-dir", folder.string()},
+                    onLine, 240);
+}
+
+}  // namespace
+
+// The last good copy follows the player: killed at its second stage end, the game has a copy
+// that holds the first stage; a run that ends leaves a copy of all it saved.
+TEST_F(HeadlessDriverTest, TheLastGoodCopyIsRefreshedAfterEveryStageEndAndAtQuit) {
+  const auto folder = dir / "player";
+  StartAPlayer(folder);
+  int stageEnds = 0;
+  const KilledRun killed = PlayStages(folder, 3, [&](const std::string& line) {
+    return line.find(R"("event":"stage_end")") != std::string::npos && ++stageEnds == 2;
+  });
+  ASSERT_TRUE(killed.killed);
+  EXPECT_GE(SavedStage(folder, "tmp.png.backup"), StageAfter(EventsOf(killed.lines, "stage_end").front()));
+
+  const KilledRun ended = PlayStages(folder, 1, [](const std::string&) { return false; });
+  ASSERT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(SavedStage(folder, "tmp.png.backup"), SavedStage(folder));
+  EXPECT_EQ(SavedStage(folder), StageAfter(EventsOf(ended.lines, "stage_end").back()));
+}
+
+// A full disk during a bot run: a run that ends with progress left unsaved says so and exits
+// non-zero, without spoiling what was saved; once space comes back during a run, everything it
+// kept in memory is written.
+TEST_F(HeadlessDriverTest, AFullDiskDuringABotRunEndsNonZeroAndEverythingIsWrittenOnceSpaceReturns) {
+  const SmallFilesystem disk(dir / "disk", "2m");
+  if (!disk.mounted()) GTEST_SKIP() << "this process may not mount a small file system";
+  const auto folder = disk.path() / "player";
+  StartAPlayer(folder);
+  const int stageBefore = SavedStage(folder);
+  disk.Fill();
+
+  const KilledRun unsaved = PlayStages(folder, 2, [](const std::string&) { return false; });
+  EXPECT_EQ(unsaved.exitCode, HeadlessDriver::kProgressUnsavedExitCode);
+  ASSERT_FALSE(unsaved.lines.empty());
+  const auto last = nlohmann::json::parse(unsaved.lines.back());
+  EXPECT_EQ(last["kind"], "unsaved_progress") << unsaved.lines.back();
+  EXPECT_NE(last["reason"].get<std::string>().find("SQLITE_FULL"), std::string::npos) << unsaved.lines.back();
+  EXPECT_EQ(SavedStage(folder), stageBefore) << "the saved game is as it was, and still opens";
+
+  const KilledRun recovered = PlayStages(folder, 3, [&](const std::string& line) {
+    if (line.find(R"("kind":"save_failed")") != std::string::npos) disk.Free();
+    return false;
+  });
+  EXPECT_EQ(recovered.exitCode, 0);
+  EXPECT_EQ(EventsOf(recovered.lines, "error").size(), 1u) << "only the save that failed";
+  const auto ends = EventsOf(recovered.lines, "stage_end");
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_EQ(SavedStage(folder), StageAfter(ends.back()));
+  EXPECT_EQ(SavedStage(folder, "tmp.png.backup"), SavedStage(folder));
 }
