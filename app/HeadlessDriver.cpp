@@ -132,7 +132,8 @@ int HeadlessDriver::CheckNothingUnsaved(const BootReport* report, int exitCode) 
   if (report) report->ReportUnsavedProgress(*unsaved);
   std::cerr << "plimbo: the game ended with progress it could not save (" << unsaved->Reason
             << "); it is lost\n";
-  return kProgressUnsavedExitCode;
+  // A run that failed otherwise keeps the code that says how.
+  return exitCode == 0 ? kProgressUnsavedExitCode : exitCode;
 }
 
 void HeadlessDriver::Finish(engine::Runtime& runtime) {

@@ -56,8 +56,8 @@ class HeadlessDriver {
   // Tells that the folder is in use: the error line on `out`, one line on stderr. The exit code.
   int ReportFolderInUse(std::ostream& out) const;
 
-  // `exitCode`, or kProgressUnsavedExitCode when the game ended with progress it could not save
-  // (told in one line on stderr, and on `report` when there is one).
+  // `exitCode`; kProgressUnsavedExitCode instead of 0 when the game ended with progress it could
+  // not save (told in one line on stderr, and on `report` when there is one, whatever the code).
   static int CheckNothingUnsaved(const BootReport* report, int exitCode);
 
  private:

@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 engine::Runtime& PlayerWithManyClears() {
-  static engine::Runtime& game = [] -> engine::Runtime& {
+  static engine::Runtime& game = []() -> engine::Runtime& {
     engine::Runtime& booted = BootedGameBench::Game();
     AddClearRecords(*GD::I(), kClearRecords);
     GD::M()->SavePlayerStageData();
