@@ -256,7 +256,8 @@ TEST_F(HeadlessDriverTest, ASecondGameOnTheFolderRefusesAndTheFirstKeepsAllItPri
   const auto folder = dir / "player";
   CommandRun second;
   const KilledRun first = KillAtLine(
-      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--autoplay", "--stages", "3", "--seed", "5",
+      // Stages enough after the first end that the first game still plays while the second starts.
+      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--autoplay", "--stages", "6", "--seed", "5",
        "--data-dir", folder.string()},
       [&](const std::string& line) {
         if (second.exitCode == -1 && line.find(R"("event":"stage_end")") != std::string::npos) {
