@@ -61,17 +61,18 @@ void BM_CopyRefreshAtStageEnd(benchmark::State& state) {
   engine::Runtime& game = PlayerWithManyClears();
   std::vector<double> before;
   std::vector<double> during;
-  double ask = 0;
+  std::vector<double> asks;
   for (auto _ : state) {
     Frames(game, before);
     // What the stage end adds to its frame: the ask, as the game's stage-end hook makes it.
     const auto begin = Clock::now();
     GD::I()->KeepLastGoodCopy();
-    ask = std::max(ask, Milliseconds(Clock::now() - begin));
+    asks.push_back(Milliseconds(Clock::now() - begin));
     Frames(game, during);
     if (!GD::I()->FinishLastGoodCopy()) state.SkipWithError("the copy failed");
   }
-  state.counters["ask_ms"] = ask;
+  state.counters["ask_median_ms"] = Quantile(asks, 0.5);
+  state.counters["ask_max_ms"] = Quantile(asks, 1.0);
   state.counters["frame_max_before_ms"] = Quantile(before, 1.0);
   state.counters["frame_max_during_ms"] = Quantile(during, 1.0);
   state.counters["frame_p999_before_ms"] = Quantile(before, 0.999);

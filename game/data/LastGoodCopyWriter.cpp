@@ -1,6 +1,10 @@
 #include "game/data/LastGoodCopyWriter.h"
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <openssl/crypto.h>
 
@@ -41,7 +45,20 @@ std::vector<LastGoodCopyWriter::Outcome> LastGoodCopyWriter::TakeOutcomes() {
   return std::exchange(outcomes_, {});
 }
 
+namespace {
+
+// The copy is never in a hurry: woken at a stage end it must not take the core from the frame
+// that woke it (batch threads do not preempt on waking), and it yields to the game's threads.
+void YieldToTheGame() {
+  const sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+}
+
+}  // namespace
+
 void LastGoodCopyWriter::Work() {
+  YieldToTheGame();
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || begun_ != requested_; });
