@@ -11,7 +11,7 @@ void WordService::CacheMasterData() {
   WordDict.clear();
   for (const auto& entity : GD::M()->WordList) {
     if (!WordDict.emplace(entity.Keyword, entity.Text).second) {
-      ZorvDebug::LogError("Master error: word " + entity.Keyword + " is there twice; the first row is used");
+      ZorvDebug::LogError("[Master] word " + entity.Keyword + " is there twice; the first row is used");
     }
   }
 }
@@ -19,6 +19,6 @@ void WordService::CacheMasterData() {
 std::string WordService::GetWord(std::string_view Key) const {
   const auto found = WordDict.find(std::string(Key));
   if (found != WordDict.end()) return MasterText::Of("word.text", found->first, found->second);
-  ZorvDebug::LogError(std::string("Master error: no word ").append(Key));
+  ZorvDebug::LogError(std::string("[Master] no word ").append(Key));
   return std::string("key :").append(Key).append(" is none!");
 }

@@ -151,5 +151,5 @@ std::string PlayerDAO::LastWriteFailure() const {
 }
 
 void PlayerDAO::LogWriteError() const {
-  ZorvDebug::LogError("DB error: UPDATE of " + TableName() + " failed: " + LastWriteFailure());
+  ZorvDebug::LogError("[DB Error] UPDATE of " + TableName() + " failed: " + LastWriteFailure());
 }

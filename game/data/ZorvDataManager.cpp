@@ -424,8 +424,8 @@ engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,
 }
 
 void ZorvDataManager::MasterDownLoadErrorHandring(const MasterDownloadError& exception) {
-  const char* prefix = exception.kind == MasterDownloadError::Kind::Timeout      ? "Master download failed: timed out ["
-                       : exception.kind == MasterDownloadError::Kind::WebRequest ? "Master download failed: network error ["
-                                                                                 : "Master download failed: [";
+  const char* prefix = exception.kind == MasterDownloadError::Kind::Timeout      ? "[Master] download failed: timed out ["
+                       : exception.kind == MasterDownloadError::Kind::WebRequest ? "[Master] download failed: network error ["
+                                                                                 : "[Master] download failed: [";
   ZorvDebug::LogError(prefix + exception.message + "]");
 }

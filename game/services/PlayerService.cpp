@@ -41,7 +41,7 @@ bool PlayerService::IsShareMyData() const { return ReadRecord().IsShareMyData; }
 
 int32_t PlayerService::AddCoin(int32_t num) {
   if (num < 0) {
-    ZorvDebug::LogError("PlayerService: refused to add an invalid number of gems: num=" + std::to_string(num));
+    ZorvDebug::LogError("[PlayerService] refused to add an invalid number of gems: num=" + std::to_string(num));
     return 0;
   }
   Record().Coin = CountMath::AddCapped(Record().Coin, num);
@@ -56,7 +56,7 @@ bool PlayerService::PayCoin(int32_t num) {
     return false;
   }
   if (!left) {
-    ZorvDebug::LogError("PlayerService: not enough coins: held " + std::to_string(Record().Coin) +
+    ZorvDebug::LogError("[PlayerService] not enough coins: held " + std::to_string(Record().Coin) +
                         ", to spend " + std::to_string(num));
     return false;
   }

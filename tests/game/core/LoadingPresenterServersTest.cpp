@@ -235,7 +235,7 @@ TEST_F(LoadingPresenterServersTest, AFailedMasterDownloadFallsBackToTheShippedMa
     EXPECT_TRUE(log.Contains("could not be downloaded; the shipped masters are used"));
   }
   EXPECT_EQ(server.RequestCount("/bad/game"), 0) << "a failed version master ends the download";
-  EXPECT_TRUE(log.Contains("Master download failed: network error [the answer is larger than 2097152 bytes]"));
+  EXPECT_TRUE(log.Contains("[Master] download failed: network error [the answer is larger than 2097152 bytes]"));
 }
 
 TEST_F(LoadingPresenterServersTest, ServersThatNeverAnswerHoldTheBootOnlyForTheirTimeOuts) {
@@ -246,7 +246,7 @@ TEST_F(LoadingPresenterServersTest, ServersThatNeverAnswerHoldTheBootOnlyForThei
   URL::MASTER_URL = server.url("/master/{1}");
   Boot();  // within its deadline of 15 s, which the former 30 s of each server broke
   EXPECT_TRUE(log.Contains("Server time request failed: timeout"));
-  EXPECT_TRUE(log.Contains("Master download failed: timed out [timeout]"));
+  EXPECT_TRUE(log.Contains("[Master] download failed: timed out [timeout]"));
   EXPECT_EQ(GameStartedAt(), ZorvTimeUtil::GetUnixTime(device));
   EXPECT_EQ(StepDetail("DownloadMasterData", "downloaded"), 0);
 }

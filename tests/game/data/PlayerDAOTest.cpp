@@ -183,7 +183,7 @@ TEST_F(PlayerDAOTest, ListSavesWriteOnlyTouchedListsAndKeepTheMarkOnFailure) {
             0);
   skins[0].SkinId = 5;
   EXPECT_EQ(skin.UpdateDataByPlayerEntityList(skins, false), 1);
-  EXPECT_TRUE(log_.Contains("DB error: UPDATE of player_skin failed"));
+  EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_skin failed"));
   EXPECT_TRUE(skins.AccessedAfterSave()) << "a failed save is tried again next time";
 }
 

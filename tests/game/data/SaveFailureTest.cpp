@@ -161,9 +161,9 @@ TEST_F(SaveFailureTest, AReadOnlyDatabaseIsToldOnceAndItsProgressWrittenWhenItIs
     Play(model);
     EXPECT_EQ(model.SavePlayerData(), 1);
     EXPECT_EQ(model.SavePlayerStageData(), 1);
-    EXPECT_TRUE(log_.Contains("DB error: UPDATE of player_info failed: SQLITE_READONLY (8): "
+    EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_info failed: SQLITE_READONLY (8): "
                               "attempt to write a readonly database"));
-    EXPECT_TRUE(log_.Contains("DB error: UPDATE of player_clear_stage failed: SQLITE_READONLY"));
+    EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_clear_stage failed: SQLITE_READONLY"));
     EXPECT_EQ(published_.size(), 1u) << "the player is told once";
 
     readOnly.Restore();

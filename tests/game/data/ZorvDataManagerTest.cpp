@@ -223,7 +223,7 @@ TEST_F(ZorvDataManagerTest, TableReadsStopAtTheFirstBadRowAndCountPlayerRows) {
   log_.Clear();
   const auto skins = manager.GetEntityList<SkinEntity>("skin");
   EXPECT_EQ(skins.size(), 3u);
-  EXPECT_EQ(log_.Count("DB error: cannot set up the table skin: check its data"), 1);
+  EXPECT_EQ(log_.Count("[DB Error] cannot set up the table skin: check its data"), 1);
   EXPECT_EQ(log_.Count("ConvertToEntity<T>: converting to SkinEntity failed"), 1);
 
   PlayerSkinEntity skin;
@@ -277,10 +277,10 @@ TEST_F(ZorvDataManagerTest, MasterDownloads) {
   };
   const std::vector<Case> cases = {
       {"imported", "prd", DownloadTypes::Game, false, "Game master downloaded"},
-      {"404", "test", DownloadTypes::Game, true, "Master download failed: [responseCode=404]"},
+      {"404", "test", DownloadTypes::Game, true, "[Master] download failed: [responseCode=404]"},
       {"empty body", "prd", DownloadTypes::Version, true,
-       "Master download failed: [Version Master Download Failed [receivedData.text is empty]]"},
-      {"time-out", "slow", DownloadTypes::Game, true, "Master download failed: timed out ["},
+       "[Master] download failed: [Version Master Download Failed [receivedData.text is empty]]"},
+      {"time-out", "slow", DownloadTypes::Game, true, "[Master] download failed: timed out ["},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,10 +32,10 @@ TEST_F(PlayerServiceTest, CoinsAreAddedAndPaidOnlyWithinTheRules) {
   log.Clear();
   EXPECT_EQ(Player().AddCoin(-1), 0) << "refused, whatever the balance";
   EXPECT_EQ(Player().Coin(), 120);
-  EXPECT_TRUE(log.Contains("PlayerService: refused to add an invalid number of gems: num=-1"));
+  EXPECT_TRUE(log.Contains("[PlayerService] refused to add an invalid number of gems: num=-1"));
 
   EXPECT_FALSE(Player().PayCoin(121));
-  EXPECT_TRUE(log.Contains("PlayerService: not enough coins: held 120, to spend 121"));
+  EXPECT_TRUE(log.Contains("[PlayerService] not enough coins: held 120, to spend 121"));
   EXPECT_EQ(Player().Coin(), 120);
   EXPECT_TRUE(Player().PayCoin(0));
   EXPECT_TRUE(Player().PayCoin(120)) << "the whole balance may be spent";
