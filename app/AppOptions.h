@@ -35,6 +35,11 @@ struct AppOptions {
   int stages = 1;
   // Seeds the game's random numbers, so two runs on the same data play the same.
   std::optional<std::uint32_t> seed;
+  // Every log message on stderr, not only warnings and errors.
+  bool verbose = false;
+  // The window waits for the screen's refresh before it shows a frame; off lets a measurement
+  // run as fast as it can draw.
+  bool vsync = true;
   // How the publisher's device side behaves on the desktop (--channel, --ad-...).
   Nalvex::DesktopSdkConfig sdk;
 };

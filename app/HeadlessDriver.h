@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/ExitCode.h"
 
 class BootReport;
 
@@ -23,7 +24,7 @@ class HeadlessDriver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   // The exit code of a run whose boot did not complete.
-  static constexpr int kBootFailedExitCode = 2;
+  static constexpr int kBootFailedExitCode = ExitCode::kBootFailed;
 
   explicit HeadlessDriver(AppOptions options);
 

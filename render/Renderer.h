@@ -11,6 +11,7 @@
 #include "render/RenderTargetCache.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
+#include "render/UiFont.h"
 #include "render/UiRenderer.h"
 
 namespace render {
@@ -28,7 +29,7 @@ class Renderer {
     double uiSeconds = 0.0;
   };
 
-  explicit Renderer(std::string fontPath = PLIMBO_CJK_FONT);
+  explicit Renderer(std::string fontPath = UiFont::DefaultPath());
 
   void RenderFrame(const SceneFrame& scene, const engine::UiPaintList& ui, glm::ivec2 screenSize,
                    float deltaSeconds);

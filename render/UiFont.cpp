@@ -3,12 +3,18 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FontGlyphs.h"
 
 namespace render {
 
 UiFont::UiFont(std::string fontPath) : fontPath_(std::move(fontPath)) {}
+
+std::string UiFont::DefaultPath() {
+  const auto found = engine::InstallLayout::FindSharedFile(PLIMBO_CJK_FONT);
+  return found.empty() ? std::string(PLIMBO_CJK_FONT) : found.string();
+}
 
 ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoints) {
   ImFontGlyphRangesBuilder builder;

@@ -16,6 +16,9 @@ class UiFont {
   static constexpr float BakedPixelSize = 44.0f;
 
   explicit UiFont(std::string fontPath);
+  // The font of fonts-wqy-microhei where this machine keeps it (the game's data folder, the
+  // install prefix, the system's shared folders); its usual name when none holds it.
+  static std::string DefaultPath();
 
   // Builds the atlas of the current ImGui context. Returns false (and falls back to ImGui's
   // built-in Latin font, logging why once) when the font file cannot be used.

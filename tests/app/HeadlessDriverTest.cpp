@@ -1,12 +1,16 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -100,7 +104,7 @@ TEST_F(HeadlessDriverTest, ADataFolderThatCannotExistIsFatal) {
 }
 
 TEST_F(HeadlessDriverTest, TheExecutableExitsZeroAfterARunAndNonZeroWithOneLineOnAFatalError) {
-  const CommandRun run = RunPlimbo("--headless --seconds 0.5 --data-dir " + (dir / "run").string());
+  const CommandRun run = RunPlimbo("--headless --verbose --seconds 0.5 --data-dir " + (dir / "run").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Headless run finished: 30 frames"), std::string::npos) << run.output;
 
@@ -112,6 +116,47 @@ TEST_F(HeadlessDriverTest, TheExecutableExitsZeroAfterARunAndNonZeroWithOneLineO
   const CommandRun help = RunPlimbo("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("--server-time-url"), std::string::npos);
+}
+
+// The README's table of exit codes, and the version line, as the program gives them.
+TEST_F(HeadlessDriverTest, VersionAndTheExitCodesOfABadCommandLine) {
+  const CommandRun version = RunPlimbo("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "plimbo " + engine::Application::version() + "\n");
+  EXPECT_EQ(engine::Application::version(), PLIMBO_PROJECT_VERSION) << "one version, the project's";
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"--no-such-option", "The following argument was not expected: --no-such-option"},
+      {"--seconds abc", "--seconds"},
+      {"--size 10", "--size"},
+      {"--headless --screenshot x.png", "excludes"},
+      {"--stages 3", "requires --autoplay"},
+  };
+  for (const auto& [arguments, message] : mistakes) {
+    const CommandRun bad = RunPlimbo(arguments);
+    EXPECT_EQ(bad.exitCode, 1) << arguments << "\n" << bad.output;
+    EXPECT_NE(bad.output.find(message), std::string::npos) << arguments << "\n" << bad.output;
+  }
+}
+
+// By default only warnings and errors reach stderr; --verbose (-v) shows the rest.
+TEST_F(HeadlessDriverTest, TheLogIsQuietUnlessAskedAndABotRunWritesAHandfulOfLines) {
+  const auto folder = (dir / "bot").string();
+  const CommandRun quiet =
+      RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo --headless --autoplay --stages 5 --seed 3 --data-dir " +
+                 folder + " 2>&1 >/dev/null");
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_LE(std::count(quiet.output.begin(), quiet.output.end(), '\n'), 5) << quiet.output;
+
+  const CommandRun verbose = RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo -v --headless --autoplay --stages 5 --seed 3 --data-dir " +
+                                        folder + " 2>&1 >/dev/null");
+  EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find("Headless run finished"), std::string::npos) << verbose.output;
+  // No message comes once per master row: none repeats more than once per stage played.
+  std::map<std::string, int> repeats;
+  std::istringstream lines(verbose.output);
+  for (std::string line; std::getline(lines, line);) ++repeats[line];
+  for (const auto& [line, count] : repeats) EXPECT_LE(count, 5) << line;
 }
 
 // Progress saved in a temporary folder could be gone at the next start: the game says so and

@@ -88,7 +88,7 @@ class UiFontTest : public ::testing::Test {
 
 TEST_F(UiFontTest, AtlasHoldsTheGameTextsButNotTheWholeCjkRange) {
   for (const char* text : {"关卡 1", "奖励关卡", "力量", "继续"}) engine::FontGlyphs::AddGlyphText(text);
-  render::UiFont font(PLIMBO_CJK_FONT);
+  render::UiFont font(render::UiFont::DefaultPath());
   ASSERT_TRUE(font.Build()) << "the CJK font of fonts-wqy-microhei is needed";
   for (const char32_t c : std::u32string(U"关卡1奖励力量继续Az0")) {
     EXPECT_NE(font.font()->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << static_cast<int>(c);
@@ -109,7 +109,7 @@ TEST_F(UiFontTest, MissingFontFallsBackToLatinAndSaysSo) {
 
 TEST_F(UiFontTest, LayoutWrapsLongLinesAndKeepsNewlines) {
   engine::FontGlyphs::AddGlyphText("奖励关卡奖励关卡奖励关卡");
-  render::UiFont font(PLIMBO_CJK_FONT);
+  render::UiFont font(render::UiFont::DefaultPath());
   ASSERT_TRUE(font.Build());
   const ImFont& f = *font.font();
   EXPECT_EQ(render::UiPainter::LayoutLines(f, 40, "a\nb", 0).size(), 2u);
