@@ -4,6 +4,7 @@
 #include "app/BackupRestore.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessDriver.h"
+#include "app/QuitSignals.h"
 #include "app/WindowFrontEnd.h"
 #include "engine/platform/Log.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   AppOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
   if (options.verbose) engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+  QuitSignals::Install();
   try {
     if (options.restoreBackup) return BackupRestore(options).Run(std::cout, std::cerr);
     if (!options.headless) {

@@ -9,6 +9,9 @@ namespace render {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
   std::unique_ptr<SdlWindow> window(new SdlWindow());
+  // SDL would turn SIGTERM and SIGINT into a close request, which asks the player first; the
+  // game's own handlers quit at once.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
