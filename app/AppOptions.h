@@ -29,6 +29,8 @@ struct AppOptions {
   // Window or screenshot size in pixels (portrait by default).
   int width = 540;
   int height = 960;
+  // --size was given: it wins over the size the window had last time.
+  bool sizeAsked = false;
   // A play script to run (see ScriptParser), or a bot that plays `stages` stages in a row.
   std::string scriptPath;
   bool autoplay = false;

@@ -50,6 +50,7 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
            const auto x = size.find('x');
            options.width = std::stoi(size.substr(0, x));
            options.height = std::stoi(size.substr(x + 1));
+           options.sizeAsked = true;
          },
          "Window or screenshot size as WIDTHxHEIGHT in pixels (default 540x960)")
       ->check([](const std::string& size) -> std::string {

@@ -1,5 +1,7 @@
 #include "render/UiFont.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -29,12 +31,20 @@ ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoin
   return ranges;
 }
 
-bool UiFont::NeedsRebuild() const { return builtRevision_ != engine::FontGlyphs::Revision(); }
+bool UiFont::NeedsRebuild() const {
+  return builtRevision_ != engine::FontGlyphs::Revision() || builtScale_ != pixelScale_;
+}
+
+float UiFont::PixelScaleFor(int frameHeight) {
+  const float exact = static_cast<float>(frameHeight) / BakedForFrameHeight;
+  return std::clamp(std::ceil(exact * 4.0f - 0.01f) / 4.0f, 1.0f, 4.0f);
+}
 
 bool UiFont::Build() {
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   atlas->Clear();
   builtRevision_ = engine::FontGlyphs::Revision();
+  builtScale_ = pixelScale_;
   ranges_ = GlyphRanges(engine::FontGlyphs::AddedCodePoints());
   font_ = nullptr;
   std::error_code error;
@@ -46,7 +56,7 @@ bool UiFont::Build() {
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
-    font_ = atlas->AddFontFromFileTTF(fontPath_.c_str(), BakedPixelSize, &config, ranges_.Data);
+    font_ = atlas->AddFontFromFileTTF(fontPath_.c_str(), bakedPixelSize(), &config, ranges_.Data);
   }
   usingFallback_ = font_ == nullptr;
   if (usingFallback_) {
@@ -56,7 +66,7 @@ bool UiFont::Build() {
       warned_ = true;
     }
     ImFontConfig config;
-    config.SizePixels = BakedPixelSize;
+    config.SizePixels = bakedPixelSize();
     font_ = atlas->AddFontDefault(&config);
   }
   atlas->Build();

@@ -100,6 +100,20 @@ TEST_F(UiFontTest, AtlasHoldsTheGameTextsButNotTheWholeCjkRange) {
   EXPECT_TRUE(font.NeedsRebuild());
 }
 
+// A high-DPI or large window draws the game in more pixels: its glyphs are baked that much
+// bigger, so text is drawn near its baked size instead of magnified.
+TEST_F(UiFontTest, GlyphsAreBakedAtTheScaleOfTheFramesPixels) {
+  const std::pair<int, float> cases[] = {{480, 1.0f}, {960, 1.0f}, {1000, 1.25f}, {1920, 2.0f}, {2880, 3.0f}, {8000, 4.0f}};
+  for (const auto& [height, scale] : cases) EXPECT_EQ(render::UiFont::PixelScaleFor(height), scale) << height;
+  render::UiFont font(render::UiFont::DefaultPath());
+  ASSERT_TRUE(font.Build());
+  EXPECT_EQ(font.bakedPixelSize(), render::UiFont::BakedPixelSize);
+  font.SetPixelScale(render::UiFont::PixelScaleFor(1920));
+  EXPECT_TRUE(font.NeedsRebuild());
+  ASSERT_TRUE(font.Build());
+  EXPECT_EQ(font.font()->FontSize, 2.0f * render::UiFont::BakedPixelSize);
+}
+
 TEST_F(UiFontTest, MissingFontFallsBackToLatinAndSaysSo) {
   render::UiFont font("/nonexistent/font.ttc");
   EXPECT_FALSE(font.Build());
