@@ -30,6 +30,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/KillAtLine.h"
 
 namespace {
 
@@ -137,6 +138,16 @@ TEST_F(HeadlessDriverTest, VersionAndTheExitCodesOfABadCommandLine) {
     EXPECT_EQ(bad.exitCode, 1) << arguments << "\n" << bad.output;
     EXPECT_NE(bad.output.find(message), std::string::npos) << arguments << "\n" << bad.output;
   }
+}
+
+// Ctrl+C on a headless run in the race: the game quits as a player does, at once, with 0.
+TEST_F(HeadlessDriverTest, SigintEndsARunAsAQuit) {
+  const KilledRun run = SignalAtLine(
+      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--seconds", "100000", "--data-dir", (dir / "quit").string()},
+      [](const std::string& line) { return line.find(R"("scene":"InGame")") != std::string::npos; }, 60, SIGINT);
+  ASSERT_TRUE(run.killed) << "the race never came";
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_LT(run.secondsToExit, 1.0);
 }
 
 // By default only warnings and errors reach stderr; --verbose (-v) shows the rest.
