@@ -6,6 +6,9 @@ set(PLIMBO_HOMEPAGE_URL "https://plimboyard.org" CACHE STRING
     "The game's home page; the metadata's screenshots are published below it as docs/*.png")
 set(PLIMBO_MAINTAINER "The Plimbo Yard developers <maintainers@plimboyard.org>" CACHE STRING
     "Maintainer of the Debian package")
+# Installing and packing take what is built and build nothing more: `make package` builds only
+# the game's own targets, and packing inside a test run never starts a build.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 # Folders rwxr-xr-x whatever the umask of the machine that packs them.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
