@@ -12,5 +12,9 @@ inline constexpr int kFatal = 1;
 inline constexpr int kBootFailed = 2;
 // A script (or the bot) could not be played through.
 inline constexpr int kScriptFailed = 3;
+// The data folder is in use by another game.
+inline constexpr int kFolderInUse = 4;
+// The game quit with progress it could not save (a full disk, ...).
+inline constexpr int kProgressUnsaved = 5;
 
 }  // namespace ExitCode

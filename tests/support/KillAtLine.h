@@ -12,7 +12,8 @@
 
 // Runs `argv` in a child process (stderr to /dev/null), reads its stdout line by line and kills
 // it with SIGKILL as soon as a line satisfies `killAt`, as a phone's system stops a game without
-// warning; then reaps it. The lines are those read up to and with that one.
+// warning; then reaps it. The lines are those read up to and with that one. A `killAt` that never
+// takes a line watches the child to its end (or the time-out), with all it printed.
 //
 //   KilledRun run = KillAtLine({"/path/plimbo", "--headless"}, [](const std::string& line) {
 //     return line.find("\"reward\"") != std::string::npos;
@@ -20,8 +21,8 @@
 struct KilledRun {
   bool killed = false;  // killed at a line `killAt` took; false when the child ended or timed out
   std::vector<std::string> lines;
-  // After SignalAtLine: the child's exit code (-1 when a signal ended it) and how long it took
-  // to end after the signal.
+  // The child's exit code when it ended by itself (also by answering SignalAtLine's signal),
+  // else -1; and how long it took to end after the signal.
   int exitCode = -1;
   double secondsToExit = 0.0;
 };
@@ -58,13 +59,15 @@ inline KilledRun SignalAtLine(const std::vector<std::string>& argv, const std::f
   std::string pending;
   char buffer[4096];
   std::chrono::steady_clock::time_point signalled;
+  bool ended = false;
   while (!run.killed) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     pollfd ready{out[0], POLLIN, 0};
     if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) != 1) break;
     const ssize_t got = read(out[0], buffer, sizeof buffer);
-    if (got <= 0) break;
+    ended = got <= 0;
+    if (ended) break;
     pending.append(buffer, static_cast<size_t>(got));
     for (size_t end; !run.killed && (end = pending.find('\n')) != std::string::npos;) {
       run.lines.push_back(pending.substr(0, end));
@@ -76,7 +79,7 @@ inline KilledRun SignalAtLine(const std::vector<std::string>& argv, const std::f
       }
     }
   }
-  if (!run.killed) kill(child, SIGKILL);
+  if (!run.killed && !ended) kill(child, SIGKILL);
   close(out[0]);
   int status = 0;
   // A child that does not answer its signal within 10 s is killed: the run then shows -1.
