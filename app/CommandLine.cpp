@@ -61,8 +61,9 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
         }
         return {};
       });
-  app.add_flag("!--no-vsync", options.vsync,
-               "Show frames as soon as they are drawn instead of at the screen's refresh (for measuring)");
+  app.add_flag_function(
+      "--no-vsync", [&options](std::int64_t) { options.vsync = false; },
+      "Show frames as soon as they are drawn instead of at the screen's refresh (for measuring)");
   app.add_flag("-v,--verbose", options.verbose, "Log everything on stderr, not only warnings and errors");
   AddPlayOptions(app, options);
   AddSdkOptions(app, options);
