@@ -29,6 +29,8 @@ struct AppOptions {
   // Window or screenshot size in pixels (portrait by default).
   int width = 540;
   int height = 960;
+  // --size was given: it wins over the size the window had last time.
+  bool sizeAsked = false;
   // A play script to run (see ScriptParser), or a bot that plays `stages` stages in a row.
   std::string scriptPath;
   bool autoplay = false;
@@ -37,6 +39,11 @@ struct AppOptions {
   std::optional<std::uint32_t> seed;
   // The language of this run ("zh", "en", or any catalogue's code); empty: the player's own.
   std::string language;
+  // Every log message on stderr, not only warnings and errors.
+  bool verbose = false;
+  // The window waits for the screen's refresh before it shows a frame; off lets a measurement
+  // run as fast as it can draw.
+  bool vsync = true;
   // How the publisher's device side behaves on the desktop (--channel, --ad-...).
   Nalvex::DesktopSdkConfig sdk;
 };

@@ -1,9 +1,9 @@
 # The translated texts: every po/<code>.po is compiled by msgfmt into
-# <build>/locale/<code>/LC_MESSAGES/plimbo-yard.mo, which a build-tree run reads, and installed
-# beside the assets as assets/locale/<code>/LC_MESSAGES/plimbo-yard.mo, where the installed game
-# finds it. A new language is one new .po file: the glob picks it up at the next configure.
+# ${PLIMBO_BUILD_LOCALEDIR}/<code>/LC_MESSAGES/plimbo-yard.mo (build/locale), which a build-tree
+# run reads and the install puts below ${PLIMBO_INSTALL_LOCALEDIR} (cmake/Install.cmake). A new
+# language is one new .po file: the glob picks it up at the next configure.
 find_program(PLIMBO_MSGFMT msgfmt REQUIRED)
-set(PLIMBO_LOCALE_DIR "${CMAKE_BINARY_DIR}/locale")
+set(PLIMBO_LOCALE_DIR "${PLIMBO_BUILD_LOCALEDIR}")
 file(GLOB plimbo_po_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/po/*.po")
 set(plimbo_mo_files "")
 foreach(po ${plimbo_po_files})
@@ -17,4 +17,3 @@ foreach(po ${plimbo_po_files})
   list(APPEND plimbo_mo_files "${mo}")
 endforeach()
 add_custom_target(plimbo_catalogues ALL DEPENDS ${plimbo_mo_files})
-install(DIRECTORY "${PLIMBO_LOCALE_DIR}/" DESTINATION share/plimbo-yard/assets/locale)

@@ -5,8 +5,10 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-# Empty: fontconfig finds the font at run time (see render/FontLocator.h); a path fixes one.
-set(PLIMBO_CJK_FONT "" CACHE FILEPATH "A font file to draw the UI text with instead of the one fontconfig finds")
+# fontconfig finds the UI font at run time (see render/FontLocator.h); where it has no answer,
+# this file below a shared data folder (share/) is looked for instead.
+set(PLIMBO_CJK_FONT "fonts/truetype/wqy/wqy-microhei.ttc" CACHE STRING
+    "The CJK font the UI text is drawn with when fontconfig finds none, below a share/ folder")
 
 plimbo_module(render DIR render
   DEPS engine SDL2::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB PkgConfig::FONTCONFIG glm::glm)

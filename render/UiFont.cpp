@@ -1,11 +1,14 @@
 #include "render/UiFont.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FontGlyphs.h"
 #include "render/FontLocator.h"
@@ -13,6 +16,8 @@
 namespace render {
 
 UiFont::UiFont(std::string fontPath) : fontPath_(std::move(fontPath)) {}
+
+std::string UiFont::DefaultPath() { return {}; }
 
 ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoints) {
   ImFontGlyphRangesBuilder builder;
@@ -27,7 +32,14 @@ ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoin
   return ranges;
 }
 
-bool UiFont::NeedsRebuild() const { return builtRevision_ != engine::FontGlyphs::Revision(); }
+bool UiFont::NeedsRebuild() const {
+  return builtRevision_ != engine::FontGlyphs::Revision() || builtScale_ != pixelScale_;
+}
+
+float UiFont::PixelScaleFor(int frameHeight) {
+  const float exact = static_cast<float>(frameHeight) / BakedForFrameHeight;
+  return std::clamp(std::ceil(exact * 4.0f - 0.01f) / 4.0f, 1.0f, 4.0f);
+}
 
 bool UiFont::Locate() {
   if (located_) return !fontPath_.empty();
@@ -38,6 +50,12 @@ bool UiFont::Locate() {
     fontPath_ = found->path;
     fontIndex_ = found->index;
     engine::Log::Info("UI font: " + fontPath_ + " (face " + std::to_string(fontIndex_) + ")");
+    return true;
+  }
+  // Without fontconfig's answer, the file the build names below a share/ folder.
+  const auto shared = engine::InstallLayout::FindSharedFile(PLIMBO_CJK_FONT);
+  if (!shared.empty()) {
+    fontPath_ = shared.string();
     return true;
   }
   engine::Log::Warning("No UI font for Chinese text: " + whyNot);
@@ -67,6 +85,7 @@ bool UiFont::Build() {
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   atlas->Clear();
   builtRevision_ = engine::FontGlyphs::Revision();
+  builtScale_ = pixelScale_;
   ranges_ = GlyphRanges(engine::FontGlyphs::AddedCodePoints());
   font_ = nullptr;
   std::error_code error;
@@ -78,7 +97,7 @@ bool UiFont::Build() {
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
-    font_ = atlas->AddFontFromFileTTF(fontPath_.c_str(), BakedPixelSize, &config, ranges_.Data);
+    font_ = atlas->AddFontFromFileTTF(fontPath_.c_str(), bakedPixelSize(), &config, ranges_.Data);
   }
   usingFallback_ = font_ == nullptr;
   if (usingFallback_) {
@@ -88,7 +107,7 @@ bool UiFont::Build() {
       warned_ = true;
     }
     ImFontConfig config;
-    config.SizePixels = BakedPixelSize;
+    config.SizePixels = bakedPixelSize();
     font_ = atlas->AddFontDefault(&config);
   }
   atlas->Build();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/text/Tr.h"
@@ -52,11 +53,7 @@ std::filesystem::path Language::CatalogueFolder() {
   if (!State().folderOverride.empty()) return State().folderOverride;
   const std::filesystem::path shipped = Application::dataPath() / "locale";
   if (HoldsCatalogues(shipped)) return shipped;
-#ifdef PLIMBO_BUILD_LOCALE_DIR
-  return std::filesystem::path(PLIMBO_BUILD_LOCALE_DIR);
-#else
-  return shipped;
-#endif
+  return InstallLayout::Folder(InstalledPart::Catalogues);
 }
 
 void Language::SetCatalogueFolder(std::filesystem::path folder) {

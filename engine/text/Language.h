@@ -10,9 +10,10 @@
 
 namespace engine {
 
-// The language the player reads, and its compiled catalogue. Catalogues live in the assets
-// package as locale/<code>/LC_MESSAGES/plimbo-yard.mo (<code> as in the .po file's name: "en",
-// "zh_CN"); a language is any folder there with a catalogue, so adding one needs no code.
+// The language the player reads, and its compiled catalogue. Catalogues are
+// <code>/LC_MESSAGES/plimbo-yard.mo (<code> as in the .po file's name: "en", "zh_CN") in the
+// game's translations folder; a language is any folder there with a catalogue, so adding one
+// needs no code.
 // The source texts are English: with no catalogue at all the game still reads in English.
 // Main thread only; a switch loads at most one small file and every text on screen shows in the
 // new language from the next frame (see LocalText).
@@ -21,8 +22,9 @@ class Language {
   static constexpr const char* Domain = "plimbo-yard";
   static constexpr const char* Fallback = "en";
 
-  // Where the catalogues are: <assets>/locale when it holds any, else the build's own folder
-  // (a build-tree run reads the source assets, and the build compiles the catalogues apart).
+  // Where the catalogues are: <assets>/locale when the data package holds them (the web build's
+  // package), else the installed translations folder (InstallLayout: share/locale, or the
+  // build's locale/).
   static std::filesystem::path CatalogueFolder();
   static void SetCatalogueFolder(std::filesystem::path folder);  // empty: back to the default
   // Codes of the languages that have a catalogue, sorted.
