@@ -69,7 +69,10 @@ class LanguagePlayTest : public ::testing::Test {
       line += buffer.data();
       if (line.back() != '\n') continue;
       const auto json = nlohmann::json::parse(line);
-      if (json["event"] == "state") dumps.push_back(json["texts"].get<std::vector<std::string>>());
+      if (json["event"] == "state") {
+        dumps.push_back(json["texts"].get<std::vector<std::string>>());
+        for (const auto& rival : json["rivals"]) rivalNames.push_back(rival["name"].get<std::string>());
+      }
       line.clear();
     }
     exitCode = WEXITSTATUS(pclose(pipe.release()));
@@ -93,6 +96,7 @@ class LanguagePlayTest : public ::testing::Test {
 
   TempDir dir;
   int exitCode = -1;
+  std::vector<std::string> rivalNames;  // of every dump, in order
 };
 
 }  // namespace
@@ -107,6 +111,9 @@ TEST_F(LanguagePlayTest, InEnglishNoScreenShowsAChineseCharacter) {
   }
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "Start"), dumps[0].end());
   EXPECT_NE(std::find(dumps[1].begin(), dumps[1].end(), "Settings"), dumps[1].end());
+  // The rivals are named from the English list.
+  ASSERT_FALSE(rivalNames.empty());
+  for (const std::string& name : rivalNames) EXPECT_FALSE(HasCjk(name)) << name;
 }
 
 TEST_F(LanguagePlayTest, InChineseNoScreenShowsAnEnglishWord) {
@@ -116,6 +123,9 @@ TEST_F(LanguagePlayTest, InChineseNoScreenShowsAnEnglishWord) {
   for (const auto& texts : dumps) ExpectOneLanguage(texts, true);
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "开始"), dumps[0].end());
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "关卡 1"), dumps[0].end());
+  // ... and from the master's names in Chinese.
+  ASSERT_FALSE(rivalNames.empty());
+  for (const std::string& name : rivalNames) EXPECT_TRUE(HasCjk(name)) << name;
 }
 
 TEST_F(LanguagePlayTest, TheRaceAndItsDialogsSpeakTheRunsLanguage) {
