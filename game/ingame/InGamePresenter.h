@@ -74,6 +74,8 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   void OnClear();
   void OnKey();
   void BookClear();
+  // The judge's grade of the user, when the stage has a judge that graded it.
+  std::optional<std::string> JudgePose() const;
   void StartAction();
   void OnStartButton();
   void OnRewardItemButton();

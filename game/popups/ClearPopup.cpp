@@ -107,7 +107,7 @@ void ClearPopup::Init(const std::optional<StageOrderEntity>& order) {
   if (_rewardBtn) _rewardBtn->onClick.AddListener([this] { OnRewardPressed(true); });
   CloseEvent = [this] {
     Hide();
-    PayAndClose(!isDouble);
+    Close(!isDouble);
   };
 }
 
@@ -124,7 +124,7 @@ void ClearPopup::Init(float clearTimeSecond, int itemCount, const StageOrderEnti
   if (_rewardBtn) _rewardBtn->onClick.AddListener([this] { OnRewardPressed(false); });
   CloseEvent = [this] {
     Hide();
-    PayAndClose(false);
+    Close(false);
   };
   StartRoutine(SlideResultRows());
 }
@@ -230,23 +230,25 @@ void ClearPopup::OnRewardPressed(bool needsVideo) {
 }
 
 void ClearPopup::GrantMultiplier() {
-  // Two taps that both come back rewarded, or an answer after the dialog has paid, pay nothing more.
-  if (multiplied_ || paid_) return;
+  // Two taps that both come back rewarded, or an answer after the dialog has closed, pay nothing more.
+  if (multiplied_ || closed_) return;
   multiplied_ = true;
   Service::Analytics()->SendRewardType(RewardType::ClearCoin);
   Service::Ad()->ShouldShowFullScreenAd = false;
+  const int baseCoins = getCoin_;
   getCoin_ *= adsMult_;
   PopupControls::SetText(_coinText.get(), "+" + engine::Numbers::Format(getCoin_));
   DisableRewardBtn();
-  // Booked now: a watched video is paid even if the game ends before the dialog closes.
-  paid_ = true;
-  Service::Player()->AddCoin(getCoin_);
-  GameReport::Reward(RewardType::ClearCoin, getCoin_);
+  // The base coins were booked with the clear: the multiplier adds what it gives beyond them,
+  // booked at once, so a watched video is paid even if the game ends before the dialog closes.
+  const int bonus = getCoin_ - baseCoins;
+  if (bonus > 0) Service::Player()->AddCoin(bonus);
+  GameReport::Reward(RewardType::ClearCoin, std::max(bonus, 0));
   PopupControls::RefreshWallet();
   StartRoutine(RewardHide());
 }
 
-void ClearPopup::PayAndClose(bool askInterstitial) {
+void ClearPopup::Close(bool askInterstitial) {
   if (askInterstitial) {
     if (NalvexManager* sdk = NalvexManager::instance.get()) {
       sdk->OnShowAdPlaque("level_win", Service::Player()->CurrentStageNum());
@@ -254,11 +256,8 @@ void ClearPopup::PayAndClose(bool askInterstitial) {
   }
   isDouble = false;
   PopupControls::Vibrate();
-  if (paid_) return;
-  paid_ = true;
-  Service::Player()->AddCoin(getCoin_);
-  GameReport::Reward(RewardType::ClearCoin, getCoin_);
-  PopupControls::RefreshWallet();
+  // The coins shown were booked with the clear, or by the multiplier: closing pays nothing.
+  closed_ = true;
 }
 
 engine::Routine ClearPopup::AnimPopUp(const std::optional<StageOrderEntity>& order) {

@@ -122,13 +122,13 @@ TEST_F(RewardKillTest, KilledRightAfterARewardIsShownTheDatabaseHoldsEverythingS
 
     // What the player was shown before the game died.
     int coinsShown = 0;
-    int keysShown = -1;
+    int keysShown = 3;  // the wallet's, and the run's as they are booked with the clear
     std::set<int> skinsShown;
     for (const std::string& text : run.lines) {
       const auto line = nlohmann::json::parse(text);
       if (IsReward(line, {"ClearCoin", "BoxCoin"})) coinsShown += line["amount"].get<int>();
       if (IsReward(line, {"BoxSkin"})) skinsShown.insert(line["amount"].get<int>());
-      if (line["event"] == "stage_end") keysShown = line["keys"];
+      if (IsReward(line, {"TreasureKey"})) keysShown += line["amount"].get<int>();
     }
     const Saved saved = ReadBack();
     EXPECT_GE(saved.coins, coinsShown);
