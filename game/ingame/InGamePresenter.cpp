@@ -39,6 +39,7 @@
 #include "game/services/PlayerService.h"
 #include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
+#include "game/services/TreasureChest.h"
 #include "game/util/EnumNames.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
@@ -112,6 +113,13 @@ void InGamePresenter::Init() {
   SetEvent();
   GameReport::SetRaceState(this);
   GameReport::GameStateChanged(GameState::None);
+  if (_view && TreasureChest::IsOpen()) StartRoutine(ReopenChestAsync());
+}
+
+// A chest the last game left open comes back over the start screen before the next race.
+engine::Routine InGamePresenter::ReopenChestAsync() {
+  co_await _view->ShowTreasurePopup();
+  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->ShowKey(Service::Player()->Key());
 }
 
 void InGamePresenter::OnDestroy() { GameReport::ClearRaceState(this); }

@@ -47,6 +47,7 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   engine::Routine LoseAsync();
   engine::Routine ClearAsync();
   engine::Routine ClearAsyncTestA();
+  engine::Routine ReopenChestAsync();
 
   // The race as onlookers see it (GameReport::RaceState while the scene lives).
   std::optional<int32_t> Order() const override;

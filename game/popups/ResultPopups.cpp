@@ -166,12 +166,7 @@ engine::Routine ResultPopups::ShowSkinRewardPopup(SkinType type) {
     reward->timer.Dispose();
     Service::Analytics()->SendRewardType(isItem ? RewardType::PopupItem : RewardType::PopupSkin);
     Service::Ad()->ShouldShowFullScreenAd = false;
-    Service::Skin()->CreatePlayerSkin(given.Id);
-    if (isItem) {
-      Service::Player()->SetPlayerItemId(given.Id);
-    } else {
-      Service::Player()->SetPlayerSkinId(given.Id);
-    }
+    Service::Skin()->GiveAndWear(given);
     GameReport::Reward(isItem ? RewardType::PopupItem : RewardType::PopupSkin, given.Id);
     PopupControls::SetShown(get.get(), false);
     PopupControls::SetShown(close.get(), false);
@@ -240,8 +235,7 @@ engine::Routine ResultPopups::ShowSkinGaugePopup(float stageSkinParameter) {
       }));
       Service::Analytics()->SendRewardType(RewardType::PopupSkin);
       Service::Ad()->ShouldShowFullScreenAd = false;
-      Service::Skin()->CreatePlayerSkin(given.Id);
-      Service::Player()->SetPlayerSkinId(given.Id);
+      Service::Skin()->GiveAndWear(given);
       Service::Skin()->SetNextRewardSkin();
       GameReport::Reward(RewardType::PopupSkin, given.Id);
       PopupControls::SetShown(open->ClaimBtn.get(), false);

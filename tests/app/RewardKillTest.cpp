@@ -124,11 +124,13 @@ TEST_F(RewardKillTest, KilledRightAfterARewardIsShownTheDatabaseHoldsEverythingS
     int coinsShown = 0;
     int keysShown = 3;  // the wallet's, and the run's as they are booked with the clear
     std::set<int> skinsShown;
+    bool stageEnded = false;
     for (const std::string& text : run.lines) {
       const auto line = nlohmann::json::parse(text);
       if (IsReward(line, {"ClearCoin", "BoxCoin"})) coinsShown += line["amount"].get<int>();
       if (IsReward(line, {"BoxSkin"})) skinsShown.insert(line["amount"].get<int>());
-      if (IsReward(line, {"TreasureKey"})) keysShown += line["amount"].get<int>();
+      if (IsReward(line, {"TreasureKey"}) && !stageEnded) keysShown += line["amount"].get<int>();
+      if (line["event"] == "stage_end") stageEnded = true;
     }
     const Saved saved = ReadBack();
     EXPECT_GE(saved.coins, coinsShown);
