@@ -8,11 +8,13 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Runs `argv` in a child process (stderr to /dev/null), reads its stdout line by line and kills
-// it with SIGKILL as soon as a line satisfies `killAt`, as a phone's system stops a game without
-// warning; then reaps it. The lines are those read up to and with that one.
+// it with SIGKILL as soon as a line satisfies `killAt` (or `delay` after it, a moment the test
+// does not choose), as a phone's system stops a game without warning; then reaps it. The lines
+// are every one the child printed before it died.
 //
 //   KilledRun run = KillAtLine({"/path/plimbo", "--headless"}, [](const std::string& line) {
 //     return line.find("\"reward\"") != std::string::npos;
@@ -23,7 +25,7 @@ struct KilledRun {
 };
 
 inline KilledRun KillAtLine(const std::vector<std::string>& argv, const std::function<bool(const std::string&)>& killAt,
-                            int timeoutSeconds) {
+                            int timeoutSeconds, std::chrono::microseconds delay = {}) {
   KilledRun run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -56,12 +58,19 @@ inline KilledRun KillAtLine(const std::vector<std::string>& argv, const std::fun
       run.lines.push_back(pending.substr(0, end));
       pending.erase(0, end + 1);
       if (killAt(run.lines.back())) {
+        if (delay.count() > 0) std::this_thread::sleep_for(delay);
         kill(child, SIGKILL);
         run.killed = true;
       }
     }
   }
   if (!run.killed) kill(child, SIGKILL);
+  // What it printed before it died is still in the pipe.
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) pending.append(buffer, static_cast<size_t>(got));
+  for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+    run.lines.push_back(pending.substr(0, end));
+    pending.erase(0, end + 1);
+  }
   close(out[0]);
   int status = 0;
   waitpid(child, &status, 0);
