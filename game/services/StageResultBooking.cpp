@@ -17,6 +17,9 @@ using Outcome = StageResult::Outcome;
 // A result that moves the progress on: the stage counts as cleared.
 bool AdvancesProgress(Outcome outcome) { return outcome == Outcome::Clear || outcome == Outcome::Skip; }
 
+// A skip is paid for with a video: it moves the progress on and pays no coins.
+bool PaysCoins(Outcome outcome) { return outcome != Outcome::Skip; }
+
 bool IsClear(Outcome outcome) { return outcome == Outcome::Clear || outcome == Outcome::ReplayClear; }
 
 RewardType CoinRewardOf(Outcome outcome) {
@@ -67,10 +70,10 @@ void StageResultBooking::ChangeProgress(const StageResult& result) {
   if (AdvancesProgress(result.outcome)) player.InCreaseCurrentStageNum();
   // Keys picked up enter the wallet only with a clear; a lost run loses them.
   if (IsClear(result.outcome) && result.keys > 0) player.SetKey(player.Key() + result.keys);
-  if (result.coins > 0) player.AddCoin(result.coins);
+  if (PaysCoins(result.outcome) && result.coins > 0) player.AddCoin(result.coins);
 }
 
 void StageResultBooking::ReportRewards(const StageResult& result) {
   if (IsClear(result.outcome) && result.keys > 0) GameReport::Reward(RewardType::TreasureKey, result.keys);
-  GameReport::Reward(CoinRewardOf(result.outcome), result.outcome == Outcome::Skip ? 0 : result.coins);
+  GameReport::Reward(CoinRewardOf(result.outcome), PaysCoins(result.outcome) ? result.coins : 0);
 }
