@@ -14,7 +14,6 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
-#include "game/core/GameReport.h"
 #include "game/core/ParameterService.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
@@ -25,6 +24,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
+#include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
 
 namespace {
@@ -241,9 +241,10 @@ void ClearPopup::GrantMultiplier() {
   DisableRewardBtn();
   // The base coins were booked with the clear: the multiplier adds what it gives beyond them,
   // booked at once, so a watched video is paid even if the game ends before the dialog closes.
-  const int bonus = getCoin_ - baseCoins;
-  if (bonus > 0) Service::Player()->AddCoin(bonus);
-  GameReport::Reward(RewardType::ClearCoin, std::max(bonus, 0));
+  StageResult bonus;
+  bonus.outcome = StageResult::Outcome::ClearBonus;
+  bonus.coins = std::max(getCoin_ - baseCoins, 0);
+  StageResultBooking::Book(bonus);
   PopupControls::RefreshWallet();
   StartRoutine(RewardHide());
 }

@@ -15,6 +15,8 @@ struct StageResult {
     // A cleared stage of the road map played again: its clear record improves; the run's keys
     // and the base clear coins are paid, the progress stays where it is.
     ReplayClear,
+    // The clear dialog's multiplier, after the clear was booked: the coins it adds to the base.
+    ClearBonus,
     // The game-over dialog's video skip: the stage counts as cleared (a clear record with the
     // given items, the next stage number, the review count); no coins, and the run's keys are lost.
     Skip,

@@ -26,6 +26,7 @@ RewardType CoinRewardOf(Outcome outcome) {
   switch (outcome) {
     case Outcome::Clear:
     case Outcome::ReplayClear:
+    case Outcome::ClearBonus:
       return RewardType::ClearCoin;
     case Outcome::GameOverCoin:
       return RewardType::GameOverCoin;

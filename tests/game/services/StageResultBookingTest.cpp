@@ -79,6 +79,8 @@ TEST(StageResultBookingTest, EachOutcomeWritesItsRowsInOneCommit) {
       {"a skip pays nothing and loses the run's keys", ResultOf(Outcome::Skip), false, {0, 0, 1, 1, 0, 0},
        ClearRow{4, 12, 40}},
       {"a skip without the stage played", skipWithoutStage, false, {0, 0, 1, 1, 0, 0}, std::nullopt},
+      {"the clear dialog's multiplier", ResultOf(Outcome::ClearBonus), true, {50, 0, 0, 0, 0, 0},
+       ClearRow{4, 5, 60}},
       {"giving up", ResultOf(Outcome::GiveUp), false, {50, 0, 0, 0, 0, 0}, std::nullopt},
       {"the game-over coin video", ResultOf(Outcome::GameOverCoin), false, {50, 0, 0, 0, 0, 0}, std::nullopt},
   };
