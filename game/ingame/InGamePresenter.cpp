@@ -40,6 +40,7 @@
 #include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
 #include "game/services/TreasureChest.h"
+#include "game/util/CountMath.h"
 #include "game/util/EnumNames.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
@@ -206,7 +207,7 @@ void InGamePresenter::OnChallengeStart() {
     CharacterPresenter* user = _model->Player.get();
     if (!current) return;
     _model->AddChallengeCount();
-    if (user && user->Model) user->Model->SetItemCount(user->Model->ItemCount() + current->ItemCount());
+    if (user && user->Model) user->Model->SetItemCount(CountMath::AddCapped(user->Model->ItemCount(), current->ItemCount()));
     current->Launch();
   };
   auto endChallenge = [this] { StartGoalGimmick(); };

@@ -26,6 +26,7 @@
 #include "game/services/SkinService.h"
 #include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
+#include "game/util/CountMath.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ void ClearPopup::GrantMultiplier() {
   Service::Analytics()->SendRewardType(RewardType::ClearCoin);
   Service::Ad()->ShouldShowFullScreenAd = false;
   const int baseCoins = getCoin_;
-  getCoin_ *= adsMult_;
+  getCoin_ = CountMath::MultiplyCapped(getCoin_, adsMult_);
   PopupControls::SetText(_coinText.get(), "+" + engine::Numbers::Format(getCoin_));
   DisableRewardBtn();
   // The base coins were booked with the clear: the multiplier adds what it gives beyond them,

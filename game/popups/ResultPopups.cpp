@@ -33,6 +33,7 @@
 #include "game/services/SkinService.h"
 #include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
+#include "game/util/CountMath.h"
 #include "game/util/ZorvDebug.h"
 
 namespace {
@@ -288,7 +289,7 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
           StageResult result;
           result.outcome = StageResult::Outcome::GameOverCoin;
           result.orderId = order.Id;
-          result.coins = order.Coin * multiplier;
+          result.coins = CountMath::MultiplyCapped(order.Coin, multiplier);
           StageResultBooking::Book(result);
           Service::Analytics()->SendRewardType(RewardType::GameOverCoin);
           dialog->Hide();

@@ -8,6 +8,7 @@
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/ReviewService.h"
+#include "game/util/CountMath.h"
 #include "game/util/ZorvDebug.h"
 
 namespace {
@@ -70,7 +71,7 @@ void StageResultBooking::ChangeProgress(const StageResult& result) {
   if (AdvancesProgress(result.outcome) || result.outcome == Outcome::ReplayClear) RecordClear(result);
   if (AdvancesProgress(result.outcome)) player.InCreaseCurrentStageNum();
   // Keys picked up enter the wallet only with a clear; a lost run loses them.
-  if (IsClear(result.outcome) && result.keys > 0) player.SetKey(player.Key() + result.keys);
+  if (IsClear(result.outcome) && result.keys > 0) player.SetKey(CountMath::AddCapped(player.Key(), result.keys));
   if (PaysCoins(result.outcome) && result.coins > 0) player.AddCoin(result.coins);
 }
 
