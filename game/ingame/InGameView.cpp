@@ -33,8 +33,8 @@
 #include "game/services/PlayerService.h"
 #include "game/services/ReviewService.h"
 #include "game/services/SkinService.h"
-#include "game/services/TreasureChest.h"
 #include "game/services/StageService.h"
+#include "game/services/TreasureChest.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
 

@@ -330,8 +330,7 @@ void ResultPopups::Skip(int32_t interstitialCount, const StageOrderEntity& order
     Service::Analytics()->SendRewardType(RewardType::RewardStageRetry);
     return;
   }
-  PlayerService& player = *Service::Player();
-  Service::Analytics()->SendGameState(player.CurrentStageNum(), GameState::Skip);
+  Service::Analytics()->SendGameState(Service::Player()->CurrentStageNum(), GameState::Skip);
   StageResult result;
   result.outcome = StageResult::Outcome::Skip;
   result.orderId = order.Id;

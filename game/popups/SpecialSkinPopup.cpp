@@ -5,8 +5,8 @@
 #include "engine/platform/Numbers.h"
 #include "game/core/GD.h"
 #include "game/core/GameReport.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "game/core/Service.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/PopupControls.h"
 #include "game/services/PlayerService.h"
 
