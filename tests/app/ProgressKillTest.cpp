@@ -206,7 +206,9 @@ TEST_F(ProgressKillTest, AStageResultOrATreasureChestKilledAtAnyMomentIsBookedWh
     SCOPED_TRACE("round " + std::to_string(round) + ": killed " + std::to_string(delay.count()) + " us after " +
                  kill.name);
     // Keys for a chest at the next clear.
-    if (!chestWasOpen) ASSERT_TRUE(player.Execute({"UPDATE player_info SET key = 3 WHERE id = 1"}));
+    if (!chestWasOpen) {
+      ASSERT_TRUE(player.Execute({"UPDATE player_info SET key = 3 WHERE id = 1"}));
+    }
     const KilledRun run = KillAtLine(
         Play({"--autoplay", "--stages", "2", "--seed", std::to_string(100 + round)}),
         [&kill](const std::string& text) {
@@ -216,7 +218,9 @@ TEST_F(ProgressKillTest, AStageResultOrATreasureChestKilledAtAnyMomentIsBookedWh
         240, delay);
     killed += run.killed ? 1 : 0;
     coinsBesideClears += ShownBy(run.lines).coinsBesideClears;
-    if (chestWasOpen) EXPECT_TRUE(ChestShownBeforeTheRace(run.lines)) << "the chest left open opens again first";
+    if (chestWasOpen) {
+      EXPECT_TRUE(ChestShownBeforeTheRace(run.lines)) << "the chest left open opens again first";
+    }
 
     const int64_t stageNum = player.Integer("SELECT current_stage_num FROM player_info");
     // Row 1 of a new player's table holds no clear (order 0).
@@ -236,8 +240,13 @@ TEST_F(ProgressKillTest, AStageResultOrATreasureChestKilledAtAnyMomentIsBookedWh
     chestWasOpen = player.Integer("SELECT chest_open IN ('True', 1) FROM player_info") == 1;
     if (chestWasOpen) {
       EXPECT_EQ(player.Integer("SELECT key FROM player_info"), 0) << "an open chest has spent the wallet's keys";
-      EXPECT_GE(player.Integer("SELECT chest_keys FROM player_info"), 0);
+      const int64_t chestKeys = player.Integer("SELECT chest_keys FROM player_info");
+      EXPECT_TRUE(chestKeys >= 0 && chestKeys <= 3) << chestKeys;
     }
+    // A skin won in a dialog or a box is owned with its wearing, or neither.
+    const std::set<int64_t> owned = OwnedSkins();
+    EXPECT_EQ(owned.count(player.Integer("SELECT player_skin_id FROM player_info")), 1u);
+    EXPECT_EQ(owned.count(player.Integer("SELECT player_item_id FROM player_info")), 1u);
   }
   EXPECT_GE(killed, 10) << "most rounds were cut short";
 }
