@@ -196,11 +196,13 @@ TEST_F(ProgressKillTest, AStageResultOrATreasureChestKilledAtAnyMomentIsBookedWh
   int64_t coinsBesideClears = 0;
   const int64_t largestSingleCoins = std::max(player.Integer("SELECT MAX(coin) FROM stage_order"),
                                               player.Integer("SELECT MAX(coin) FROM box_coin"));
-  std::uniform_int_distribution<size_t> which(0, KillMoments().size() - 1);
-  std::uniform_int_distribution<int64_t> moment(0, 2000);
+  // The clear's booking twice as often as each of the chest's moments; a booking with its disk
+  // syncs takes tens of milliseconds on a busy disk, the kills are spread over more.
+  std::discrete_distribution<size_t> which({2, 1, 1});
+  std::uniform_int_distribution<int64_t> moment(0, 150000);
   bool chestWasOpen = false;
   int killed = 0;
-  for (int round = 0; round < 15; ++round) {
+  for (int round = 0; round < 20; ++round) {
     const KillMoment& kill = KillMoments()[which(random)];
     const std::chrono::microseconds delay(moment(random));
     SCOPED_TRACE("round " + std::to_string(round) + ": killed " + std::to_string(delay.count()) + " us after " +
@@ -248,7 +250,7 @@ TEST_F(ProgressKillTest, AStageResultOrATreasureChestKilledAtAnyMomentIsBookedWh
     EXPECT_EQ(owned.count(player.Integer("SELECT player_skin_id FROM player_info")), 1u);
     EXPECT_EQ(owned.count(player.Integer("SELECT player_item_id FROM player_info")), 1u);
   }
-  EXPECT_GE(killed, 10) << "most rounds were cut short";
+  EXPECT_GE(killed, 14) << "most rounds were cut short";
 }
 
 }  // namespace
