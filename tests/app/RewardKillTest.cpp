@@ -103,6 +103,9 @@ TEST_F(RewardKillTest, KilledRightAfterARewardIsShownTheDatabaseHoldsEverythingS
     for (int skin : skinsShown) EXPECT_EQ(saved.skins.count(skin), 1u) << "the prize skin " << skin;
     if (c.nth == 3) {
       EXPECT_EQ(saved.keys, 0) << "the chest spent every key";
+      EXPECT_EQ(player.Integer("SELECT chest_keys FROM player_info"), 0);
+      EXPECT_EQ(player.Integer("SELECT chest_open IN ('True', 1) FROM player_info"), 1)
+          << "open still: its refills are left";
     } else if (c.killAt.count("ClearCoin")) {
       EXPECT_EQ(saved.keys, keysShown) << "the keys of the wallet and the run, before the chest";
     }
