@@ -99,11 +99,14 @@ class ZorvDataManagerModel : public engine::Component {
   // Runs `changes` with their saves held back, then writes everything they saved in one
   // transaction: one commit instead of one for each save. When that commit fails, nothing of
   // it is in the database; it stays due, is reported like any failed save, and is written
-  // whole by the next save. 0 when all is in.
+  // whole by the next save. 0 when all is in. Called inside the changes of another SaveAsOne,
+  // it writes nothing itself: its changes are part of the outer transaction.
   int SaveAsOne(const std::function<void()>& changes);
 
   // Whether the last save failed (progress is then only in memory).
   bool IsSaveFailing() const { return saveFailing_; }
+  // The latest failure of a save, every one of a run (the report tells only the first).
+  const SaveFailure& LastSaveFailure() const { return lastFailure_; }
   // Logs the failure and, for the first of a run of failures, publishes it (SaveFailureReport),
   // so the player is told once. Also for a database found read-only when it opens.
   void ReportSaveFailure(const SaveFailure& failure);
@@ -134,4 +137,5 @@ class ZorvDataManagerModel : public engine::Component {
   unsigned pendingWrites_ = 0;
   bool holdingSaves_ = false;
   bool saveFailing_ = false;
+  SaveFailure lastFailure_;
 };
