@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/GameContent.h"
-
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
 #include "engine/core/GameObject.h"
