@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiReach.h"
 #include "game/core/GameReport.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
 
@@ -77,6 +78,7 @@ std::string StateDump::Line(const GameEventReport& events) {
   AddPlayer(line);
   AddRace(line);
   line["popups"] = events.OpenPopups();
+  line["standstill"] = GameStandstill::HeldReasons();
   line["buttons"] = PressableButtonNames();
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
