@@ -324,6 +324,8 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
     GiveUp(order);
     ReloadRace();
   };
+  // Shown through the dialog base like every other dialog: it is reported and listed as shown.
+  gameOver->Show();
   co_await WaitUntilHidden(gameOver);
 }
 
