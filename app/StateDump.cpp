@@ -55,6 +55,8 @@ void AddPlayer(Json& line) {
   line["order"] = nullptr;
   line["coins"] = known ? Json(player->Coin()) : Json(nullptr);
   line["keys"] = known ? Json(player->Key()) : Json(nullptr);
+  line["skin"] = known ? Json(player->PlayerSkinId()) : Json(nullptr);
+  line["item"] = known ? Json(player->PlayerItemId()) : Json(nullptr);
 }
 
 void AddRace(Json& line) {

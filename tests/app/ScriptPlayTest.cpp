@@ -486,5 +486,26 @@ TEST_F(ScriptPlayTest, TheGameOverDialogPrintsItsPopupLinesAndIsListedInTheDump)
   EXPECT_NE(std::find(popups.begin(), popups.end(), "GameOverPopup"), popups.end()) << dumps[0].dump();
 }
 
+// On the default channel the skin scene gives every skin away; the player still wears and carries
+// what it did before.
+TEST_F(ScriptPlayTest, TheSkinSceneLeavesTheWornSkinAndItemAsTheyWere) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "dump\n"
+      "until button SkinBtn 10\n"
+      "click SkinBtn\n"
+      "until scene Skin 10\n"
+      "until button BackBtn 10\n"
+      "click BackBtn\n"
+      "until scene InGame 10\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_TRUE(dumps[0]["skin"].is_number());
+  EXPECT_EQ(dumps[1]["skin"], dumps[0]["skin"]);
+  EXPECT_EQ(dumps[1]["item"], dumps[0]["item"]);
+}
+
 }  // namespace
 
