@@ -37,6 +37,7 @@ Json Runner(const RaceRunnerState& runner, bool withIdentity) {
   json["z"] = runner.Z;
   json["clear"] = runner.Clear;
   json["death"] = runner.Death;
+  json["goal"] = runner.DistanceToGoal;
   return json;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/InGameScreen.h"
 
 #include "content/popups/UiBuilder.h"
+#include "content/screens/RaceHudPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
@@ -140,6 +141,7 @@ InGameScreen::Built InGameScreen::Build() {
   screen.canvas->AddComponent<engine::RectTransform>();
   // First, so everything else lies over it.
   screen.joyStick = BuildJoyStick(*screen.canvas);
+  screen.raceHud = RaceHudPanel::Build(*screen.canvas);
 
   screen.homePanel = screen.canvas->AddChild(kHomePanelName);
   UiBuilder::Stretch(*screen.homePanel);

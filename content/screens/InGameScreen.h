@@ -1,5 +1,7 @@
 #pragma once
 
+class RaceHud;
+
 namespace engine {
 class Button;
 class GameObject;
@@ -14,6 +16,7 @@ class Text;
 //   InGameCanvas
 //     JoyStick                the steering stick, bottom centre, shown during the race
 //       Knob                  what the thumb drags (drives the gamepad's left stick)
+//     RaceHud                 counts over the runners, the progress strip, messages (RaceHudPanel)
 //     HomePanel               the home interface; the home native ad shows while it is up
 //       StagePlate/StageLabel "关卡 1", or "奖励关卡" while a road-map stage is replayed
 //       NameBox               the player's name
@@ -58,6 +61,7 @@ class InGameScreen {
     engine::Button* configButton = nullptr;
     engine::Button* roadMapButton = nullptr;
     engine::Button* resumeButton = nullptr;
+    RaceHud* raceHud = nullptr;
     engine::GameObject* joyStick = nullptr;
   };
 

@@ -26,6 +26,7 @@
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/InGameView.h"
+#include "game/ingame/RaceHud.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -109,6 +110,7 @@ void InGamePresenter::Init() {
   _model->CreatePlayers(this);
   _model->CreateStage();
   _model->CreateWinnerCamera();
+  if (_view && _view->_raceHud) _view->_raceHud->Bind(*_model);
   Bind();
   SetEvent();
   GameReport::SetRaceState(this);
@@ -440,7 +442,7 @@ void InGamePresenter::ReportStageEnd(StageEndReport::Result result) {
 
 namespace {
 
-RaceRunnerState RunnerStateOf(const CharacterPresenter& character, std::string name) {
+RaceRunnerState RunnerStateOf(const InGameModel& race, const CharacterPresenter& character, std::string name) {
   RaceRunnerState state;
   const CharacterModel& model = *character.Model;
   state.Id = model.PlayerId;
@@ -453,6 +455,7 @@ RaceRunnerState RunnerStateOf(const CharacterPresenter& character, std::string n
   state.Z = position.z;
   state.Clear = model.IsClear();
   state.Death = model.IsDeath();
+  state.DistanceToGoal = race.DistanceToGoal(character);
   return state;
 }
 
@@ -466,7 +469,7 @@ std::optional<int32_t> InGamePresenter::Order() const {
 std::optional<RaceRunnerState> InGamePresenter::User() const {
   const CharacterPresenter* user = _model ? _model->Player.get() : nullptr;
   if (!user || !user->Model) return std::nullopt;
-  return RunnerStateOf(*user, Service::Player()->PlayerName());
+  return RunnerStateOf(*_model, *user, Service::Player()->PlayerName());
 }
 
 std::vector<RaceRunnerState> InGamePresenter::Rivals() const {
@@ -477,7 +480,7 @@ std::vector<RaceRunnerState> InGamePresenter::Rivals() const {
     const CharacterPresenter* character = entry.get();
     if (!character || !character->Model || character->Model->IsUser()) continue;
     const auto& names = _model->RivalNames();
-    rivals.push_back(RunnerStateOf(*character, rival < names.size() ? names[rival] : std::string{}));
+    rivals.push_back(RunnerStateOf(*_model, *character, rival < names.size() ? names[rival] : std::string{}));
     ++rival;
   }
   return rivals;

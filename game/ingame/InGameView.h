@@ -33,6 +33,8 @@ class UserSkinPopup;
 // challenge dialog. After it: the result routines, which the in-game presenter runs one after
 // another and waits for.
 // The scene sets the fields; the presenter wires the buttons.
+class RaceHud;
+
 class InGameView : public engine::Behaviour {
  public:
   // Set in the scene.
@@ -54,6 +56,7 @@ class InGameView : public engine::Behaviour {
   engine::Ref<MaxPowerPopup> _maxPowerPopup;
   engine::Ref<UserSkinPopup> _userSkinPopup;
   engine::Ref<ChallengePopup> _challengePopup;
+  engine::Ref<RaceHud> _raceHud;
 
   // "关卡 " and the player's stage number, or "奖励关卡" while a road-map order is replayed.
   static std::string StageLabelText(int32_t stageNum, bool isRewardReplay);
