@@ -291,6 +291,18 @@ TEST_F(ScriptPlayTest, TheBotPlaysTwoStagesInARowAndClearsTheFirst) {
                                       "startLevel L_2"}));
 }
 
+// A long-playing player's folder in which the bot, on its 295th stage, once stopped on the spot
+// of one of its items as the item came back, and stood there for good waiting to take it.
+TEST_F(ScriptPlayTest, TheBotTakesAnItemThatComesBackUnderItAndPlaysOn) {
+  std::filesystem::copy(std::filesystem::path(PLIMBO_SOURCE_DIR) / "tests/app/data/item-under-a-standing-bot",
+                        dir / "veteran");
+  const PlayedRun run = Run("--autoplay --stages 3 --seed 100003", "veteran");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const auto ends = run.Events("stage_end");
+  ASSERT_EQ(ends.size(), 3u) << run.errors;
+  EXPECT_EQ(ends[2]["stage_num"], 295);
+}
+
 // `autoplay on` in the middle of a script hands the character to the bot until `autoplay off`;
 // the script goes on with the stick and the pointer let go.
 TEST_F(ScriptPlayTest, AScriptHandsTheCharacterToTheBotAndTakesItBack) {
