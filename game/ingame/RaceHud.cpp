@@ -14,6 +14,7 @@
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/ingame/InGameModel.h"
+#include "game/race/ItemShortage.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/view/CharacterView.h"
@@ -39,6 +40,10 @@ engine::Color RaceHud::LaneColorOf(int32_t playerId) {
   const auto material =
       ZorvResource::LoadMaterial(std::string(ResourcesData::MaterialPath) + "/" + name, ZorvResource::LoadType::BuildIn);
   return material ? material->color() : engine::Colors::White;
+}
+
+void RaceHud::Awake() {
+  ItemShortage::Reports().Subscribe([this](int32_t missing) { ShowShortage(missing); }).AddTo(this);
 }
 
 void RaceHud::Bind(const InGameModel& model) {

@@ -55,6 +55,7 @@ class RaceHud : public engine::Behaviour {
   static engine::Color LaneColorOf(int32_t playerId);
 
  protected:
+  void Awake() override;
   void LateUpdate() override;
 
  private:
