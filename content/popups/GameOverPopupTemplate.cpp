@@ -14,6 +14,9 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   UiBuilder::Place(window, {0, 0}, {600, 760});
   ResultPopupLook::HideTitleAndText(popup);
   popup._stageProgress = StageProgressBar::Build(window, 60);
+  popup.OutcomeText = UiBuilder::AddLabel(window, "OutcomeText", {0, 300}, {540, 80}, 40, engine::Colors::White);
+  popup.OutcomeText->SetOutline(3, {0.05f, 0.06f, 0.12f, 1.0f});
+  popup.OutcomeText->gameObject()->SetActive(false);
 
   // Coin retry: the coins the retry pays, and how many times the stage's coins that is.
   engine::Button* yes = popup._yesBtn.get();

@@ -8,6 +8,7 @@
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
 #include "game/ingame/RaceHud.h"
+#include "game/ingame/RaceWords.h"
 
 namespace {
 
@@ -27,9 +28,6 @@ constexpr float kLabelFont = 40;
 constexpr glm::vec2 kMarkerSize{64, 44};
 constexpr glm::vec2 kMessagePosition{0, 170};
 
-constexpr const char* kGoalCaption = "终点";
-constexpr const char* kMarkerCaption = "你";
-constexpr const char* kHudCharacters = "终点 你 还差 个 0123456789";
 
 engine::GameObject& BuildStrip(engine::GameObject& hud, RaceHud& view) {
   engine::Image* frame = UiBuilder::AddPanel(hud, RaceHudPanel::kStripName, {0, 0}, kStripSize + glm::vec2(6, 6), kStripFrame);
@@ -40,7 +38,7 @@ engine::GameObject& BuildStrip(engine::GameObject& hud, RaceHud& view) {
   engine::Image* bar = UiBuilder::AddPanel(*frame->gameObject(), "Bar", {0, 0}, kStripSize, kStripBar);
   bar->SetRaycastTarget(false);
   engine::Text* flag = UiBuilder::AddLabel(*frame->gameObject(), "GoalFlag", {kStripSize.x / 2 + 34, 0}, {64, 32}, 22,
-                                           kGoalFlag, kGoalCaption);
+                                           kGoalFlag, RaceWords::kGoalFlag);
   flag->SetOutline(2, kInk);
   view.strip = rect;
   return *frame->gameObject();
@@ -73,7 +71,7 @@ void BuildCountLabels(engine::GameObject& hud, RaceHud& view) {
 }  // namespace
 
 RaceHud* RaceHudPanel::Build(engine::GameObject& canvas) {
-  engine::FontGlyphs::AddGlyphText(kHudCharacters);
+  engine::FontGlyphs::AddGlyphText(RaceWords::Characters());
   engine::GameObject* hud = canvas.AddChild(kName);
   auto* layer = UiBuilder::Stretch(*hud);
   auto* view = hud->AddComponent<RaceHud>();
@@ -85,7 +83,7 @@ RaceHud* RaceHudPanel::Build(engine::GameObject& canvas) {
   marker->SetSprite(engine::Sprite::Named("UI/Panel"));
   marker->SetRaycastTarget(false);
   engine::Text* you = UiBuilder::AddLabel(*marker->gameObject(), "Text", {0, 0}, kMarkerSize, 30, engine::Colors::White,
-                                          kMarkerCaption);
+                                          RaceWords::kUserMarker);
   you->SetOutline(2, kInk);
   marker->gameObject()->SetActive(false);
   view->userMarker = marker->gameObject()->GetComponent<engine::RectTransform>();

@@ -1,5 +1,6 @@
 #include "game/ingame/InGamePresenter.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -11,7 +12,9 @@
 #include "engine/platform/Log.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/reactive/Observable.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/routine/Wait.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GAM.h"
@@ -27,8 +30,10 @@
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/InGameView.h"
 #include "game/ingame/RaceHud.h"
+#include "game/ingame/RaceWords.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/RaceParam.h"
+#include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/goal/BaseChallenge.h"
 #include "game/race/goal/Goal.h"
@@ -360,22 +365,32 @@ void InGamePresenter::OnResumeButton() {
 
 // ---- the ends of the race ----
 
+// The user's fall plays out, the camera holding where it stood, before the dialog names it.
 engine::Routine InGamePresenter::GameOverAsync() {
-  co_await engine::Wait::Seconds(0.1);
+  if (_view) _view->HideJoyStick();
+  std::string outcome = RaceWords::Fell({});
+  if (CharacterPresenter* user = _model->Player.get()) {
+    if (user->Model) outcome = RaceWords::Fell(user->Model->DeathCause);
+    PlayFall(*user);
+  }
+  co_await engine::Wait::Seconds(kFallSeconds);
   if (_view) {
     co_await _view->ShowGameOverPanel(_model->InterStitialCount, _model->Stage, _model->Order,
-                                      static_cast<int32_t>(_model->PlayTime));
+                                      static_cast<int32_t>(_model->PlayTime), std::move(outcome));
   }
   // The same stage again: the stage choice is kept until a clear, a skip or a give-up.
   ReloadScene();
 }
 
+// The camera turns to the rival crossing the line and stays on it a moment before the dialog.
 engine::Routine InGamePresenter::LoseAsync() {
   co_await engine::Wait::Seconds(0.1);
   _model->SetWinnerCamera();
+  std::string outcome = RaceWords::RivalFirst(WinnerName());
+  co_await engine::Wait::Seconds(kWinnerShownSeconds);
   if (_view) {
     co_await _view->ShowGameOverPanel(_model->InterStitialCount, _model->Stage, _model->Order,
-                                      static_cast<int32_t>(_model->PlayTime));
+                                      static_cast<int32_t>(_model->PlayTime), std::move(outcome));
   }
   ReloadScene();
 }
@@ -436,6 +451,29 @@ void InGamePresenter::ReportStageEnd(StageEndReport::Result result) {
   report.Coins = Service::Player()->Coin();
   report.Keys = Service::Player()->Key();
   GameReport::StageEnded(report);
+}
+
+void InGamePresenter::PlayFall(CharacterPresenter& user) {
+  if (engine::VirtualCamera* camera = _model->PlayerCamera()) camera->SetFollow(nullptr);
+  engine::Transform& body = *user.transform();
+  engine::tween::DOMove(body, body.position() + kFallDrop, kFallSeconds).SetEase(engine::tween::Ease::InQuad);
+  const glm::vec3 ahead = body.forward();
+  const float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
+  engine::tween::DOLocalRotate(body, {kFallPitch, heading, 0.0f}, kFallSeconds);
+}
+
+// The rival the winner camera shows, by the name it raced under.
+std::string InGamePresenter::WinnerName() const {
+  const engine::Transform* winner = _model->GetWinningCharacter();
+  const auto& names = _model->RivalNames();
+  size_t rival = 0;
+  for (const auto& entry : _model->PlayerList) {
+    const CharacterPresenter* character = entry.get();
+    if (!character || !character->Model || character->Model->IsUser()) continue;
+    if (character->transform() == winner && rival < names.size()) return names[rival];
+    ++rival;
+  }
+  return {};
 }
 
 // ---- the race as onlookers see it ----

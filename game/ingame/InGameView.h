@@ -91,8 +91,9 @@ class InGameView : public engine::Behaviour {
   engine::Routine ShowItemPopup();
   engine::Routine ShowTreasurePopup();
   void ShowReviewPopup();
+  // `outcome` names what ended the race ("掉进了坑里"); empty shows no line.
   engine::Routine ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage, const StageOrderEntity& order,
-                                    int32_t clearTime);
+                                    int32_t clearTime, std::string outcome = {});
   engine::Routine ShowChallengePopup(std::function<void()> startChallenge, std::function<void()> endChallenge);
   void ShowChallengeRetryReward();
   void HideChallengePopup();

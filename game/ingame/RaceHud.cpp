@@ -14,6 +14,7 @@
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/ingame/InGameModel.h"
+#include "game/ingame/RaceWords.h"
 #include "game/race/ItemShortage.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -25,15 +26,7 @@ void SetShown(engine::Component* component, bool shown) {
   if (component && component->gameObject()->activeSelf() != shown) component->gameObject()->SetActive(shown);
 }
 
-// The message's words; kept here so every text of the race's screen is in one place.
-constexpr const char* kShortagePrefix = "还差 ";
-constexpr const char* kShortageSuffix = " 个";
-
 }  // namespace
-
-std::string RaceHud::ShortageText(int32_t missing) {
-  return kShortagePrefix + engine::Numbers::Format(missing) + kShortageSuffix;
-}
 
 engine::Color RaceHud::LaneColorOf(int32_t playerId) {
   const std::string name = playerId == 1 ? "Player1" : "NPC" + std::to_string(playerId);
@@ -70,7 +63,7 @@ void RaceHud::Bind(const InGameModel& model) {
 
 void RaceHud::ShowShortage(int32_t missing) {
   if (missing <= 0 || !message) return;
-  message->SetText(ShortageText(missing));
+  message->SetText(RaceWords::Shortage(missing));
   messageLeft_ = messageSeconds;
 }
 

@@ -50,7 +50,6 @@ class RaceHud : public engine::Behaviour {
   void Bind(const InGameModel& model);
   // "还差 N 个" over the user for a moment; nothing for 0 or less.
   void ShowShortage(int32_t missing);
-  static std::string ShortageText(int32_t missing);
   // The lane colour of a player id, as its lane material holds it.
   static engine::Color LaneColorOf(int32_t playerId);
 

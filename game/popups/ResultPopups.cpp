@@ -269,7 +269,7 @@ engine::Routine ResultPopups::ShowSkinGaugePopup(float stageSkinParameter) {
 }
 
 engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage,
-                                                const StageOrderEntity& order, int32_t clearTime) {
+                                                const StageOrderEntity& order, int32_t clearTime, std::string outcome) {
   if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjLevelFail(Service::Player()->CurrentStageNum());
   ReportPlayTime(clearTime);
   ZorvPopupManager* popups = Popups();
@@ -278,6 +278,7 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
   GameOverPopup* gameOver = popups->Create<GameOverPopup>(Popup::GameOverPopup);
   if (!gameOver) co_return;
   gameOver->Init(order.Id, stage);
+  gameOver->SetOutcome(outcome);
   const int multiplier = IntParam("gameover_get_coin_mult");
   PopupControls::SetText(gameOver->CoinMultText.get(), "= x" + engine::Numbers::Format(multiplier));
   PopupControls::SetText(gameOver->GetCoinText.get(), engine::Numbers::Format(int64_t{order.Coin} * multiplier));

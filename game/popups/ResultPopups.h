@@ -37,8 +37,9 @@ class ResultPopups : public engine::Behaviour {
   engine::Routine ShowNormalSkinPopup();
   engine::Routine ShowItemPopup();
   engine::Routine ShowSkinGaugePopup(float stageSkinParameter);
+  // `outcome` names what ended the race ("掉进了坑里"); empty shows no line.
   engine::Routine ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage, const StageOrderEntity& order,
-                                    int32_t clearTime);
+                                    int32_t clearTime, std::string outcome = {});
 
  private:
   engine::Routine ShowSkinRewardPopup(SkinType type);

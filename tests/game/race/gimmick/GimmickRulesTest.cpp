@@ -9,7 +9,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "tests/game/race/gimmick/GimmickTestCourse.h"
-#include "game/ingame/RaceHud.h"
+#include "game/ingame/RaceWords.h"
 #include "game/race/ItemShortage.h"
 #include "game/race/input/NPCInput.h"
 #include "game/util/EnumNames.h"
@@ -267,7 +267,7 @@ TEST_F(GimmickRulesTest, TheUserHeldBackForWantOfItemsIsToldHowManyMoreItNeeds) 
     character.object->SetActive(false);
     gimmick->gameObject()->SetActive(false);
   }
-  EXPECT_EQ(RaceHud::ShortageText(3), "还差 3 个");
+  EXPECT_EQ(RaceWords::Shortage(3), "还差 3 个");
 }
 
 }  // namespace
