@@ -14,8 +14,8 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   UiBuilder::Place(window, {0, 0}, {600, 760});
   ResultPopupLook::HideTitleAndText(popup);
   popup._stageProgress = StageProgressBar::Build(window, 60);
-  popup.OutcomeText = UiBuilder::AddLabel(window, "OutcomeText", {0, 300}, {540, 80}, 40, engine::Colors::White);
-  popup.OutcomeText->SetOutline(3, {0.05f, 0.06f, 0.12f, 1.0f});
+  // Between the progress and the retry, in the ink of the panel.
+  popup.OutcomeText = UiBuilder::AddLabel(window, "OutcomeText", {0, 222}, {540, 50}, 34, {0.85f, 0.25f, 0.2f, 1.0f});
   popup.OutcomeText->gameObject()->SetActive(false);
 
   // Coin retry: the coins the retry pays, and how many times the stage's coins that is.
