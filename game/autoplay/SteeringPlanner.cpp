@@ -191,12 +191,23 @@ bool SteeringPlanner::Stalled(const RaceSnapshot& race, float deltaTime) {
   return true;
 }
 
+// Back and aside, or where a rival behind makes that unsafe, straight aside; either side will do.
+glm::vec2 SteeringPlanner::BackOff(const RaceSnapshot& race, glm::vec2 heading) const {
+  for (const float side : {sidestepSign_, -sidestepSign_}) {
+    for (const float back : {-1.0f, 0.0f}) {
+      const glm::vec2 way = glm::normalize(glm::vec2(side, back));
+      if (HeadingIsSafe(race, way, kLookAhead)) return way;
+    }
+  }
+  return heading;
+}
+
 glm::vec2 SteeringPlanner::Unstuck(const RaceSnapshot& race, glm::vec2 heading, float deltaTime) {
   const bool moved = glm::length(race.at - lastAt_) > 0.5f * kUserSpeedGuess * deltaTime * 0.2f;
   lastAt_ = race.at;
   if (sidestepFor_ > 0.0f) {
     sidestepFor_ -= deltaTime;
-    const glm::vec2 aside = glm::normalize(glm::vec2(sidestepSign_, backingOff_ ? -1.0f : -0.3f));
+    const glm::vec2 aside = backingOff_ ? BackOff(race, heading) : glm::normalize(glm::vec2(sidestepSign_, -0.3f));
     if (sidestepFor_ <= 0.0f) backingOff_ = false;
     return HeadingIsSafe(race, aside, kLookAhead) ? aside : heading;
   }

@@ -40,6 +40,7 @@ class SteeringPlanner {
   glm::vec2 Unstuck(const RaceSnapshot& race, glm::vec2 heading, float deltaTime);
   // Whether the character has gained nothing for long: it then backs off for a moment.
   bool Stalled(const RaceSnapshot& race, float deltaTime);
+  glm::vec2 BackOff(const RaceSnapshot& race, glm::vec2 heading) const;
 
   glm::vec2 lastAt_{0.0f};
   float stillFor_ = 0.0f;

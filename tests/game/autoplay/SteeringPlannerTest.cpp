@@ -129,3 +129,17 @@ TEST(SteeringPlannerTest, BacksOffWhenNothingIsGainedForLong) {
   for (int i = 0; i < 70; ++i) stick = rock(frame++);
   EXPECT_GT(std::abs(stick.y), 0.9f) << "then tries again";
 }
+
+// Wedged with a rival as strong as itself right behind, it backs off straight aside, never into
+// the rival.
+TEST(SteeringPlannerTest, BacksOffSidewaysWithAStrongRivalBehind) {
+  RaceSnapshot race = AField();
+  race.gimmick.reset();
+  race.items = 8;
+  race.rivals.push_back({{race.at.x + 0.02f, race.at.y - 1.02f}, {0.0f, 0.0f}, 8});
+  SteeringPlanner planner;
+  glm::vec2 stick{0.0f};
+  for (int frame = 0; frame < 60 * 13 && std::abs(stick.x) < 0.9f; ++frame) stick = planner.Steer(race, kFrame);
+  EXPECT_GT(std::abs(stick.x), 0.9f) << "aside";
+  EXPECT_GE(stick.y, 0.0f) << "not back into the rival";
+}
