@@ -67,18 +67,20 @@ void RaceHud::ShowShortage(int32_t missing) {
   messageLeft_ = messageSeconds;
 }
 
-bool RaceHud::RaceShown() const {
-  if (!model_) return false;
+bool RaceHud::Shows(const Runner& runner) const {
+  if (!model_ || !runner.character) return false;
   const GameState state = model_->GameState;
-  return state == GameState::Play || state == GameState::Finish;
+  return state == GameState::Play || (state == GameState::Finish && runner.isUser);
 }
 
+// During the race everything shows; at the goal only the user's count and marker stay, clear of
+// the wheel and the judge.
 void RaceHud::LateUpdate() {
-  const bool shown = RaceShown();
-  SetShown(strip.get(), shown);
+  SetShown(strip.get(), model_ && model_->GameState == GameState::Play);
   const Runner* user = nullptr;
   for (Runner& runner : runners_) {
-    if (!runner.character || !shown) {
+    const bool shown = Shows(runner);
+    if (!shown) {
       SetShown(runner.label.get(), false);
       SetShown(runner.dot.get(), false);
       continue;
@@ -87,7 +89,7 @@ void RaceHud::LateUpdate() {
     PlaceDot(runner);
     if (runner.isUser) user = &runner;
   }
-  if (user && shown) {
+  if (user) {
     PlaceMarker(*user);
   } else {
     SetShown(userMarker.get(), false);

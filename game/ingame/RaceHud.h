@@ -71,8 +71,8 @@ class RaceHud : public engine::Behaviour {
   void PlaceDot(const Runner& runner);
   void PlaceMarker(const Runner& user);
   void FadeMessage();
-  // Whether the race is on screen: the labels and the strip show only then.
-  bool RaceShown() const;
+  // Whether the runner's label shows now.
+  bool Shows(const Runner& runner) const;
 
   const InGameModel* model_ = nullptr;
   std::vector<Runner> runners_;
