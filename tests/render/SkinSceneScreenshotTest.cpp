@@ -11,11 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
+#include "game/services/SkinService.h"
 #include "game/skin/SkinCell.h"
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
@@ -120,6 +122,19 @@ TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayo
   ASSERT_GT(Size(firstCell), 0);
   EXPECT_GT(Count(shot, firstCell, Near(Hex(0x0288D1))), Size(firstCell) / 20);
   EXPECT_GT(shot.CountDiffering(firstCell.x0 + 10, firstCell.y0 + 10, firstCell.x1 - 10, firstCell.y1 - 10), 500);
+  // A locked cell shows its skin's silhouette: a dark figure on a pale tile, never one flat colour.
+  int lockedSeen = 0;
+  for (const SkinCell* cell : engine::GameObject::Find("ScrollPanel")->GetComponentsInChildren<SkinCell>()) {
+    if (!cell->gameObject()->activeInHierarchy() || Service::Skin()->IsPlayerUnlock(cell->skin().Id)) continue;
+    const engine::UiRect box = cell->_skinImage->GetComponent<engine::RectTransform>()->screenBounds();
+    if (box.min.x < 0 || box.max.x > kWidth) continue;  // a cell of another page, beside the panel
+    ++lockedSeen;
+    const PixelArea inner{static_cast<int>(box.min.x) + 8, kHeight - static_cast<int>(box.max.y) + 8,
+                          static_cast<int>(box.max.x) - 8, kHeight - static_cast<int>(box.min.y) - 8};
+    ASSERT_GT(Size(inner), 100);
+    EXPECT_GT(shot.CountDiffering(inner.x0, inner.y0, inner.x1, inner.y1), Size(inner) / 10) << cell->skin().Name;
+  }
+  EXPECT_GT(lockedSeen, 0) << "a new player owns only the first skin";
   const PixelArea panel = AreaOf("ScrollPanel");
   EXPECT_GT(Count(shot, panel, Near(Hex(0x4FC3F7))), Size(panel) / 10);
 
