@@ -13,12 +13,14 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPh
 // Where the game's files live and how it talks to the desktop around it.
 class Application {
  public:
-  // The installed assets package. Order: SetDataPath, then $PLIMBO_ASSETS_DIR, then the folder
-  // the build installed.
+  // The installed assets package. Order: SetDataPath, then $PLIMBO_ASSETS_DIR, then the data
+  // folder found from the program's own place (InstallLayout).
   static std::filesystem::path dataPath();
   static void SetDataPath(std::filesystem::path path);  // empty: back to the default
   // Files shipped for direct reading sit in the same package.
   static std::filesystem::path streamingAssetsPath();
+  // The game's version, the project's one: what `--version` prints and version gates compare with.
+  static std::string version();
 
   // The writable folder for saves and preferences: SetPersistentDataPath (--data-dir), else
   // $XDG_DATA_HOME/plimbo-yard, else ~/.local/share/plimbo-yard. Created on first use. When none
@@ -37,8 +39,17 @@ class Application {
 
   // Asks the main loop to stop after the current frame.
   static void Quit();
+  // The same, and no quit handler may hold it back (a script that has ended, a signal).
+  static void QuitWithoutAsking();
   static bool IsQuitRequested();
   static void ResetQuitRequest();
+
+  // The game may hold a quit back to ask the player first (progress that could not be saved):
+  // its handler returns false then, and the window's loop goes on. Only the main thread asks.
+  static void SetQuitRequestHandler(std::function<bool()> handler);
+  // The window's loop, once a quit was asked for: true when it may end now. When the handler
+  // holds the quit back the request is withdrawn; the game asks again when the player has chosen.
+  static bool ConfirmQuit();
 
   // The window's close button. The game may keep the window open to ask the player first (an
   // exit screen): its handler returns false then. Without a handler, or when it returns true,
