@@ -3,7 +3,6 @@
 // window. The whole wheel, its rim and its pointer lie inside the frame.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,10 +18,8 @@
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
 #include "render/PixelImage.h"
-#include "render/VirtualDisplay.h"
-#include "render/WindowDriver.h"
+#include "tests/render/support/BootedGameShot.h"
 #include "tests/support/BootedGame.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -37,21 +34,7 @@ bool IsRim(glm::vec4 pixel) {
   return std::abs(pixel.r - 0.25f) < 0.08f && std::abs(pixel.g - 0.18f) < 0.08f && std::abs(pixel.b - 0.14f) < 0.08f;
 }
 
-class GoalWheelScreenshotTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string why;
-    display_ = render::VirtualDisplay::Start(why);
-    if (!display_) GTEST_SKIP() << "Xvfb cannot start here: " << why;
-  }
-  void TearDown() override {
-    engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
-    engine::Ui::SetScreenSize(engine::Screen::size());
-  }
-
-  std::unique_ptr<render::VirtualDisplay> display_;
-  TempDir dir;
-};
+class GoalWheelScreenshotTest : public BootedGameShot {};
 
 TEST_F(GoalWheelScreenshotTest, TheWholeWheelAndItsPointerAreInsideThePortraitFrameAtEverySize) {
   BootedGame game(dir.path());
@@ -74,19 +57,7 @@ TEST_F(GoalWheelScreenshotTest, TheWholeWheelAndItsPointerAreInsideThePortraitFr
 
   for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    engine::Screen::SetSize(size.x, size.y);
-    engine::Ui::SetScreenSize(size);
-    const std::string path = PLIMBO_BINARY_DIR "/goal_wheel_" + std::to_string(size.x) + ".png";
-    std::filesystem::remove(path);
-    render::WindowDriver driver(game.runtime());
-    render::WindowRunOptions options;
-    options.size = size;
-    options.screenshotPath = path;
-    options.frames = 2;
-    std::string error;
-    ASSERT_TRUE(driver.Open(options, error)) << error;
-    ASSERT_EQ(driver.Run(), 0);
-    const render::PixelImage shot = render::PixelImage::ReadPng(path);
+    const render::PixelImage shot = DrawFrames(game.runtime(), size, "goal_wheel_" + std::to_string(size.x) + ".png");
     ASSERT_EQ(shot.width(), size.x);
 
     for (const char* part : {"Board/Rim", "Board/Pointer"}) {

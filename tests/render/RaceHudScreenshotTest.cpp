@@ -4,7 +4,6 @@
 // for every runner.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -26,10 +25,8 @@
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/view/CharacterView.h"
 #include "render/PixelImage.h"
-#include "render/VirtualDisplay.h"
-#include "render/WindowDriver.h"
+#include "tests/render/support/BootedGameShot.h"
 #include "tests/support/BootedGame.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -63,41 +60,16 @@ std::function<bool(glm::vec4)> Near(const engine::Color& color, float tolerance 
   };
 }
 
-class RaceHudScreenshotTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string why;
-    display_ = render::VirtualDisplay::Start(why);
-    if (!display_) GTEST_SKIP() << "Xvfb cannot start here: " << why;
-  }
-  void TearDown() override {
-    engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
-    engine::Ui::SetScreenSize(engine::Screen::size());
-  }
-
-  std::unique_ptr<render::VirtualDisplay> display_;
-  TempDir dir;
-};
+class RaceHudScreenshotTest : public BootedGameShot {};
 
 TEST_F(RaceHudScreenshotTest, EachRunnersCountIsDrawnInItsLaneColourOverItsHeadWhereTheCameraProjectsIt) {
   BootedGame game(dir.path());
   ASSERT_TRUE(game.booted());
-  engine::Screen::SetSize(kWidth, kHeight);
-  engine::Ui::SetScreenSize({kWidth, kHeight});
+  UseScreen({kWidth, kHeight});
   ASSERT_TRUE(game.Click("StartBtn"));
   game.StepSeconds(0.5);
 
-  const std::string path = PLIMBO_BINARY_DIR "/race_hud.png";
-  std::filesystem::remove(path);
-  render::WindowDriver driver(game.runtime());
-  render::WindowRunOptions options;
-  options.size = {kWidth, kHeight};
-  options.screenshotPath = path;
-  options.frames = 2;
-  std::string error;
-  ASSERT_TRUE(driver.Open(options, error)) << error;
-  ASSERT_EQ(driver.Run(), 0);
-  const render::PixelImage shot = render::PixelImage::ReadPng(path);
+  const render::PixelImage shot = DrawFrames(game.runtime(), {kWidth, kHeight}, "race_hud.png");
   ASSERT_EQ(shot.width(), kWidth);
 
   const auto* presenter = engine::Object::FindObjectOfType<InGamePresenter>();

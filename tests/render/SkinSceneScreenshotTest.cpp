@@ -22,6 +22,7 @@
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
 #include "render/WindowDriver.h"
+#include "tests/render/support/BootedGameShot.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/TempDir.h"
 
@@ -70,21 +71,7 @@ glm::vec3 Hex(unsigned rgb) {
           static_cast<float>(rgb & 0xff) / 255.0f};
 }
 
-class SkinSceneScreenshotTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string why;
-    display_ = render::VirtualDisplay::Start(why);
-    if (!display_) GTEST_SKIP() << "Xvfb cannot start here: " << why;
-  }
-  void TearDown() override {
-    engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
-    engine::Ui::SetScreenSize(engine::Screen::size());
-  }
-
-  std::unique_ptr<render::VirtualDisplay> display_;
-  TempDir dir;
-};
+class SkinSceneScreenshotTest : public BootedGameShot {};
 
 TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayoutPutsThemUnderTheTurningSkin) {
   Nalvex::DesktopSdkConfig sdk;
@@ -92,21 +79,10 @@ TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayo
   BootedGame game(dir.path(), sdk);
   ASSERT_TRUE(game.booted());
   Service::Player()->AddCoin(1500);
-  engine::Screen::SetSize(kWidth, kHeight);
-  engine::Ui::SetScreenSize({kWidth, kHeight});
+  UseScreen({kWidth, kHeight});
   game.LoadScene(GlobalSceneName::Skin);
 
-  const std::string path = PLIMBO_BINARY_DIR "/skin_scene.png";
-  std::filesystem::remove(path);
-  render::WindowDriver driver(game.runtime());
-  render::WindowRunOptions options;
-  options.size = {kWidth, kHeight};
-  options.screenshotPath = path;
-  options.frames = 3;
-  std::string error;
-  ASSERT_TRUE(driver.Open(options, error)) << error;
-  ASSERT_EQ(driver.Run(), 0);
-  const render::PixelImage shot = render::PixelImage::ReadPng(path);
+  const render::PixelImage shot = DrawFrames(game.runtime(), {kWidth, kHeight}, "skin_scene.png", 3);
   ASSERT_EQ(shot.width(), kWidth);
 
   // The tabs in their word-table colours (the normal tab's colour also fills the grid's panel).
