@@ -27,6 +27,8 @@ constexpr glm::vec2 kLabelSize{120, 56};
 constexpr float kLabelFont = 40;
 constexpr glm::vec2 kMarkerSize{64, 44};
 constexpr glm::vec2 kMessagePosition{0, 170};
+constexpr int kPriceTagCount = 8;
+constexpr float kPriceFont = 32;
 
 
 engine::GameObject& BuildStrip(engine::GameObject& hud, RaceHud& view) {
@@ -58,6 +60,17 @@ void BuildStripDots(engine::GameObject& strip, RaceHud& view) {
   }
 }
 
+// One tag per field a stage can have ahead of the user.
+void BuildPriceTags(engine::GameObject& hud, RaceHud& view) {
+  for (int i = 1; i <= kPriceTagCount; ++i) {
+    engine::Text* tag = UiBuilder::AddLabel(hud, RaceHudPanel::kPriceTagPrefix + std::to_string(i), {0, 0}, {180, 48},
+                                            kPriceFont, engine::Colors::White);
+    tag->SetOutline(3, kInk);
+    tag->gameObject()->SetActive(false);
+    view.priceTags.push_back(tag);
+  }
+}
+
 void BuildCountLabels(engine::GameObject& hud, RaceHud& view) {
   for (int id = 1; id <= RaceMaterials::kLaneCount; ++id) {
     engine::Text* label = UiBuilder::AddLabel(hud, RaceHudPanel::kCountLabelPrefix + std::to_string(id), {0, 0},
@@ -76,6 +89,8 @@ RaceHud* RaceHudPanel::Build(engine::GameObject& canvas) {
   auto* layer = UiBuilder::Stretch(*hud);
   auto* view = hud->AddComponent<RaceHud>();
   view->layer = layer;
+  // The tags first, so the runners' counts lie over them.
+  BuildPriceTags(*hud, *view);
   BuildStripDots(BuildStrip(*hud, *view), *view);
   BuildCountLabels(*hud, *view);
 

@@ -12,6 +12,7 @@ class RaceHud;
 //     ProgressStrip           a slim bar under the top overlays: start left, goal right
 //       GoalFlag              "终点" at the right end
 //       StripDot1 .. 4        each runner's place, in its lane colour (the user's larger, ringed)
+//     PriceTag1 .. 8          "需要 5" over each of the user's gimmicks ahead, red while it is short
 //     CountLabel1 .. 4        each runner's item count, placed over its head each frame
 //     UserMarker              "你" over the user's count
 //     HudMessage              "还差 3 个" when the user is held back
@@ -23,6 +24,7 @@ class RaceHudPanel {
   static constexpr const char* kMessageName = "HudMessage";
   static constexpr const char* kCountLabelPrefix = "CountLabel";
   static constexpr const char* kStripDotPrefix = "StripDot";
+  static constexpr const char* kPriceTagPrefix = "PriceTag";
 
   static RaceHud* Build(engine::GameObject& canvas);
 };

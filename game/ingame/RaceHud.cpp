@@ -13,11 +13,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
+#include "game/autoplay/GimmickNeeds.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/RaceWords.h"
 #include "game/race/ItemShortage.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
+#include "game/race/gimmick/Gimmick.h"
 #include "game/race/view/CharacterView.h"
 
 namespace {
@@ -59,6 +61,44 @@ void RaceHud::Bind(const InGameModel& model) {
   // A slot no runner took (a race of three) stays hidden.
   for (const auto& label : countLabels) SetShown(label.get(), false);
   for (const auto& dot : stripDots) SetShown(dot.get(), false);
+  BindPriceTags(model);
+}
+
+void RaceHud::BindPriceTags(const InGameModel& model) {
+  prices_.clear();
+  for (const auto& tag : priceTags) SetShown(tag.get(), false);
+  const CharacterPresenter* user = model.Player.get();
+  const int32_t most = user && user->Model ? user->Model->MaxStockItemCount : 0;
+  for (const auto& entry : model.gimmickList) {
+    Gimmick* gimmick = entry.get();
+    if (!gimmick || gimmick->PlayerId != 1 || prices_.size() >= priceTags.size()) continue;
+    const int32_t need = GimmickNeeds::ItemsFor(GimmickNeeds::KindOf(*gimmick), gimmick->Length(), most);
+    PriceTag price{gimmick, priceTags[prices_.size()], need};
+    if (engine::Text* tag = price.tag.get()) tag->SetText(RaceWords::Need(need));
+    prices_.push_back(price);
+  }
+}
+
+// Over the start of a gimmick the user has still to take on, while the camera sees it.
+void RaceHud::PlacePriceTag(const PriceTag& price, const Runner& user) {
+  engine::Text* tag = price.tag.get();
+  const Gimmick* gimmick = price.gimmick.get();
+  const engine::Camera* camera = engine::Camera::main();
+  if (!tag) return;
+  const engine::GameObject* start = gimmick ? gimmick->Start.get() : nullptr;
+  const CharacterModel& model = *user.character->Model;
+  const float ahead = start ? start->transform()->position().z - user.character->transform()->position().z : 0.0f;
+  if (!start || !camera || !layer || gimmick->FieldNum < model.FieldNum() || ahead > priceTagRange) {
+    SetShown(tag, false);
+    return;
+  }
+  const glm::vec3 over = start->transform()->position() + glm::vec3(0.0f, priceTagHeight, 0.0f);
+  const glm::vec3 screen = camera->WorldToScreenPoint(over);
+  const auto local = screen.z > 0.0f ? layer->ScreenPointToLocalPoint({screen.x, screen.y}) : std::nullopt;
+  SetShown(tag, local.has_value());
+  if (!local) return;
+  tag->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition(*local);
+  tag->SetColor(model.ItemCount() >= price.need ? priceAffordable : priceShort);
 }
 
 void RaceHud::ShowShortage(int32_t missing) {
@@ -93,6 +133,14 @@ void RaceHud::LateUpdate() {
     PlaceMarker(*user);
   } else {
     SetShown(userMarker.get(), false);
+  }
+  const bool racing = model_ && model_->GameState == GameState::Play;
+  for (const PriceTag& price : prices_) {
+    if (racing && user) {
+      PlacePriceTag(price, *user);
+    } else {
+      SetShown(price.tag.get(), false);
+    }
   }
   FadeMessage();
 }

@@ -15,6 +15,7 @@ class Text;
 }  // namespace engine
 
 class CharacterPresenter;
+class Gimmick;
 class InGameModel;
 
 // What the race shows over the 3-D scene so a player can read it from the screen alone:
@@ -22,7 +23,9 @@ class InGameModel;
 //     user, popping when the count changes;
 //   - a marker over the user for the whole race;
 //   - a slim progress strip with every runner's distance to the goal, the user's dot distinct;
-//   - a short message when the user is held back for want of items ("还差 3 个").
+//   - a short message when the user is held back for want of items ("还差 3 个");
+//   - over each of the user's gimmicks still ahead, the items it needs ("需要 5"), red while the
+//     user carries fewer.
 // The template (the in-game screen) lays out the slots; this places and fills them each frame
 // from where the main camera projects the runners.
 //
@@ -37,6 +40,13 @@ class RaceHud : public engine::Behaviour {
   engine::Ref<engine::RectTransform> strip;
   engine::Ref<engine::RectTransform> userMarker;
   engine::Ref<engine::Text> message;
+  std::vector<engine::Ref<engine::Text>> priceTags;
+  engine::Color priceAffordable = engine::Colors::White;
+  engine::Color priceShort{1.0f, 0.35f, 0.32f, 1.0f};
+  // How high over the gimmick's start its tag floats, in world units.
+  float priceTagHeight = 1.6f;
+  // Tags farther ahead of the user than this (world units) wait until it comes closer.
+  float priceTagRange = 40.0f;
   // The label's size relative to the template's (the user's is larger), the pop at a change, and
   // how high over the head (in body heights) the label floats.
   float userLabelScale = 1.4f;
@@ -67,6 +77,14 @@ class RaceHud : public engine::Behaviour {
     bool isUser = false;
   };
 
+  struct PriceTag {
+    engine::Ref<Gimmick> gimmick;
+    engine::Ref<engine::Text> tag;
+    int32_t need = 0;
+  };
+
+  void BindPriceTags(const InGameModel& model);
+  void PlacePriceTag(const PriceTag& price, const Runner& user);
   void PlaceLabel(Runner& runner);
   void PlaceDot(const Runner& runner);
   void PlaceMarker(const Runner& user);
@@ -76,5 +94,6 @@ class RaceHud : public engine::Behaviour {
 
   const InGameModel* model_ = nullptr;
   std::vector<Runner> runners_;
+  std::vector<PriceTag> prices_;
   float messageLeft_ = 0.0f;
 };

@@ -4,6 +4,7 @@ namespace {
 
 constexpr const char* kShortagePrefix = "还差 ";
 constexpr const char* kShortageSuffix = " 个";
+constexpr const char* kNeedPrefix = "需要 ";
 constexpr const char* kRivalFirstSuffix = " 先到达了终点";
 constexpr const char* kFellIntoPit = "掉进了坑里";
 constexpr const char* kHitByHammer = "被锤子砸倒了";
@@ -16,6 +17,8 @@ std::string RaceWords::Shortage(int32_t missing) {
   return kShortagePrefix + std::to_string(missing) + kShortageSuffix;
 }
 
+std::string RaceWords::Need(int32_t items) { return kNeedPrefix + std::to_string(items); }
+
 std::string RaceWords::RivalFirst(const std::string& rivalName) { return rivalName + kRivalFirstSuffix; }
 
 std::string RaceWords::Fell(const std::string& deadlyObjectName) {
@@ -26,6 +29,6 @@ std::string RaceWords::Fell(const std::string& deadlyObjectName) {
 }
 
 std::string RaceWords::Characters() {
-  return std::string(kGoalFlag) + kUserMarker + kShortagePrefix + kShortageSuffix + kRivalFirstSuffix + kFellIntoPit +
+  return std::string(kGoalFlag) + kUserMarker + kShortagePrefix + kShortageSuffix + kNeedPrefix + kRivalFirstSuffix + kFellIntoPit +
          kHitByHammer + kHitByLog + kOut + "0123456789";
 }

@@ -13,6 +13,8 @@ class RaceWords {
 
   // "还差 3 个": the items the user still lacks at a wall, a weight or a plot.
   static std::string Shortage(int32_t missing);
+  // "需要 5": the items a gimmick needs, over it.
+  static std::string Need(int32_t items);
   // "小飞 先到达了终点": the rival that won.
   static std::string RivalFirst(const std::string& rivalName);
   // What the deadly object the user ran into did to it, by the object's name ("Pit", "Head" of a

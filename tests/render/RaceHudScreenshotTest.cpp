@@ -21,6 +21,7 @@
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/RaceHud.h"
+#include "game/ingame/RaceWords.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/view/CharacterView.h"
@@ -100,6 +101,16 @@ TEST_F(RaceHudScreenshotTest, EachRunnersCountIsDrawnInItsLaneColourOverItsHeadW
     EXPECT_GT(Count(shot, area, Near(lane)), 30) << "no strokes of the lane colour where the label is";
   }
   EXPECT_GE(labelsSeen, 2) << "the user and a rival at least are on screen this early";
+
+  // The user's first gimmick says what it needs, in the colour of being short with no items yet.
+  const engine::GameObject* price = engine::GameObject::Find(std::string(RaceHudPanel::kPriceTagPrefix) + "1");
+  ASSERT_NE(price, nullptr);
+  ASSERT_TRUE(price->activeInHierarchy());
+  const auto* tag = price->GetComponent<engine::Text>();
+  const auto* hud = engine::Object::FindObjectOfType<RaceHud>();
+  EXPECT_EQ(tag->text().rfind(RaceWords::Need(0).substr(0, RaceWords::Need(0).size() - 1), 0), 0u) << tag->text();
+  EXPECT_EQ(tag->color(), hud->priceShort);
+  EXPECT_GT(Count(shot, AreaOf(*price), Near(hud->priceShort)), 20) << "drawn in red where the gimmick is";
 
   // The strip: a dot of the user's colour in it.
   const engine::GameObject* strip = engine::GameObject::Find(RaceHudPanel::kStripName);
