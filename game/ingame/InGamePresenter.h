@@ -54,6 +54,7 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   static constexpr float kWinnerShownSeconds = 1.5f;
   engine::Routine ClearAsync();
   engine::Routine ClearAsyncTestA();
+  engine::Routine ReopenChestAsync();
 
   // The race as onlookers see it (GameReport::RaceState while the scene lives).
   std::optional<int32_t> Order() const override;
@@ -86,6 +87,8 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   void OnClear();
   void OnKey();
   void BookClear();
+  // The judge's grade of the user, when the stage has a judge that graded it.
+  std::optional<std::string> JudgePose() const;
   void StartAction();
   void OnStartButton();
   void OnRewardItemButton();

@@ -204,7 +204,7 @@ TEST_F(HeadlessDriverTest, ConfiguredServersAreWaitedForWithoutSpendingGameTime)
     log.Clear();
     AppOptions options;
     options.headless = true;
-    options.dataDir = (dir / path).string();
+    options.dataDir = (dir / (path + 1)).string();  // inside the test folder, not at the root
     options.untilScene = "InGame";
     options.serverTimeUrl = server.url(path);
     options.masterUrl = server.url("/master/{1}");  // not served: the shipped masters are used
