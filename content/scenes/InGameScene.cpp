@@ -71,5 +71,7 @@ void InGameScene::Build(engine::Scene&) {
   WireView(*view, screen);
   manager->AddComponent<InGamePresenter>()->_view = view;
   // The resume button of a race paused because the player turned away.
-  manager->AddComponent<InGamePauseView>()->ResumeBtn = screen.resumeButton;
+  auto* pause = manager->AddComponent<InGamePauseView>();
+  pause->ResumeBtn = screen.resumeButton;
+  pause->PausePanel = screen.pausePanel;
 }

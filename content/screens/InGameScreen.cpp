@@ -47,7 +47,10 @@ constexpr float kKnobSize = 140;
 constexpr float kStickRange = 90;
 
 // Every character the screen's texts can show, so their first frame already has them.
-constexpr const char* kScreenCharacters = "关卡 奖励 0123456789 开始 皮肤 继续 力量 + 设置 地图";
+constexpr const char* kScreenCharacters = "关卡 奖励 0123456789 开始 皮肤 继续 力量 + 设置 地图 暂停";
+constexpr const char* kPauseTitle = "暂停";
+constexpr glm::vec2 kPauseTitlePosition{0, 160};
+const engine::Color kPauseDim{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::RectTransform* Pin(engine::GameObject& object, glm::vec2 anchor, glm::vec2 offset) {
   auto* rect = object.GetComponent<engine::RectTransform>();
@@ -130,6 +133,18 @@ engine::GameObject* BuildJoyStick(engine::GameObject& canvas) {
   return base->gameObject();
 }
 
+
+// Dims the standing race under the resume button and says why it stands.
+engine::GameObject* BuildPausePanel(engine::GameObject& canvas) {
+  engine::Image* dim = UiBuilder::AddPanel(canvas, InGameScreen::kPausePanelName, {0, 0}, {0, 0}, kPauseDim);
+  UiBuilder::Stretch(*dim->gameObject());
+  engine::Text* title = UiBuilder::AddLabel(*dim->gameObject(), "PauseTitle", kPauseTitlePosition, {400, 100}, 64,
+                                            engine::Colors::White, kPauseTitle);
+  title->SetOutline(3, kLabelOutline);
+  dim->gameObject()->SetActive(false);
+  return dim->gameObject();
+}
+
 }  // namespace
 
 InGameScreen::Built InGameScreen::Build() {
@@ -164,6 +179,7 @@ InGameScreen::Built InGameScreen::Build() {
   screen.roadMapButton = UiBuilder::AddButton(*screen.homePanel, kRoadMapButtonName, {0, 0}, kSkinSize, kSkin, "地图");
   screen.roadMapButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   Pin(*screen.roadMapButton->gameObject(), {1.0f, 0.5f}, kRoadMapPosition);
+  screen.pausePanel = BuildPausePanel(*screen.canvas);
   screen.resumeButton = UiBuilder::AddButton(*screen.canvas, kResumeButtonName, {0, 0}, kStartSize, kStart, "继续");
   screen.resumeButton->gameObject()->SetActive(false);
   return screen;

@@ -27,6 +27,7 @@ class Text;
 //     SkinBtn                 opens the skin scene, left middle
 //       NotiDot               lit when a skin is on offer and the coins suffice
 //     ConfigBtn               the settings, under the key overlay
+//     PausePanel              dims a paused race, titled "暂停" (hidden)
 //     ResumeBtn               resumes a paused race (hidden)
 class InGameScreen {
  public:
@@ -43,6 +44,7 @@ class InGameScreen {
   static constexpr const char* kConfigButtonName = "ConfigBtn";
   static constexpr const char* kRoadMapButtonName = "RoadMapBtn";
   static constexpr const char* kResumeButtonName = "ResumeBtn";
+  static constexpr const char* kPausePanelName = "PausePanel";
   static constexpr const char* kJoyStickName = "JoyStick";
   static constexpr const char* kKnobName = "Knob";
   // Below the popup manager's canvas, so dialogs and overlays cover the screen.
@@ -62,6 +64,7 @@ class InGameScreen {
     engine::Button* roadMapButton = nullptr;
     engine::Button* resumeButton = nullptr;
     RaceHud* raceHud = nullptr;
+    engine::GameObject* pausePanel = nullptr;
     engine::GameObject* joyStick = nullptr;
   };
 

@@ -122,3 +122,39 @@ TEST_F(RaceHudScreenshotTest, EachRunnersCountIsDrawnInItsLaneColourOverItsHeadW
 }
 
 }  // namespace
+
+namespace {
+
+float MeanBrightness(const render::PixelImage& image) {
+  double sum = 0;
+  for (int y = 0; y < image.height(); y += 4) {
+    for (int x = 0; x < image.width(); x += 4) {
+      const glm::vec4 p = image.Get(x, y);
+      sum += (p.r + p.g + p.b) / 3.0;
+    }
+  }
+  return static_cast<float>(sum / ((image.height() / 4) * (image.width() / 4)));
+}
+
+// A race the player turned away from stands dimmed under the word "暂停" and its resume button.
+TEST_F(RaceHudScreenshotTest, APausedRaceIsDimmedUnderItsTitle) {
+  BootedGame game(dir.path());
+  ASSERT_TRUE(game.booted());
+  UseScreen({kWidth, kHeight});
+  ASSERT_TRUE(game.Click("StartBtn"));
+  game.StepSeconds(0.5);
+  const render::PixelImage running = DrawFrames(game.runtime(), {kWidth, kHeight}, "race_running.png");
+  game.runtime().SendApplicationFocus(false);
+  game.Step();
+  const render::PixelImage paused = DrawFrames(game.runtime(), {kWidth, kHeight}, "race_paused.png");
+  EXPECT_LT(MeanBrightness(paused), MeanBrightness(running) * 0.8f) << "the race is dimmed";
+  const engine::GameObject* title = engine::GameObject::Find("PauseTitle");
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(title->activeInHierarchy());
+  EXPECT_GT(Count(paused, AreaOf(*title), Near(engine::Colors::White)), 50) << "its title";
+  game.runtime().SendApplicationFocus(true);
+  ASSERT_TRUE(game.Click("ResumeBtn"));
+  EXPECT_FALSE(title->activeInHierarchy()) << "gone with the pause";
+}
+
+}  // namespace
