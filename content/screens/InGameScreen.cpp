@@ -35,10 +35,11 @@ constexpr glm::vec2 kStartPosition{0, 300};
 constexpr glm::vec2 kStartSize{380, 124};
 constexpr glm::vec2 kRewardPosition{0, 150};
 constexpr glm::vec2 kRewardSize{320, 96};
-constexpr glm::vec2 kSkinPosition{80, 0};
+// Above the runners waiting at the start line, under the stage progress bar.
+constexpr glm::vec2 kSkinPosition{80, 100};
 constexpr glm::vec2 kSkinSize{124, 124};
 constexpr glm::vec2 kConfigPosition{56, -136};
-constexpr glm::vec2 kRoadMapPosition{-80, 0};
+constexpr glm::vec2 kRoadMapPosition{-80, 100};
 constexpr glm::vec2 kConfigSize{80, 80};
 // The stick rests a thumb's reach above the bottom edge.
 constexpr glm::vec2 kStickPosition{0, 230};
