@@ -1,5 +1,7 @@
 #include "game/ingame/InGameModel.h"
 
+#include "game/ingame/RivalNames.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -147,7 +149,7 @@ void InGameModel::CreateRival(int32_t npcId, float laneX, int32_t playerId) {
 // dealt again with a round number behind each name ("阿强 2"), so names stay unique.
 std::string InGameModel::DrawRivalName() {
   if (nameDeck_.empty()) {
-    for (const NPCNameEntity& row : GD::M()->NpcNameList) nameDeck_.push_back(row.Name);
+    nameDeck_ = RivalNames::ForCurrentLanguage();
     ++nameRound_;
     if (nameDeck_.empty()) return {};
   }

@@ -25,6 +25,7 @@
 #include "tests/render/support/BootedGameShot.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/TempDir.h"
+#include "tests/render/support/ScreenTexts.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayo
   game.LoadScene(GlobalSceneName::Skin);
 
   const render::PixelImage shot = DrawFrames(game.runtime(), {kWidth, kHeight}, "skin_scene.png", 3);
+  ExpectTextsFitAndReadInTheLanguage();
   ASSERT_EQ(shot.width(), kWidth);
 
   // The tabs in their word-table colours (the normal tab's colour also fills the grid's panel).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/LocalText.h"
+
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
 #include "engine/core/GameObject.h"
@@ -52,7 +54,7 @@ TEST_F(PopupTemplatesTest, TheMessageBoxOpensScalingAndFadingInAndClosesThroughI
   auto* box = manager->Create<CommonPopup>(Popup::Common);
   ASSERT_NE(box, nullptr);
   engine::Ref<CommonPopup> alive = box;
-  box->Init("Notice", "Please update to the latest version from the store", "OK");
+  box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Please update to the latest version from the store"), engine::LocalText::Plain("OK"));
   box->Show();
   EXPECT_FLOAT_EQ(box->transform()->localScale().x, PopupTemplates::kClosedScale);
   EXPECT_FLOAT_EQ(box->GetComponent<engine::CanvasGroup>()->alpha(), 0);
@@ -69,7 +71,7 @@ TEST_F(PopupTemplatesTest, TheMessageBoxOpensScalingAndFadingInAndClosesThroughI
 TEST_F(PopupTemplatesTest, DialogsOpenAndCloseWhileTheGameIsPaused) {
   auto* box = manager->Create<CommonPopup>(Popup::Common);
   engine::Ref<CommonPopup> alive = box;
-  box->Init("Error", "Network is unstable...", "OK");
+  box->Init(engine::LocalText::Plain("Error"), engine::LocalText::Plain("Network is unstable..."), engine::LocalText::Plain("OK"));
   bool shown = false;
   engine::Time::SetTimeScale(0);
   box->Show([&] { shown = true; });
