@@ -2,6 +2,7 @@
 
 #include "content/popups/UiBuilder.h"
 #include "content/screens/RaceHudPanel.h"
+#include "game/ingame/RaceWords.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
@@ -49,8 +50,7 @@ constexpr float kKnobSize = 140;
 constexpr float kStickRange = 90;
 
 // Every character the screen's texts can show, so their first frame already has them.
-constexpr const char* kScreenCharacters = "关卡 奖励 0123456789 开始 皮肤 继续 力量 + 设置 地图 暂停";
-constexpr const char* kPauseTitle = "暂停";
+constexpr const char* kScreenCharacters = "关卡 奖励 0123456789 开始 皮肤 继续 力量 + 设置 地图";
 constexpr glm::vec2 kPauseTitlePosition{0, 160};
 const engine::Color kPauseDim{0.0f, 0.0f, 0.0f, 0.45f};
 
@@ -141,7 +141,7 @@ engine::GameObject* BuildPausePanel(engine::GameObject& canvas) {
   engine::Image* dim = UiBuilder::AddPanel(canvas, InGameScreen::kPausePanelName, {0, 0}, {0, 0}, kPauseDim);
   UiBuilder::Stretch(*dim->gameObject());
   engine::Text* title = UiBuilder::AddLabel(*dim->gameObject(), "PauseTitle", kPauseTitlePosition, {400, 100}, 64,
-                                            engine::Colors::White, kPauseTitle);
+                                            engine::Colors::White, RaceWords::Paused());
   title->SetOutline(3, kLabelOutline);
   dim->gameObject()->SetActive(false);
   return dim->gameObject();

@@ -40,7 +40,7 @@ engine::GameObject& BuildStrip(engine::GameObject& hud, RaceHud& view) {
   engine::Image* bar = UiBuilder::AddPanel(*frame->gameObject(), "Bar", {0, 0}, kStripSize, kStripBar);
   bar->SetRaycastTarget(false);
   engine::Text* flag = UiBuilder::AddLabel(*frame->gameObject(), "GoalFlag", {kStripSize.x / 2 + 34, 0}, {64, 32}, 22,
-                                           kGoalFlag, RaceWords::kGoalFlag);
+                                           kGoalFlag, RaceWords::GoalFlag());
   flag->SetOutline(2, kInk);
   view.strip = rect;
   return *frame->gameObject();
@@ -84,7 +84,7 @@ void BuildCountLabels(engine::GameObject& hud, RaceHud& view) {
 }  // namespace
 
 RaceHud* RaceHudPanel::Build(engine::GameObject& canvas) {
-  engine::FontGlyphs::AddGlyphText(RaceWords::Characters());
+  engine::FontGlyphs::AddGlyphText("0123456789");
   engine::GameObject* hud = canvas.AddChild(kName);
   auto* layer = UiBuilder::Stretch(*hud);
   auto* view = hud->AddComponent<RaceHud>();
@@ -98,7 +98,7 @@ RaceHud* RaceHudPanel::Build(engine::GameObject& canvas) {
   marker->SetSprite(engine::Sprite::Named("UI/Panel"));
   marker->SetRaycastTarget(false);
   engine::Text* you = UiBuilder::AddLabel(*marker->gameObject(), "Text", {0, 0}, kMarkerSize, 30, engine::Colors::White,
-                                          RaceWords::kUserMarker);
+                                          RaceWords::UserMarker());
   you->SetOutline(2, kInk);
   marker->gameObject()->SetActive(false);
   view->userMarker = marker->gameObject()->GetComponent<engine::RectTransform>();

@@ -384,7 +384,7 @@ void InGamePresenter::OnResumeButton() {
 // The user's fall plays out, the camera holding where it stood, before the dialog names it.
 engine::Routine InGamePresenter::GameOverAsync() {
   if (_view) _view->HideJoyStick();
-  std::string outcome = RaceWords::Fell({});
+  engine::LocalText outcome = RaceWords::Fell({});
   if (CharacterPresenter* user = _model->Player.get()) {
     if (user->Model) outcome = RaceWords::Fell(user->Model->DeathCause);
     PlayFall(*user);
@@ -402,7 +402,7 @@ engine::Routine InGamePresenter::GameOverAsync() {
 engine::Routine InGamePresenter::LoseAsync() {
   co_await engine::Wait::Seconds(0.1);
   _model->SetWinnerCamera();
-  std::string outcome = RaceWords::RivalFirst(WinnerName());
+  engine::LocalText outcome = RaceWords::RivalFirst(WinnerName());
   co_await engine::Wait::Seconds(kWinnerShownSeconds);
   if (_view) {
     co_await _view->ShowGameOverPanel(_model->InterStitialCount, _model->Stage, _model->Order,

@@ -283,7 +283,7 @@ void InGameView::ShowReviewPopup() {
 
 engine::Routine InGameView::ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage,
                                               const StageOrderEntity& order, int32_t clearTime,
-                                              std::string outcome) {
+                                              engine::LocalText outcome) {
   co_await Results().ShowGameOverPanel(interstitialCount, stage, order, clearTime, std::move(outcome));
 }
 

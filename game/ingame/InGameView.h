@@ -94,7 +94,7 @@ class InGameView : public engine::Behaviour {
   void ShowReviewPopup();
   // `outcome` names what ended the race ("掉进了坑里"); empty shows no line.
   engine::Routine ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage, const StageOrderEntity& order,
-                                    int32_t clearTime, std::string outcome = {});
+                                    int32_t clearTime, engine::LocalText outcome = {});
   engine::Routine ShowChallengePopup(std::function<void()> startChallenge, std::function<void()> endChallenge);
   void ShowChallengeRetryReward();
   void HideChallengePopup();

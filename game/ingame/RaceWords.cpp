@@ -1,34 +1,29 @@
 #include "game/ingame/RaceWords.h"
 
-namespace {
+#include "engine/text/Tr.h"
 
-constexpr const char* kShortagePrefix = "还差 ";
-constexpr const char* kShortageSuffix = " 个";
-constexpr const char* kNeedPrefix = "需要 ";
-constexpr const char* kRivalFirstSuffix = " 先到达了终点";
-constexpr const char* kFellIntoPit = "掉进了坑里";
-constexpr const char* kHitByHammer = "被锤子砸倒了";
-constexpr const char* kHitByLog = "被滚木撞倒了";
-constexpr const char* kOut = "出局了";
+engine::LocalText RaceWords::GoalFlag() { return engine::TrText("Goal"); }
 
-}  // namespace
+// TRANSLATORS: the marker over the player's own runner during a race.
+engine::LocalText RaceWords::UserMarker() { return engine::TrText("You"); }
 
-std::string RaceWords::Shortage(int32_t missing) {
-  return kShortagePrefix + std::to_string(missing) + kShortageSuffix;
+engine::LocalText RaceWords::Paused() { return engine::TrText("Paused"); }
+
+engine::LocalText RaceWords::Shortage(int32_t missing) {
+  return engine::TrTextN("{0} more needed", "{0} more needed", static_cast<std::uint64_t>(missing));
 }
 
-std::string RaceWords::Need(int32_t items) { return kNeedPrefix + std::to_string(items); }
+// TRANSLATORS: over a gimmick of the race: the items the runner must carry to get through it.
+engine::LocalText RaceWords::Need(int32_t items) { return engine::TrText("Needs {0}").Arg(items); }
 
-std::string RaceWords::RivalFirst(const std::string& rivalName) { return rivalName + kRivalFirstSuffix; }
-
-std::string RaceWords::Fell(const std::string& deadlyObjectName) {
-  if (deadlyObjectName == "Pit") return kFellIntoPit;
-  if (deadlyObjectName == "Head") return kHitByHammer;
-  if (deadlyObjectName == "Log") return kHitByLog;
-  return kOut;
+// TRANSLATORS: {0} is the name of the rival that won the race.
+engine::LocalText RaceWords::RivalFirst(const std::string& rivalName) {
+  return engine::TrText("{0} reached the goal first").Arg(rivalName);
 }
 
-std::string RaceWords::Characters() {
-  return std::string(kGoalFlag) + kUserMarker + kShortagePrefix + kShortageSuffix + kNeedPrefix + kRivalFirstSuffix + kFellIntoPit +
-         kHitByHammer + kHitByLog + kOut + "0123456789";
+engine::LocalText RaceWords::Fell(const std::string& deadlyObjectName) {
+  if (deadlyObjectName == "Pit") return engine::TrText("Fell into the pit");
+  if (deadlyObjectName == "Head") return engine::TrText("Knocked down by the hammer");
+  if (deadlyObjectName == "Log") return engine::TrText("Knocked over by the rolling log");
+  return engine::TrText("Out of the race");
 }

@@ -23,8 +23,8 @@ void GameOverPopup::Init(int32_t currentStageNum, const StageEntity& stage) {
   if (!RewardedVideo::IsReady("pass_mfzs")) PopupControls::SetShown(_noBtn.get(), false);
 }
 
-void GameOverPopup::SetOutcome(const std::string& outcome) {
-  PopupControls::SetText(OutcomeText.get(), outcome);
+void GameOverPopup::SetOutcome(const engine::LocalText& outcome) {
+  if (OutcomeText) OutcomeText->SetText(outcome);
   PopupControls::SetShown(OutcomeText.get(), !outcome.empty());
 }
 

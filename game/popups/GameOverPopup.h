@@ -25,7 +25,7 @@ class GameOverPopup : public BasePopup {
   void Init(int32_t currentStageNum, const StageEntity& stage);
   engine::Routine ShowCloseBtn();
   // The line that names what ended the race, over the progress; hidden when empty.
-  void SetOutcome(const std::string& outcome);
+  void SetOutcome(const engine::LocalText& outcome);
   // A video that did not pay leaves the button to be pressed again.
   void RearmYes() { _isOk = false; }
   void RearmNo() { _isNo = false; }

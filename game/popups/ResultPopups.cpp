@@ -264,7 +264,7 @@ engine::Routine ResultPopups::ShowSkinGaugePopup(float stageSkinParameter) {
 }
 
 engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage,
-                                                const StageOrderEntity& order, int32_t clearTime, std::string outcome) {
+                                                const StageOrderEntity& order, int32_t clearTime, engine::LocalText outcome) {
   if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjLevelFail(Service::Player()->CurrentStageNum());
   ReportPlayTime(clearTime);
   ZorvPopupManager* popups = Popups();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/LocalText.h"
 #include "game/data/SkinType.h"
 #include "game/data/entity/SkinEntity.h"
 #include "game/data/entity/StageEntity.h"
@@ -39,7 +40,7 @@ class ResultPopups : public engine::Behaviour {
   engine::Routine ShowSkinGaugePopup(float stageSkinParameter);
   // `outcome` names what ended the race ("掉进了坑里"); empty shows no line.
   engine::Routine ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage, const StageOrderEntity& order,
-                                    int32_t clearTime, std::string outcome = {});
+                                    int32_t clearTime, engine::LocalText outcome = {});
 
  private:
   engine::Routine ShowSkinRewardPopup(SkinType type);

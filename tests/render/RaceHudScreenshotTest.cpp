@@ -108,7 +108,7 @@ TEST_F(RaceHudScreenshotTest, EachRunnersCountIsDrawnInItsLaneColourOverItsHeadW
   ASSERT_TRUE(price->activeInHierarchy());
   const auto* tag = price->GetComponent<engine::Text>();
   const auto* hud = engine::Object::FindObjectOfType<RaceHud>();
-  EXPECT_EQ(tag->text().rfind(RaceWords::Need(0).substr(0, RaceWords::Need(0).size() - 1), 0), 0u) << tag->text();
+  EXPECT_EQ(tag->localText().id(), RaceWords::Need(0).id()) << tag->text();
   EXPECT_EQ(tag->color(), hud->priceShort);
   EXPECT_GT(Count(shot, AreaOf(*price), Near(hud->priceShort)), 20) << "drawn in red where the gimmick is";
 

@@ -556,7 +556,7 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
   const std::string retry = "ZorvPopupManager/Root/GameOverPopup/Window/YesBtn";
   ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(retry) != nullptr; }, 5)) << "no game-over dialog";
   EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome)->GetComponent<engine::Text>()->text(),
-            RaceWords::RivalFirst(lost.RivalNames().front()))
+            RaceWords::RivalFirst(lost.RivalNames().front()).Resolve())
       << "the dialog names the rival that came first";
   Step(2);
   ASSERT_TRUE(engine::Ui::Click(retry));
@@ -588,7 +588,7 @@ TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
   EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome), nullptr) << "no dialog in the middle of the fall";
   EXPECT_LT(Model().Player->transform()->position().y, fellFrom - 0.3f) << "the user falls";
   ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(kGameOverOutcome) != nullptr; }, 3));
-  EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome)->GetComponent<engine::Text>()->text(), RaceWords::Fell("Pit"));
+  EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome)->GetComponent<engine::Text>()->text(), RaceWords::Fell("Pit").Resolve());
   ASSERT_TRUE(PressThroughResultsUntil(
       [&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 30));
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 1);

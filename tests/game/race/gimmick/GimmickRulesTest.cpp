@@ -267,7 +267,7 @@ TEST_F(GimmickRulesTest, TheUserHeldBackForWantOfItemsIsToldHowManyMoreItNeeds) 
     character.object->SetActive(false);
     gimmick->gameObject()->SetActive(false);
   }
-  EXPECT_EQ(RaceWords::Shortage(3), "还差 3 个");
+  EXPECT_EQ(RaceWords::Shortage(3).Resolve(), "3 more needed");
 }
 
 }  // namespace
