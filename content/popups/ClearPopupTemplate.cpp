@@ -51,6 +51,7 @@ std::shared_ptr<const engine::Prefab> MagnificationLabel() {
 void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo) {
   UiBuilder::Place(window, {0, 0}, {600, 980});
   ResultPopupLook::HideTitleAndText(popup);
+  popup.OutcomeText = ResultPopupLook::AddOutcomeLine(window, 420, ResultPopupLook::kReward);
   engine::Image* coinIcon = UiBuilder::AddPanel(window, "CoinIcon", {-110, 330}, {84, 84}, engine::Colors::White);
   coinIcon->SetSprite(engine::Sprite::Named("Icon/Coin"));
   popup._coinText = UiBuilder::AddLabel(window, "CoinText", {50, 330}, {260, 96}, 64, ResultPopupLook::kCoinInk);

@@ -15,6 +15,12 @@ void ResultPopupLook::HideTitleAndText(BasePopup& popup) {
   if (popup._title) popup._title->gameObject()->SetActive(false);
 }
 
+engine::Text* ResultPopupLook::AddOutcomeLine(engine::GameObject& window, float y, const engine::Color& ink) {
+  engine::Text* line = UiBuilder::AddLabel(window, "OutcomeText", {0, y}, {540, 50}, 34, ink);
+  line->gameObject()->SetActive(false);
+  return line;
+}
+
 void ResultPopupLook::MakeWideClose(BasePopup& popup, glm::vec2 position, glm::vec2 size, const std::string& caption) {
   engine::Button* close = popup._closeBtn.get();
   UiBuilder::Place(*close->gameObject(), position, size);

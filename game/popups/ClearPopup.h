@@ -57,6 +57,9 @@ class ClearPopup : public BasePopup {
   // The test form.
   void Init(float clearTimeSecond, int itemCount, const StageOrderEntity& order, const StageEntity& stage);
 
+  // What ended the race ("You reached the goal first"); empty shows no line.
+  void SetOutcome(const engine::LocalText& outcome);
+
   void SetUpRoulette();
   void UpdateBonusRate();
   void UpdateArrowIcon();
@@ -70,6 +73,7 @@ class ClearPopup : public BasePopup {
 
   // Set by the dialog's template.
   engine::Ref<engine::Text> _closeBtnText;
+  engine::Ref<engine::Text> OutcomeText;
   engine::Ref<engine::Button> _rewardBtn;
   engine::Ref<engine::Text> _rewardBtnText;
   engine::Ref<engine::Text> _coinText;

@@ -17,6 +17,7 @@
 #include "engine/text/Tr.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Popup.h"
+#include "game/ingame/RaceWords.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/SkinGaugePopup.h"
 #include "game/popups/SpecialSkinPopup.h"
@@ -118,10 +119,11 @@ class ResultPopupsScreenshotTest : public ::testing::Test {
 
 TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButtons) {
   const StageOrderEntity order = FirstOrder();
-  game.Start(game.host->ShowClearPanel(order, 30));
+  game.Start(game.host->ShowClearPanel(order, 30, RaceWords::UserFirst()));
   game.StepSeconds(3.0);
   const render::PixelImage shot = Screenshot("popup_clear");
   ASSERT_FALSE(shot.empty());
+  ExpectTextDrawn(shot, "ClearPopup/Window/OutcomeText", RaceWords::UserFirst().Resolve());
   ExpectTextDrawn(shot, "ClearPopup/Window/CoinText", "+" + std::to_string(order.Coin));
   ExpectButtonDrawn(shot, "ClearPopup/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopup/Window/CloseBtn");
