@@ -52,8 +52,7 @@ void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo)
   UiBuilder::Place(window, {0, 0}, {600, 980});
   ResultPopupLook::HideTitleAndText(popup);
   popup.OutcomeText = ResultPopupLook::AddOutcomeLine(window, 420, ResultPopupLook::kReward);
-  engine::Image* coinIcon = UiBuilder::AddPanel(window, "CoinIcon", {-110, 330}, {84, 84}, engine::Colors::White);
-  coinIcon->SetSprite(engine::Sprite::Named("Icon/Coin"));
+  ResultPopupLook::AddCoinMark(window, {-110, 330}, 84);
   popup._coinText = UiBuilder::AddLabel(window, "CoinText", {50, 330}, {260, 96}, 64, ResultPopupLook::kCoinInk);
 
   engine::GameObject* roulette = window.AddChild("BonusRoulette");
@@ -77,11 +76,11 @@ void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo)
   popup._rewardBtnText = UiBuilder::CaptionOf(*popup._rewardBtn);
   popup._rewardBtnText->SetFontSize(44);
   if (withVideo) ResultPopupLook::AddVideoMark(*popup._rewardBtn->gameObject(), {-140, 0});
-  engine::Image* coin = UiBuilder::AddPanel(*popup._rewardBtn->gameObject(), "Coin", {110, 0}, {52, 52}, engine::Colors::White);
-  coin->SetSprite(engine::Sprite::Named("Icon/Coin"));
-  coin->SetRaycastTarget(false);
+  ResultPopupLook::AddCoinMark(*popup._rewardBtn->gameObject(), {-60, 0}, 52);
+  UiBuilder::Place(*popup._rewardBtnText->gameObject(), {50, 0}, {160, 104})->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
 
   ResultPopupLook::MakeWideClose(popup, {0, -400}, {380, 92});
+  ResultPopupLook::AddCoinBeforeCaption(*popup._closeBtn->gameObject(), 48);
 }
 
 void LayOutStandard(engine::GameObject& window, ClearPopup& popup) {

@@ -33,7 +33,8 @@
 class ClearPopup : public BasePopup {
  public:
   static constexpr const char* kVideo = "double_mfzs";
-  static constexpr const char* kCloseFormat = engine::TrNoop("Take {0}$");
+  // Every coin amount on a button follows the coin mark: the caption gives the number, no sign.
+  static constexpr const char* kCloseFormat = engine::TrNoop("{0} and continue");
   static constexpr const char* kNextStage = engine::TrNoop("Tap for the next stage");
   static constexpr const char* kPowerFormat = engine::TrNoop("{0} power");
   // Segment colours by index: the gauge has at most five segments.

@@ -279,7 +279,7 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
   const int multiplier = IntParam("gameover_get_coin_mult");
   PopupControls::SetText(gameOver->CoinMultText.get(), "= x" + engine::Numbers::Format(multiplier));
   PopupControls::SetText(gameOver->GetCoinText.get(), engine::Numbers::Format(int64_t{order.Coin} * multiplier));
-  PopupControls::SetText(gameOver->EnoughText.get(), engine::TrText("Give up: ${0}").Arg(order.Coin));
+  PopupControls::SetText(gameOver->EnoughText.get(), engine::TrText(GameOverPopup::kGiveUpFormat).Arg(order.Coin));
 
   const engine::Ref<GameOverPopup> dialog = gameOver;
   // A way that needs a video leaves the dialog as it was until the video has paid.

@@ -19,6 +19,7 @@
 #include "game/core/Popup.h"
 #include "game/ingame/RaceWords.h"
 #include "game/popups/ClearPopup.h"
+#include "game/popups/GameOverPopup.h"
 #include "game/popups/SkinGaugePopup.h"
 #include "game/popups/SpecialSkinPopup.h"
 #include "game/popups/ZorvPopupManager.h"
@@ -158,7 +159,7 @@ TEST_F(ResultPopupsScreenshotTest, GameOverDialogShowsItsThreeWaysOn) {
   ExpectButtonDrawn(shot, "GameOverPopup/Window/NoBtn");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/CloseBtn");
   ExpectTextDrawn(shot, "GameOverPopup/Window/YesBtn/GetCoinText", std::to_string(order.Coin * 2));
-  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", engine::TrText("Give up: ${0}").Arg(order.Coin).Resolve());
+  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", engine::TrText(GameOverPopup::kGiveUpFormat).Arg(order.Coin).Resolve());
 }
 
 // The model view: the dialog camera's backdrop with the skin drawn over part of it.

@@ -91,7 +91,7 @@ TEST_F(ResultPopupsTest, TheClearDialogShowsTheBookedCoinsAndClosingAsksForTheIn
   const int base = FirstOrder().Coin;
   OpenClearDialog();
   EXPECT_EQ(Text("ClearPopup/Window/CoinText"), "+" + std::to_string(base));
-  EXPECT_EQ(Text("ClearPopup/Window/CloseBtn/Text"), "Take " + std::to_string(base) + "$");
+  EXPECT_EQ(Text("ClearPopup/Window/CloseBtn/Text"), std::to_string(base) + " and continue");
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("ClearPopup/Window/CloseBtn")));
   EXPECT_TRUE(RunUntil([this] { return !Open("ClearPopup"); }));
   EXPECT_EQ(Coins(), base);

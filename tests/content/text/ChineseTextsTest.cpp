@@ -30,7 +30,7 @@ TEST_F(ChineseTextsTest, TheGamesOwnWordsAreKept) {
       {InGameView::StageLabelText(12, false), "关卡 12"},
       {InGameView::StageLabelText(12, true), "奖励关卡"},
       {InGameView::RewardItemText(12), "+12 力量"},
-      {engine::TrText(ClearPopup::kCloseFormat).Arg(50), "50$ 继续"},
+      {engine::TrText(ClearPopup::kCloseFormat).Arg(50), "50 继续"},
       {engine::TrText(ClearPopup::kNextStage), "点击进入下一阶段"},
       {engine::TrText(GameOverPopup::kRetryReplay), "重试\n关"},
       {engine::TrText(SkinGaugePopup::kFullTitle), "胜利"},
