@@ -320,8 +320,10 @@ TEST_F(SkinRewardTest, ClaimingTheGaugeFillsItUntilTheRewardSkin) {
   EXPECT_EQ(ResultPopupsGame::Player().PlayerNormalSkinParamCount(), 4);
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerNormalSkinParamCount(), 5);
-  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "Victory!");
-  EXPECT_EQ(Text("SkinGaugePopup/Window/CloseBtn/Text"), "Give it up");
+  // A full gauge keeps its title and offers only the claim.
+  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "Reward");
+  EXPECT_EQ(Text("SkinGaugePopup/Window/ClaimBtn/Text"), "Claim");
+  EXPECT_FALSE(engine::GameObject::Find(ResultPopupsGame::Dialog("SkinGaugePopup/Window/CloseBtn"))->activeSelf());
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerSkinId(), skin.Id);
