@@ -17,6 +17,7 @@
 #include "game/core/Popup.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
+#include "game/popups/SkinGaugePopup.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/UserSkinPopup.h"
 #include "engine/core/Time.h"
@@ -323,7 +324,9 @@ TEST_F(SkinRewardTest, ClaimingTheGaugeFillsItUntilTheRewardSkin) {
   // A full gauge keeps its title and offers only the claim.
   EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "Reward");
   EXPECT_EQ(Text("SkinGaugePopup/Window/ClaimBtn/Text"), "Claim");
-  EXPECT_FALSE(engine::GameObject::Find(ResultPopupsGame::Dialog("SkinGaugePopup/Window/CloseBtn"))->activeSelf());
+  const auto* gauge = engine::Object::FindObjectOfType<SkinGaugePopup>();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_FALSE(gauge->CloseBtn->gameObject()->activeSelf());
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerSkinId(), skin.Id);
