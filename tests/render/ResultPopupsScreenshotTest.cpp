@@ -137,12 +137,13 @@ TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButto
 }
 
 TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {
-  game.Start(game.host->ShowClearPanelTestA(75.9f, 12, FirstOrder(), FirstStage()));
+  game.Start(game.host->ShowClearPanelTestA(75.9f, 12, FirstOrder(), FirstStage(), RaceWords::UserFirst()));
   game.StepSeconds(2.0);
   const render::PixelImage shot = Screenshot("popup_clear_test_a");
   ASSERT_FALSE(shot.empty());
-  ExpectTextDrawn(shot, "ClearPopupTestA/Window/ClearTimeRow/Text", "01:15s");
-  ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", engine::TrText(ClearPopup::kPowerFormat).Arg(12).Resolve());
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/Rows/ClearTimeRow/Text", "01:15s");
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/Rows/PowerRow/Text", engine::TrText(ClearPopup::kPowerFormat).Arg(12).Resolve());
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/OutcomeText", RaceWords::UserFirst().Resolve());
   ExpectPlateDrawn(shot, "ClearPopupTestA/Window/StageProgressBar");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/CloseBtn");
