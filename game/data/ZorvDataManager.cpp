@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/JsonLimits.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
@@ -184,7 +185,7 @@ bool ZorvDataManager::KeepLastGoodCopy() {
                         "); the previous copy stays");
     return false;
   }
-  copyBeingWritten_ = std::async(std::launch::async, [path = database_->Path(), bytes = std::move(bytes)] {
+  copyBeingWritten_ = engine::BackgroundWork::Start([path = database_->Path(), bytes = std::move(bytes)] {
     return LastGoodCopy::Write(path, bytes);
   });
   return true;
