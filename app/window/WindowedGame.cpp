@@ -1,22 +1,19 @@
 #include "app/window/WindowedGame.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 #include <utility>
 
 #include "app/HeadlessDriver.h"
 #include "app/window/RumbleVibrator.h"
 #include "app/ScriptError.h"
 #include "app/ScriptSession.h"
-#include "app/window/WindowFrameCapture.h"
+#include "app/window/ShippedTexts.h"
+#include "app/window/WindowScript.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
-#include "engine/render/FontGlyphs.h"
 #include "game/util/VibratorFactory.h"
 #include "render/GamepadRumble.h"
 #include "render/WindowDriver.h"
@@ -35,48 +32,6 @@ class RumbleProvider {
   ~RumbleProvider() { VibratorFactory::SetDeviceProvider({}); }
   RumbleProvider(const RumbleProvider&) = delete;
   RumbleProvider& operator=(const RumbleProvider&) = delete;
-};
-
-// Every character of the shipped master texts (the game's words) goes into the font from the
-// first frame; texts that arrive later are added the first time they are drawn.
-void AddShippedTextsToTheFont() {
-  const std::filesystem::path data = engine::Application::dataPath();
-  std::vector<std::filesystem::path> files{data / "JsonData.json"};
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(data / "BuildIn" / "Master", error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (in) engine::FontGlyphs::AddGlyphText(std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-}
-
-// Plays a script (or the bot) in the window: before every frame, as headless.
-class WindowScript {
- public:
-  WindowScript(engine::Runtime& runtime, render::WindowDriver& window, ScriptSession::Plan plan)
-      : runtime_(runtime), capture_(window), session_(std::move(plan), std::cout, &capture_) {
-    hook_ = runtime_.AddFrameHook(engine::FramePhase::BeginFrame, [this] { BeforeFrame(); });
-  }
-  ~WindowScript() { runtime_.RemoveFrameHook(hook_); }
-  WindowScript(const WindowScript&) = delete;
-  WindowScript& operator=(const WindowScript&) = delete;
-
-  const std::optional<int>& exitCode() const { return exitCode_; }
-
- private:
-  void BeforeFrame() {
-    if (exitCode_) return;
-    exitCode_ = session_.BeforeFrame();
-    if (exitCode_) engine::Application::Quit();
-  }
-
-  engine::Runtime& runtime_;
-  WindowFrameCapture capture_;
-  ScriptSession session_;
-  engine::FrameHookId hook_ = 0;
-  std::optional<int> exitCode_;
 };
 
 }  // namespace
@@ -109,7 +64,7 @@ std::optional<int> WindowedGame::Run() {
   const RumbleProvider rumble(driver.gamepad());
   boot.Prepare();
   engine::Application::SetHeadless(false);
-  AddShippedTextsToTheFont();
+  ShippedTexts::AddToTheFont();
   std::optional<WindowScript> script;
   if (plan) script.emplace(runtime, driver, std::move(*plan));
   boot.LoadFirstScene();

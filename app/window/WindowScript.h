@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "app/ScriptSession.h"
+#include "app/window/WindowFrameCapture.h"
+#include "engine/core/FrameHooks.h"
+
+namespace engine {
+class Runtime;
+}
+namespace render {
+class WindowDriver;
+}
+
+// Plays a script (or the bot) in the window: before every frame, as headless. The game quits
+// once the script has ended; its exit code is then known.
+class WindowScript {
+ public:
+  WindowScript(engine::Runtime& runtime, render::WindowDriver& window, ScriptSession::Plan plan);
+  ~WindowScript();
+  WindowScript(const WindowScript&) = delete;
+  WindowScript& operator=(const WindowScript&) = delete;
+
+  const std::optional<int>& exitCode() const { return exitCode_; }
+
+ private:
+  void BeforeFrame();
+
+  engine::Runtime& runtime_;
+  WindowFrameCapture capture_;
+  ScriptSession session_;
+  engine::FrameHookId hook_ = 0;
+  std::optional<int> exitCode_;
+};

@@ -1,0 +1,46 @@
+# The browser build's game: plimbo.js, plimbo.wasm and plimbo.data (the shipped assets and the
+# UI font), with our own page beside them. Included from app/ when building with Emscripten.
+file(GLOB web_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*.cpp" "${CMAKE_SOURCE_DIR}/app/web/*.c")
+file(GLOB window_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/window/*.cpp")
+# The desktop's module entry and loop; the page has its own (app/web/).
+list(FILTER window_sources EXCLUDE REGEX "/(WindowModuleMain|WindowedGame)\\.cpp$")
+
+add_executable(plimbo ${web_sources} ${window_sources}
+               $<TARGET_OBJECTS:plimbo_app> $<TARGET_OBJECTS:content> $<TARGET_OBJECTS:game>
+               $<TARGET_OBJECTS:engine> $<TARGET_OBJECTS:render>)
+target_include_directories(plimbo PRIVATE "${CMAKE_SOURCE_DIR}")
+target_link_libraries(plimbo PRIVATE plimbo_app render ${PLIMBO_WINDOW_LIBRARIES})
+
+set(web_page "${CMAKE_SOURCE_DIR}/app/web/page")
+set(PLIMBO_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the web build's page and game files go")
+set(web_out "${PLIMBO_WEB_SITE}")
+set_target_properties(plimbo PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${web_out}" SUFFIX ".js")
+target_link_options(plimbo PRIVATE
+  -fexceptions
+  -mtail-call
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sTOTAL_STACK=5242880
+  -sEXIT_RUNTIME=0
+  -sMIN_WEBGL_VERSION=2
+  -sMAX_WEBGL_VERSION=2
+  -sFETCH=1
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  # SDL's sound resumes after the first touch (the browser's rule); its callbacks go through
+  # dynCall. (Read from a file: the names' "$" would not survive the build tool's quoting.)
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-functions.json"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js"
+  "SHELL:--preload-file ${PLIMBO_PACKAGE_DIR}@/assets"
+  "SHELL:--preload-file ${PLIMBO_CJK_FONT}@${plimbo_font_in_program}"
+  "SHELL:--exclude-file *.md")
+set_property(TARGET plimbo APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js")
+
+# The page, its script, the manifest and the service worker; the worker's cache is named after
+# the build, so a new build replaces the cached one at the next start.
+file(GLOB page_files CONFIGURE_DEPENDS "${web_page}/*")
+add_custom_command(TARGET plimbo POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_files} "${web_out}/"
+  COMMAND ${CMAKE_COMMAND} -DSITE="${web_out}" -P "${CMAKE_SOURCE_DIR}/cmake/WebStamp.cmake"
+  COMMENT "Writing the page beside the game")
