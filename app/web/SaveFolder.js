@@ -10,6 +10,14 @@ Module['preRun'].push(function () {
   var again = false;
   var scheduled = false;
   var loaded = false;
+  var settledWaiters = [];
+
+  function settle() {
+    if (writing || scheduled || again) return;
+    var waiters = settledWaiters;
+    settledWaiters = [];
+    waiters.forEach(function (resolve) { resolve(); });
+  }
 
   function inFolder(path) {
     return typeof path === 'string' && (path === root || path.indexOf(root + '/') === 0);
@@ -36,6 +44,7 @@ Module['preRun'].push(function () {
         again = false;
         writeBack();
       }
+      settle();
     });
   }
 
@@ -85,7 +94,16 @@ Module['preRun'].push(function () {
     removeRunDependency('save-folder');
   });
 
-  Module['plimboSaveFolder'] = { writeBack: writeBack };
+  Module['plimboSaveFolder'] = {
+    writeBack: writeBack,
+    // Resolves once every change so far is stored.
+    settled: function () {
+      return new Promise(function (resolve) {
+        settledWaiters.push(resolve);
+        settle();
+      });
+    },
+  };
   // The game has saved on "hidden" already; this takes any later write with it.
   window.addEventListener('pagehide', writeBack);
   document.addEventListener('visibilitychange', function () {
