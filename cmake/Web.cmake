@@ -5,6 +5,22 @@ file(GLOB window_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/window/*.cpp
 # The desktop's module entry and loop; the page has its own (app/web/).
 list(FILTER window_sources EXCLUDE REGEX "/(WindowModuleMain|WindowedGame)\\.cpp$")
 
+# The UI font cut down to the characters of the game's texts and code.
+set(web_text_folders assets content game app render engine)
+set(web_texts "")
+foreach(folder ${web_text_folders})
+  file(GLOB_RECURSE folder_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.json" "${CMAKE_SOURCE_DIR}/${folder}/*.po"
+       "${CMAKE_SOURCE_DIR}/${folder}/*.cpp" "${CMAKE_SOURCE_DIR}/${folder}/*.h")
+  list(APPEND web_texts ${folder_texts})
+endforeach()
+set(web_font "${CMAKE_BINARY_DIR}/ui-font.ttf")
+list(TRANSFORM web_text_folders PREPEND "${CMAKE_SOURCE_DIR}/" OUTPUT_VARIABLE web_text_paths)
+add_custom_command(OUTPUT "${web_font}"
+  COMMAND python3 "${CMAKE_SOURCE_DIR}/scripts/web/font-subset" "${PLIMBO_CJK_FONT}" "${web_font}" ${web_text_paths}
+  DEPENDS "${CMAKE_SOURCE_DIR}/scripts/web/font-subset" ${web_texts}
+  COMMENT "Cutting the UI font down to the game's characters")
+add_custom_target(plimbo_web_font DEPENDS "${web_font}")
+
 add_executable(plimbo ${web_sources} ${window_sources}
                $<TARGET_OBJECTS:plimbo_app> $<TARGET_OBJECTS:content> $<TARGET_OBJECTS:game>
                $<TARGET_OBJECTS:engine> $<TARGET_OBJECTS:render>)
@@ -33,9 +49,10 @@ target_link_options(plimbo PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-functions.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js"
   "SHELL:--preload-file ${PLIMBO_PACKAGE_DIR}@/assets"
-  "SHELL:--preload-file ${PLIMBO_CJK_FONT}@${plimbo_font_in_program}"
+  "SHELL:--preload-file ${web_font}@${plimbo_font_in_program}"
   "SHELL:--exclude-file *.md")
-set_property(TARGET plimbo APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js")
+set_property(TARGET plimbo APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js" "${web_font}")
+add_dependencies(plimbo plimbo_web_font)
 
 # The page, its script, the manifest and the service worker; the worker's cache is named after
 # the build, so a new build replaces the cached one at the next start.

@@ -11,7 +11,7 @@ set(PLIMBO_CJK_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEP
     "The CJK font the UI text is drawn with")
 # In the browser the font is a file of the page's data package.
 if(EMSCRIPTEN)
-  set(plimbo_font_in_program "/fonts/ui-font.ttc")
+  set(plimbo_font_in_program "/fonts/ui-font.ttf")
 else()
   set(plimbo_font_in_program "${PLIMBO_CJK_FONT}")
 endif()
