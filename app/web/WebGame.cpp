@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "app/ScriptError.h"
 #include "app/web/SaveFolder.h"
 #include "app/window/ShippedTexts.h"
 #include "engine/platform/Application.h"
@@ -19,14 +18,7 @@ WebGame::~WebGame() {
 
 bool WebGame::Start() {
   std::optional<ScriptSession::Plan> plan;
-  if (options_.scripted()) {
-    try {
-      plan = ScriptSession::PlanFor(options_);
-    } catch (const ScriptError& failure) {
-      std::cerr << "plimbo: " << failure.what() << "\n";
-      return false;
-    }
-  }
+  if (!WindowScript::PlanFor(options_, plan)) return false;
   // The canvas is as large as the page lays it out; the drawable has the screen's pixels.
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);

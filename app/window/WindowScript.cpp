@@ -3,8 +3,20 @@
 #include <iostream>
 #include <utility>
 
+#include "app/ScriptError.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+
+bool WindowScript::PlanFor(const AppOptions& options, std::optional<ScriptSession::Plan>& plan) {
+  if (!options.scripted()) return true;
+  try {
+    plan = ScriptSession::PlanFor(options);
+    return true;
+  } catch (const ScriptError& failure) {
+    std::cerr << "plimbo: " << failure.what() << "\n";
+    return false;
+  }
+}
 
 WindowScript::WindowScript(engine::Runtime& runtime, render::WindowDriver& window, ScriptSession::Plan plan)
     : runtime_(runtime), capture_(window), session_(std::move(plan), std::cout, &capture_) {

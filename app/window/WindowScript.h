@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/AppOptions.h"
 #include "app/ScriptSession.h"
 #include "app/window/WindowFrameCapture.h"
 #include "engine/core/FrameHooks.h"
@@ -17,6 +18,10 @@ class WindowDriver;
 // once the script has ended; its exit code is then known.
 class WindowScript {
  public:
+  // The plan of the script (or the bot) the options ask for, nothing when they ask for none; false,
+  // with the reason printed on stderr, when the script is wrong.
+  static bool PlanFor(const AppOptions& options, std::optional<ScriptSession::Plan>& plan);
+
   WindowScript(engine::Runtime& runtime, render::WindowDriver& window, ScriptSession::Plan plan);
   ~WindowScript();
   WindowScript(const WindowScript&) = delete;

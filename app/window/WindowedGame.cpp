@@ -8,7 +8,6 @@
 
 #include "app/HeadlessDriver.h"
 #include "app/window/RumbleVibrator.h"
-#include "app/ScriptError.h"
 #include "app/ScriptSession.h"
 #include "app/window/ShippedTexts.h"
 #include "app/window/WindowScript.h"
@@ -40,14 +39,7 @@ WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
 
 std::optional<int> WindowedGame::Run() {
   std::optional<ScriptSession::Plan> plan;
-  if (options_.scripted()) {
-    try {
-      plan = ScriptSession::PlanFor(options_);
-    } catch (const ScriptError& failure) {
-      std::cerr << "plimbo: " << failure.what() << "\n";
-      return ScriptRunner::kScriptFailed;
-    }
-  }
+  if (!WindowScript::PlanFor(options_, plan)) return ScriptRunner::kScriptFailed;
   const HeadlessDriver boot(options_);
   render::WindowRunOptions window;
   window.size = {options_.width, options_.height};

@@ -34,7 +34,11 @@ var Module = {
   canvas: document.getElementById('canvas'),
   arguments: query.options,
   print: (line) => console.log(line),
-  printErr: (line) => console.error(line),
+  // The game's own one-line failures ("plimbo: ...") are shown on the page too.
+  printErr: (line) => {
+    console.error(line);
+    if (line.startsWith('plimbo: ')) showProblem(line.slice('plimbo: '.length));
+  },
   preRun: [],
   setStatus: (text) => {
     // "Downloading data... (1234/5678)"
