@@ -166,9 +166,13 @@ int WindowDriver::RunForScreenshot() {
 }
 
 bool WindowDriver::RunFrame(double elapsedSeconds) {
-  if (engine::Application::IsQuitRequested()) return false;
+  // The game may hold a quit back to ask the player first; the frames go on then.
+  if (engine::Application::IsQuitRequested() && engine::Application::ConfirmQuit()) return false;
   // The close button may open the game's exit screen instead of closing at once.
-  if (!PollEvents() && engine::Application::RequestClose()) return false;
+  if (!PollEvents() && engine::Application::RequestClose()) {
+    engine::Application::Quit();
+    return !engine::Application::ConfirmQuit();
+  }
   lastFrameSeconds_ = static_cast<float>(elapsedSeconds);
   runtime_.Step(elapsedSeconds, elapsedSeconds);
   window_->Swap();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/web/SaveFolder.h"
+#include "app/window/FolderInUseScreen.h"
 #include "app/window/ShippedTexts.h"
 #include "engine/platform/Application.h"
 
@@ -30,7 +31,10 @@ bool WebGame::Start() {
     std::cerr << "plimbo: no canvas (" << why << ")\n";
     return false;
   }
-  boot_.Prepare();
+  if (!boot_.Prepare()) {
+    folderInUseExit_ = FolderInUseScreen::Show(boot_);
+    return true;
+  }
   engine::Application::SetHeadless(false);
   ShippedTexts::AddToTheFont();
   if (plan) script_.emplace(runtime_, driver_, std::move(*plan));
@@ -52,7 +56,11 @@ bool WebGame::Frame(double elapsedSeconds) {
   return false;
 }
 
-int WebGame::exitCode() const { return script_ && script_->exitCode() ? *script_->exitCode() : 0; }
+int WebGame::exitCode() const {
+  if (folderInUseExit_) return *folderInUseExit_;
+  const int exitCode = script_ && script_->exitCode() ? *script_->exitCode() : 0;
+  return HeadlessDriver::CheckNothingUnsaved(script_ ? &script_->report() : nullptr, exitCode);
+}
 
 void WebGame::OnPageShown(bool shown) {
   if (shown == shown_ || ended_) return;

@@ -34,6 +34,7 @@ class WebGame {
   engine::Runtime runtime_;
   render::WindowDriver driver_;
   std::optional<WindowScript> script_;
+  std::optional<int> folderInUseExit_;
   bool shown_ = true;
   bool ended_ = false;
 };

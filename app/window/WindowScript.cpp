@@ -28,5 +28,6 @@ WindowScript::~WindowScript() { runtime_.RemoveFrameHook(hook_); }
 void WindowScript::BeforeFrame() {
   if (exitCode_) return;
   exitCode_ = session_.BeforeFrame();
-  if (exitCode_) engine::Application::Quit();
+  // The script is over: nobody is there to answer a question.
+  if (exitCode_) engine::Application::QuitWithoutAsking();
 }

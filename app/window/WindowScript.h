@@ -28,6 +28,7 @@ class WindowScript {
   WindowScript& operator=(const WindowScript&) = delete;
 
   const std::optional<int>& exitCode() const { return exitCode_; }
+  const BootReport& report() const { return session_.bootReport(); }
 
  private:
   void BeforeFrame();

@@ -9,6 +9,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/window/RumbleVibrator.h"
 #include "app/ScriptSession.h"
+#include "app/window/FolderInUseScreen.h"
 #include "app/window/ShippedTexts.h"
 #include "app/window/WindowScript.h"
 #include "engine/core/Runtime.h"
@@ -40,7 +41,7 @@ WindowedGame::WindowedGame(AppOptions options) : options_(std::move(options)) {}
 std::optional<int> WindowedGame::Run() {
   std::optional<ScriptSession::Plan> plan;
   if (!WindowScript::PlanFor(options_, plan)) return ScriptRunner::kScriptFailed;
-  const HeadlessDriver boot(options_);
+  HeadlessDriver boot(options_);
   render::WindowRunOptions window;
   window.size = {options_.width, options_.height};
   window.screenshotPath = options_.screenshotPath;
@@ -54,13 +55,18 @@ std::optional<int> WindowedGame::Run() {
     return std::nullopt;
   }
   const RumbleProvider rumble(driver.gamepad());
-  boot.Prepare();
+  if (!boot.Prepare()) {
+    const int exitCode = FolderInUseScreen::Show(boot);
+    driver.Run();
+    return exitCode;
+  }
   engine::Application::SetHeadless(false);
   ShippedTexts::AddToTheFont();
   std::optional<WindowScript> script;
   if (plan) script.emplace(runtime, driver, std::move(*plan));
   boot.LoadFirstScene();
   const int windowExit = driver.Run();
-  return script && script->exitCode() ? *script->exitCode() : windowExit;
+  const int exitCode = script && script->exitCode() ? *script->exitCode() : windowExit;
+  return HeadlessDriver::CheckNothingUnsaved(script ? &script->report() : nullptr, exitCode);
 }
 

@@ -13,16 +13,24 @@ namespace engine {
 // exception.
 class BackgroundWork {
  public:
+  // Whether work can run on a thread of its own here; where not, a worker's job runs on the
+  // caller's thread when it is asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kHasThreads = false;
+#else
+  static constexpr bool kHasThreads = true;
+#endif
+
   template <typename Work>
   static std::future<std::invoke_result_t<std::decay_t<Work>>> Start(Work&& work) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    std::packaged_task<std::invoke_result_t<std::decay_t<Work>>()> task(std::forward<Work>(work));
-    auto result = task.get_future();
-    task();
-    return result;
-#else
-    return std::async(std::launch::async, std::forward<Work>(work));
-#endif
+    if constexpr (!kHasThreads) {
+      std::packaged_task<std::invoke_result_t<std::decay_t<Work>>()> task(std::forward<Work>(work));
+      auto result = task.get_future();
+      task();
+      return result;
+    } else {
+      return std::async(std::launch::async, std::forward<Work>(work));
+    }
   }
 };
 
