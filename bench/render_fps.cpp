@@ -60,6 +60,7 @@ Display& SharedDisplay() {
     d.xvfb = render::VirtualDisplay::Start(d.error);
     if (!d.xvfb) return d;
     render::WindowOptions options;
+    options.vsync = false;  // measured frames are never held back by the refresh
     options.size = ScreenSize;
     options.resizable = false;
     d.window = render::SdlWindow::Open(options, d.error);

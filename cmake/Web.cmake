@@ -16,7 +16,7 @@ endforeach()
 set(web_font "${CMAKE_BINARY_DIR}/ui-font.ttf")
 list(TRANSFORM web_text_folders PREPEND "${CMAKE_SOURCE_DIR}/" OUTPUT_VARIABLE web_text_paths)
 add_custom_command(OUTPUT "${web_font}"
-  COMMAND python3 "${CMAKE_SOURCE_DIR}/scripts/web/font-subset" "${PLIMBO_CJK_FONT}" "${web_font}" ${web_text_paths}
+  COMMAND python3 "${CMAKE_SOURCE_DIR}/scripts/web/font-subset" "/usr/share/${PLIMBO_CJK_FONT}" "${web_font}" ${web_text_paths}
   DEPENDS "${CMAKE_SOURCE_DIR}/scripts/web/font-subset" ${web_texts}
   COMMENT "Cutting the UI font down to the game's characters")
 add_custom_target(plimbo_web_font DEPENDS "${web_font}")
@@ -49,7 +49,8 @@ target_link_options(plimbo PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-functions.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js"
   "SHELL:--preload-file ${PLIMBO_PACKAGE_DIR}@/assets"
-  "SHELL:--preload-file ${web_font}@${plimbo_font_in_program}"
+  # Where the game looks for the font below a shared data folder (InstallLayout).
+  "SHELL:--preload-file ${web_font}@/share/${PLIMBO_CJK_FONT}"
   "SHELL:--exclude-file *.md")
 set_property(TARGET plimbo APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js" "${web_font}")
 add_dependencies(plimbo plimbo_web_font)

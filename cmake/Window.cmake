@@ -7,18 +7,13 @@ if(NOT EMSCRIPTEN)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 endif()
 
-set(PLIMBO_CJK_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
-    "The CJK font the UI text is drawn with")
-# In the browser the font is a file of the page's data package.
-if(EMSCRIPTEN)
-  set(plimbo_font_in_program "/fonts/ui-font.ttf")
-else()
-  set(plimbo_font_in_program "${PLIMBO_CJK_FONT}")
-endif()
+# Below a shared data folder (share/): the game looks for it there at run time.
+set(PLIMBO_CJK_FONT "fonts/truetype/wqy/wqy-microhei.ttc" CACHE STRING
+    "The CJK font the UI text is drawn with, below a share/ folder")
 
 plimbo_module(render DIR render
   DEPS engine SDL2::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB glm::glm)
-target_compile_definitions(render PUBLIC PLIMBO_CJK_FONT="${plimbo_font_in_program}")
+target_compile_definitions(render PUBLIC PLIMBO_CJK_FONT="${PLIMBO_CJK_FONT}")
 # The renderer's objects also go into the window module, a shared object.
 if(NOT EMSCRIPTEN)
   set_target_properties(render PROPERTIES POSITION_INDEPENDENT_CODE ON)

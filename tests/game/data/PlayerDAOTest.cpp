@@ -100,11 +100,12 @@ TEST_F(PlayerDAOTest, AnOlderDatabaseGetsTheNewColumnsWithTheirDefaults) {
   PlayerDAO player(database_);
   EXPECT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);
   const DataTable rows = Rows("player_info");
-  ASSERT_EQ(rows.Columns().size(), 33u);
+  ASSERT_EQ(rows.Columns().size(), 36u);
   EXPECT_EQ(std::get<int32_t>(rows[0]["coin"]), 321);
   EXPECT_EQ(std::get<int32_t>(rows[0]["game_started_at"]), 0);
   EXPECT_EQ(std::get<int32_t>(rows[0]["is_share_my_data"]), 1);
   EXPECT_EQ(std::get<int32_t>(rows[0]["enable_mark_my_items"]), 0);
+  EXPECT_EQ(std::get<int32_t>(rows[0]["chest_open"]), 0) << "an older player has no chest open";
 }
 
 TEST_F(PlayerDAOTest, UpdateWritesEveryFieldThroughBoundTexts) {
