@@ -43,8 +43,8 @@ struct Decimal {
 };
 
 Decimal RoundToSignificant(double value, int digits) {
-  // {fmt} rounds the exact binary value correctly ("1.234568e+06"), as every standard library
-  // does not yet.
+  // {fmt} rounds the exact binary value correctly ("1.234568e+06") with every C++ library, also
+  // those whose to_chars has no floating point yet (the browser build's).
   std::array<char, 64> buffer{};
   const auto result = fmt::format_to_n(buffer.data(), buffer.size(), "{:.{}e}", value, digits - 1);
   const std::string_view text(buffer.data(), std::min(result.size, buffer.size()));
