@@ -6,7 +6,7 @@ file(GLOB window_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/window/*.cpp
 list(FILTER window_sources EXCLUDE REGEX "/(WindowModuleMain|WindowedGame)\\.cpp$")
 
 # The UI font cut down to the characters of the game's texts and code.
-set(web_text_folders assets content game app render engine)
+set(web_text_folders assets content game app render engine po)
 set(web_texts "")
 foreach(folder ${web_text_folders})
   file(GLOB_RECURSE folder_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.json" "${CMAKE_SOURCE_DIR}/${folder}/*.po"
@@ -52,6 +52,11 @@ target_link_options(plimbo PRIVATE
   # Where the game looks for the font below a shared data folder (InstallLayout).
   "SHELL:--preload-file ${web_font}@/share/${PLIMBO_CJK_FONT}"
   "SHELL:--exclude-file *.md")
+# The translations, compiled by msgfmt, go into the data package too.
+if(TARGET plimbo_catalogues)
+  add_dependencies(plimbo plimbo_catalogues)
+  target_link_options(plimbo PRIVATE "SHELL:--preload-file ${PLIMBO_BUILD_LOCALEDIR}@/locale")
+endif()
 set_property(TARGET plimbo APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js" "${web_font}")
 add_dependencies(plimbo plimbo_web_font)
 

@@ -43,3 +43,5 @@ plimbo_web_library(SDL2::SDL2 INCLUDES "${PLIMBO_WEB_LIBSDL2}/include/SDL2" LIBS
 plimbo_web_library(PkgConfig::EPOXY INCLUDES "${CMAKE_SOURCE_DIR}/app/web/gl")
 plimbo_web_library(PkgConfig::IMGUI INCLUDES "${PLIMBO_WEB_IMGUI}/include/imgui" LIBS "${PLIMBO_WEB_IMGUI}/lib/libimgui.a")
 plimbo_web_library(PkgConfig::STB INCLUDES "${plimbo_web_headers}/stb")
+# The page has no fontconfig; the font comes with the data package (render/FontLocator.cpp).
+plimbo_web_library(PkgConfig::FONTCONFIG)

@@ -242,7 +242,7 @@ bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
     return false;
   }
   ZorvTimeUtil::InitDiffTimeFromServer(answer->ServerTime);
-  ZorvDebug::Log("サーバ時間：" + engine::Numbers::FormatShortest(answer->ServerTime));
+  ZorvDebug::Log("Server time: " + engine::Numbers::FormatShortest(answer->ServerTime));
   if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;
 }
