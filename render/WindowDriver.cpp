@@ -204,22 +204,28 @@ int WindowDriver::RunForScreenshot() {
   return 0;
 }
 
+bool WindowDriver::RunFrame(double elapsedSeconds) {
+  // The game may hold a quit back to ask the player first; the frames go on then.
+  if (engine::Application::IsQuitRequested() && engine::Application::ConfirmQuit()) return false;
+  // The close button may open the game's exit screen instead of closing at once.
+  if (!PollEvents() && engine::Application::RequestClose()) {
+    engine::Application::Quit();
+    return !engine::Application::ConfirmQuit();
+  }
+  lastFrameSeconds_ = static_cast<float>(elapsedSeconds);
+  runtime_.Step(elapsedSeconds, elapsedSeconds);
+  window_->Swap();
+  return true;
+}
+
 int WindowDriver::RunUntilClosed() {
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
-  // The game may hold a quit back to ask the player first; the frames go on then.
-  while (!engine::Application::IsQuitRequested() || !engine::Application::ConfirmQuit()) {
-    // The close button may open the game's exit screen instead of closing at once.
-    if (!PollEvents() && engine::Application::RequestClose()) {
-      engine::Application::Quit();
-      continue;
-    }
+  while (true) {
     const auto now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;
-    lastFrameSeconds_ = static_cast<float>(elapsed);
-    runtime_.Step(elapsed, elapsed);
-    window_->Swap();
+    if (!RunFrame(elapsed)) break;
     const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : DefaultFrameRate;
     const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameEnd);
