@@ -32,7 +32,8 @@ const engine::Color kBelly{0.9f, 0.9f, 0.1f, 1};
 class SceneCollectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    // Back from the runner, so it and what it wears are in view whatever the pose.
+    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->transform()->SetPosition({0, 1, -8});
     runner_ = engine::GameObject::Create("Runner");
     pose_ = runner_->AddComponent<HeldPose>();
     engine::GameObject* body = runner_->AddChild("Body");
