@@ -41,8 +41,12 @@ void Renderer::BindScreen() const {
   }
 }
 
-glm::ivec2 Renderer::SceneSizeFor(glm::ivec2 frameSize) {
-  const float scale = std::clamp(engine::RenderSettings::CurrentQuality().resolutionScale, 0.1f, 1.0f);
+float Renderer::SceneScale() const {
+  const float chosen = std::clamp(engine::RenderSettings::CurrentQuality().resolutionScale, 0.1f, 1.0f);
+  return budgetOn_ ? chosen * budget_.scale() : chosen;
+}
+
+glm::ivec2 Renderer::Scaled(glm::ivec2 frameSize, float scale) {
   if (scale >= 1.0f) return frameSize;
   return {std::max(1, static_cast<int>(std::lround(static_cast<float>(frameSize.x) * scale))),
           std::max(1, static_cast<int>(std::lround(static_cast<float>(frameSize.y) * scale)))};
@@ -66,7 +70,9 @@ void Renderer::StretchSceneToFrame(glm::ivec2 frameSize) const {
 
 void Renderer::DrawScene(const SceneFrame& scene, glm::ivec2 frameSize) {
   drawCalls_ = 0;
-  sceneSize_ = SceneSizeFor(frameSize);
+  sceneScale_ = SceneScale();
+  sceneSize_ = Scaled(frameSize, sceneScale_);
+  engine::RenderSettings::SetDrawnSceneScale(sceneScale_);
   if (sceneSize_ == frameSize) {
     reducedScene_.reset();
   } else if (!reducedScene_ || reducedScene_->width() != sceneSize_.x || reducedScene_->height() != sceneSize_.y) {
@@ -113,7 +119,7 @@ void Renderer::RenderFrame(const SceneFrame& scene, const engine::UiPaintList& u
   if (offscreen_) FrameBuffer::BindScreen();
 }
 
-void Renderer::FinishFrame() const { glFinish(); }
+void Renderer::FinishFrame() { fences_.EndFrame(); }
 
 PixelImage Renderer::ReadFrame(glm::ivec2 screenSize) const {
   const glm::ivec2 size = FrameSize(screenSize);

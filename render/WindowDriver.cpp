@@ -65,8 +65,13 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
     window_.reset();
     return false;
   }
-  // A screenshot has exactly the asked size, whatever the desktop does to the window.
-  if (screenshot) renderer_->SetOffscreenSize(options_.size);
+  // A screenshot has exactly the asked size, whatever the desktop does to the window; a player's
+  // window keeps its frame rate by drawing the scene at a lower resolution where it must.
+  if (screenshot) {
+    renderer_->SetOffscreenSize(options_.size);
+  } else {
+    renderer_->SetFrameBudget(true);
+  }
   engine::Application::SetHeadless(false);
   engine::Log::Info("window open: " + window_->glRendererName());
   if (!screenshot) sound_ = std::make_unique<SdlAudioOutput>();
@@ -177,6 +182,7 @@ int WindowDriver::RunUntilClosed() {
     lastFrameSeconds_ = static_cast<float>(elapsed);
     runtime_.Step(elapsed, elapsed);
     window_->Swap();
+    renderer_->ReportFrameWork(std::chrono::duration<double>(Clock::now() - now).count());
     const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : DefaultFrameRate;
     const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameEnd);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace render {
+
+// Picks the resolution the 3-D scene is drawn at so the frame's work stays within a budget,
+// from the measured work of the last frames. It lowers the scale a step when the slower frames
+// of the last half second went over the budget, and raises it a step only when even at the finer
+// scale they would stay well under it, twice running, so the picture does not flicker between
+// sizes. The UI is always drawn at the window's own resolution; light mode lowers the scene's
+// further (RenderSettings::Quality::resolutionScale multiplies this one).
+//
+//   budget.Report(secondsOfWork);   // once a frame
+//   float scale = budget.scale();   // 1: the window's resolution
+class FrameBudget {
+ public:
+  // The most work the slower frames (the 90th percentile of a window) may take.
+  static constexpr double DefaultBudgetSeconds = 0.008;
+  static constexpr std::array<float, 6> Scales{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
+  static constexpr size_t WindowFrames = 30;
+
+  explicit FrameBudget(double budgetSeconds = DefaultBudgetSeconds) : budgetSeconds_(budgetSeconds) {}
+
+  void Report(double workSeconds);
+  float scale() const { return Scales[level_]; }
+  double budgetSeconds() const { return budgetSeconds_; }
+
+ private:
+  // The 90th percentile of the window's frames.
+  double SlowFrames() const;
+  void Move(size_t level);
+
+  double budgetSeconds_;
+  size_t level_ = 0;
+  std::array<double, WindowFrames> window_{};
+  size_t filled_ = 0;
+  int roomyWindows_ = 0;  // windows in a row that would have fitted at the next finer scale
+};
+
+}  // namespace render
