@@ -5,10 +5,14 @@
 namespace render {
 namespace {
 
-// A finer scale is tried only when the frames, grown by the extra pixels, would stay this far
-// under the budget: the gap between stepping down and up keeps the scale from flickering.
+// The slower frames must stay this far under the budget, twice running, before a finer scale is
+// tried: the gap between stepping down and up keeps the scale from flickering.
 constexpr double RoomToStepUp = 0.75;
 constexpr int RoomyWindowsToStepUp = 2;
+// A scale that proved too slow waits this many windows (2 s) before it is tried again, twice as
+// long after each further failure, up to about a minute.
+constexpr uint64_t FirstRetryWait = 4;
+constexpr uint64_t LongestRetryWait = 128;
 
 }  // namespace
 
@@ -19,29 +23,38 @@ double FrameBudget::SlowFrames() const {
   return sorted[rank];
 }
 
-void FrameBudget::Move(size_t level) {
-  level_ = level;
+void FrameBudget::StepDown() {
+  const uint64_t wait = retryWait_[level_] == 0 ? FirstRetryWait : std::min(retryWait_[level_] * 2, LongestRetryWait);
+  retryWait_[level_] = wait;
+  retryFrom_[level_] = windows_ + wait;
+  ++level_;
   roomyWindows_ = 0;
+}
+
+void FrameBudget::StepUp() {
+  --level_;
+  roomyWindows_ = 0;
+}
+
+void FrameBudget::WindowDone(double slow) {
+  ++windows_;
+  if (slow > budgetSeconds_) {
+    if (level_ + 1 < Scales.size()) StepDown();
+    return;
+  }
+  if (level_ == 0) return;
+  if (slow > budgetSeconds_ * RoomToStepUp) {
+    roomyWindows_ = 0;
+    return;
+  }
+  if (++roomyWindows_ >= RoomyWindowsToStepUp && windows_ >= retryFrom_[level_ - 1]) StepUp();
 }
 
 void FrameBudget::Report(double workSeconds) {
   window_[filled_++] = workSeconds;
   if (filled_ < WindowFrames) return;
   filled_ = 0;
-  const double slow = SlowFrames();
-  if (slow > budgetSeconds_) {
-    if (level_ + 1 < Scales.size()) Move(level_ + 1);
-    return;
-  }
-  if (level_ == 0) return;
-  // The rasteriser's share of a frame grows with the pixels; taking all of it as growing is
-  // on the safe side.
-  const double finer = Scales[level_ - 1] / Scales[level_];
-  if (slow * finer * finer > budgetSeconds_ * RoomToStepUp) {
-    roomyWindows_ = 0;
-    return;
-  }
-  if (++roomyWindows_ >= RoomyWindowsToStepUp) Move(level_ - 1);
+  WindowDone(SlowFrames());
 }
 
 }  // namespace render

@@ -2,15 +2,17 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace render {
 
 // Picks the resolution the 3-D scene is drawn at so the frame's work stays within a budget,
 // from the measured work of the last frames. It lowers the scale a step when the slower frames
-// of the last half second went over the budget, and raises it a step only when even at the finer
-// scale they would stay well under it, twice running, so the picture does not flicker between
-// sizes. The UI is always drawn at the window's own resolution; light mode lowers the scene's
-// further (RenderSettings::Quality::resolutionScale multiplies this one).
+// of the last half second went over the budget, and tries the next finer scale only when they
+// stayed well under it twice running. A finer scale that proved too slow is tried again only
+// after a wait that doubles each time it fails, so the picture does not flicker between sizes.
+// The UI is always drawn at the window's own resolution; light mode lowers the scene's further
+// (RenderSettings::Quality::resolutionScale multiplies this one).
 //
 //   budget.Report(secondsOfWork);   // once a frame
 //   float scale = budget.scale();   // 1: the window's resolution
@@ -30,13 +32,19 @@ class FrameBudget {
  private:
   // The 90th percentile of the window's frames.
   double SlowFrames() const;
-  void Move(size_t level);
+  void WindowDone(double slow);
+  void StepDown();
+  void StepUp();
 
   double budgetSeconds_;
   size_t level_ = 0;
   std::array<double, WindowFrames> window_{};
   size_t filled_ = 0;
-  int roomyWindows_ = 0;  // windows in a row that would have fitted at the next finer scale
+  uint64_t windows_ = 0;    // windows measured so far
+  int roomyWindows_ = 0;    // windows in a row well under the budget
+  // Per scale: the window from which it may be tried again, and how long it waits next time.
+  std::array<uint64_t, Scales.size()> retryFrom_{};
+  std::array<uint64_t, Scales.size()> retryWait_{};
 };
 
 }  // namespace render

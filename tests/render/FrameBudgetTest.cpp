@@ -1,5 +1,7 @@
 #include "render/FrameBudget.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,19 +27,35 @@ TEST(FrameBudgetTest, AFewSlowFramesInAWindowDoNotLowerIt) {
   EXPECT_EQ(budget.scale(), 1.0f) << "two hitches of thirty are not the frame rate";
 }
 
-TEST(FrameBudgetTest, ItComesBackOnlyWhenTheFinerScaleWouldFitWithRoomTwiceRunning) {
+TEST(FrameBudgetTest, RoomyFramesBringItBackAStepAtATime) {
   render::FrameBudget budget(kBudget);
   Feed(budget, 0.012, 2);
   ASSERT_EQ(budget.scale(), 0.8f);
-  // Just under the budget here would be over it at 0.9: the scale holds, no flicker.
-  Feed(budget, 0.0075, 10);
-  EXPECT_EQ(budget.scale(), 0.8f);
+  Feed(budget, 0.0075, 20);
+  EXPECT_EQ(budget.scale(), 0.8f) << "just under the budget is no room to grow";
   Feed(budget, 0.003, 1);
   EXPECT_EQ(budget.scale(), 0.8f) << "one roomy window is not enough";
   Feed(budget, 0.003, 1);
   EXPECT_EQ(budget.scale(), 0.9f);
   Feed(budget, 0.003, 2);
   EXPECT_EQ(budget.scale(), 1.0f);
+}
+
+// A scene that fits at 0.8 with room to spare but not at 0.9: the finer scale is tried, fails,
+// and is tried again less and less often, so the picture mostly holds still.
+TEST(FrameBudgetTest, AFinerScaleThatFailedIsTriedLessAndLessOften) {
+  render::FrameBudget budget(kBudget);
+  const std::function<double(float)> work = [](float scale) { return scale > 0.85f ? 0.012 : 0.004; };
+  int changes = 0, windowsAtTheFittingScale = 0;
+  constexpr int kWindows = 400;  // over three minutes
+  for (int window = 0; window < kWindows; ++window) {
+    const float before = budget.scale();
+    for (size_t i = 0; i < render::FrameBudget::WindowFrames; ++i) budget.Report(work(budget.scale()));
+    changes += budget.scale() != before ? 1 : 0;
+    windowsAtTheFittingScale += budget.scale() == 0.8f ? 1 : 0;
+  }
+  EXPECT_LE(changes, 20);
+  EXPECT_GT(windowsAtTheFittingScale, kWindows * 9 / 10);
 }
 
 }  // namespace
