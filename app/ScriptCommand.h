@@ -27,6 +27,8 @@ struct ScriptCommand {
   };
 
   static constexpr double kDefaultTimeoutSeconds = 120.0;
+  // The longest a `wait` or an `until` may be given: an hour of game time.
+  static constexpr double kMaxSeconds = 3600.0;
 
   Kind kind = Kind::Dump;
   // Where it was written: the line number from 1, and the line without its comment.

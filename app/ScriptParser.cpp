@@ -1,15 +1,20 @@
 #include "app/ScriptParser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <optional>
 #include <sstream>
 
 #include "app/ScriptError.h"
+#include "app/ScriptText.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Numbers.h"
 #include "game/core/GameState.h"
@@ -115,6 +120,10 @@ class LineParser {
   double Seconds(size_t index) const {
     const double seconds = Number(index, "the time");
     if (seconds < 0) Fail("the time '" + Word(index) + "' is negative");
+    if (seconds > ScriptCommand::kMaxSeconds) {
+      Fail("the time '" + Word(index) + "' is longer than a script may wait (" +
+           engine::Numbers::Format(static_cast<int>(ScriptCommand::kMaxSeconds)) + " s)");
+    }
     return seconds;
   }
 
@@ -226,13 +235,54 @@ class LineParser {
   ScriptCommand command_;
 };
 
+struct OpenFile {
+  int fd;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::string KindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string TooLarge() {
+  return "larger than a script may be (" + engine::Numbers::Format(static_cast<int>(ScriptParser::kMaxFileBytes)) +
+         " bytes)";
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> ScriptParser::ParseFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError(file.string() + ": cannot read the script");
-  const std::string script(std::istreambuf_iterator<char>(in), {});
-  return Parse(script, file.string());
+  return Parse(ReadFile(file), file.string());
+}
+
+std::string ScriptParser::ReadFile(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  // Without blocking, so that opening a pipe nobody writes to returns at once.
+  const OpenFile open{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  const int fd = open.fd;
+  if (fd < 0) throw ScriptError(name + ": cannot read the script (" + std::strerror(errno) + ")");
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw ScriptError(name + ": cannot read the script (" + std::strerror(errno) + ")");
+  if (!S_ISREG(status.st_mode)) throw ScriptError(name + ": not a script file (" + KindOfFile(status.st_mode) + ")");
+  if (status.st_size > static_cast<off_t>(kMaxFileBytes)) throw ScriptError(name + ": " + TooLarge());
+  std::string script;
+  char buffer[16384];
+  while (true) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw ScriptError(name + ": cannot read the script (" + std::strerror(errno) + ")");
+    if (got == 0) break;
+    script.append(buffer, static_cast<size_t>(got));
+    // A file that grows while it is read is held to the same limit.
+    if (script.size() > kMaxFileBytes) throw ScriptError(name + ": " + TooLarge());
+  }
+  return script;
 }
 
 std::vector<ScriptCommand> ScriptParser::Parse(const std::string& script, const std::string& origin) {

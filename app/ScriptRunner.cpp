@@ -6,6 +6,7 @@
 #include "app/GameEventReport.h"
 #include "app/IFrameCapture.h"
 #include "app/ScriptError.h"
+#include "app/ScriptText.h"
 #include "app/StateDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -90,7 +91,7 @@ void ScriptRunner::Enter(const ScriptCommand& command) {
     case Kind::UntilState: seenBefore_ = events_.StateCount(*StateNamed(command.name)); break;
     default: seenBefore_ = 0; break;
   }
-  engine::Log::Info("script line " + engine::Numbers::Format(command.line) + ": " + command.source);
+  engine::Log::Info("script line " + engine::Numbers::Format(command.line) + ": " + ScriptText::Printable(command.source));
 }
 
 ScriptRunner::Progress ScriptRunner::Run(const ScriptCommand& command) {

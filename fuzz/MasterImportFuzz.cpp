@@ -1,14 +1,17 @@
-// Feeds arbitrary texts to the master import, as a master download would.
+// Feeds arbitrary texts to the master import, as a master download would and as a shipped master
+// is imported. A downloaded text that was taken never leaves a negative price in the skin table.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/platform/Log.h"
 #include "game/data/BaseDAO.h"
+#include "game/data/DataTable.h"
 #include "game/data/EncryptedDatabase.h"
 #include "game/data/ZorvParseManager.h"
 
@@ -44,5 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static ImportTarget target;
   const std::string text(reinterpret_cast<const char*>(data), size);
   target.parser->StartParseData(DownloadTypes::Game, text, [](DownloadTypes) {});
+  // What the shipped import took may hold anything; the check must hold the download back.
+  target.reader->ExecuteQuery("DROP TABLE IF EXISTS skin;");
+  if (target.parser->StartParseDownloadedData(DownloadTypes::Game, text, [](DownloadTypes) {})) {
+    target.reader->SetTableName("skin");
+    const DataTable negative = target.reader->ExecuteQuery("SELECT coin FROM skin WHERE coin < 0;");
+    if (negative.RowCount() != 0) std::abort();
+  }
   return 0;
 }

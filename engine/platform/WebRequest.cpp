@@ -110,6 +110,17 @@ void WebRequest::Abort() {
 WebRequest::Outcome WebRequest::ReadLocalFile() const {
   const std::filesystem::path path(url_.substr(kFileScheme.size()));
   if (!path.is_absolute()) return {Result::ConnectionError, 0, {}, "file address is not an absolute path"};
+  if (maxBytes_ != 0) {
+    // A device or a pipe never ends, so only a regular file has a size to hold to the limit.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+      return {Result::ConnectionError, 0, {}, "not a regular file: " + path.string()};
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxBytes_) {
+      return {Result::DataProcessingError, 0, {}, "the answer is larger than " + std::to_string(maxBytes_) + " bytes"};
+    }
+  }
   auto bytes = AtomicFile::Read(path);
   if (!bytes) return {Result::ConnectionError, 0, {}, "Cannot read file " + path.string()};
   return {Result::Success, 200, std::move(*bytes), {}};
@@ -144,6 +155,7 @@ void WebRequest::SendOverHttp() {
   WebRequestWorker::Job job;
   job.url = url_;
   job.timeoutSeconds = timeout_;
+  job.maxBytes = maxBytes_;
   job.aborted = aborted_;
   job.done = [self = shared_from_this()](WebTransferOutcome outcome) {
     self->DeliverOnMainThread(

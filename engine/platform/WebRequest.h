@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +39,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Seconds for the whole transfer; 0 means no limit. Set before Send.
   void SetTimeout(int seconds) { timeout_ = seconds < 0 ? 0 : seconds; }
   int timeout() const { return timeout_; }
+  // The largest answer taken, in bytes (after any content decoding); 0 means no limit. A longer
+  // answer is cut off there and ends as a DataProcessingError whose error() names the limit,
+  // with no text. Set before Send.
+  void SetMaxBytes(std::size_t bytes) { maxBytes_ = bytes; }
+  std::size_t maxBytes() const { return maxBytes_; }
   // Runs on the main thread once the request is done (at once if it already is).
   void OnComplete(Completion completion);
 
@@ -78,6 +84,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
   std::string url_;
   int timeout_ = 0;
+  std::size_t maxBytes_ = 0;
   bool sent_ = false;
   Completion completion_;
   std::shared_ptr<std::atomic<bool>> aborted_ = std::make_shared<std::atomic<bool>>(false);

@@ -14,6 +14,7 @@ struct WebRequestWorker::Transfer {
   Job job;
   CURL* easy = nullptr;
   std::string body;
+  bool tooLarge = false;
   std::string statusLine;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -27,9 +28,19 @@ const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 constexpr int kIdleWaitMilliseconds = 200;
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto& transfer = *static_cast<WebRequestWorker::Transfer*>(user);
+  const size_t bytes = size * count;
+  const size_t limit = transfer.job.maxBytes;
+  if (limit != 0 && bytes > limit - std::min(limit, transfer.body.size())) {
+    // Taking fewer bytes than offered ends the transfer with a write error.
+    transfer.tooLarge = true;
+    return 0;
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
 }
+
+std::string TooLargeError(size_t limit) { return "the answer is larger than " + std::to_string(limit) + " bytes"; }
 
 // Keeps the last status line ("HTTP/1.1 404 Not Found"); after redirects that is the final one.
 size_t KeepStatusLine(char* data, size_t size, size_t count, void* user) {
@@ -42,7 +53,7 @@ size_t KeepStatusLine(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-void ConfigureEasy(CURL* easy, const std::string& url, int timeoutSeconds) {
+void ConfigureEasy(CURL* easy, const std::string& url, int timeoutSeconds, size_t maxBytes) {
   Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
   Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -52,6 +63,8 @@ void ConfigureEasy(CURL* easy, const std::string& url, int timeoutSeconds) {
   Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   Curl().easy_setopt(easy, CURLOPT_USERAGENT, "PlimboYard");
   if (timeoutSeconds > 0) Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds) * 1000L);
+  // An answer that announces its length is refused before any of it is read.
+  if (maxBytes > 0) Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
 }
 
 WebTransferOutcome OutcomeOf(CURLcode code, long status, std::string body, const std::string& statusLine,
@@ -159,9 +172,9 @@ void WebRequestWorker::TakeNewJobs() {
     auto transfer = std::make_unique<Transfer>();
     transfer->job = std::move(job);
     transfer->easy = Curl().easy_init();
-    ConfigureEasy(transfer->easy, transfer->job.url, transfer->job.timeoutSeconds);
+    ConfigureEasy(transfer->easy, transfer->job.url, transfer->job.timeoutSeconds, transfer->job.maxBytes);
     Curl().easy_setopt(transfer->easy, CURLOPT_WRITEFUNCTION, AppendBody);
-    Curl().easy_setopt(transfer->easy, CURLOPT_WRITEDATA, &transfer->body);
+    Curl().easy_setopt(transfer->easy, CURLOPT_WRITEDATA, transfer.get());
     Curl().easy_setopt(transfer->easy, CURLOPT_HEADERFUNCTION, KeepStatusLine);
     Curl().easy_setopt(transfer->easy, CURLOPT_HEADERDATA, &transfer->statusLine);
     Curl().easy_setopt(transfer->easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
@@ -180,6 +193,14 @@ void WebRequestWorker::FinishDoneTransfers() {
     long status = 0;
     Curl().easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
     const CURLcode code = message->data.result;
+    if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      WebTransferOutcome outcome;
+      outcome.kind = WebTransferOutcome::Kind::DataProcessingError;
+      outcome.responseCode = status;
+      outcome.error = TooLargeError(transfer->job.maxBytes);
+      Finish(*transfer, std::move(outcome));
+      continue;
+    }
     Finish(*transfer, OutcomeOf(code, status, std::move(transfer->body), transfer->statusLine, transfer->errorBuffer));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class WebRequestWorker {
   struct Job {
     std::string url;
     int timeoutSeconds = 0;  // 0: no limit
+    std::size_t maxBytes = 0;  // 0: no limit
     std::shared_ptr<std::atomic<bool>> aborted;
     std::function<void(WebTransferOutcome)> done;
   };
@@ -44,8 +46,10 @@ class WebRequestWorker {
   WebRequestWorker(const WebRequestWorker&) = delete;
   WebRequestWorker& operator=(const WebRequestWorker&) = delete;
 
- private:
+ // One running transfer, with the body read so far (defined with the worker).
   struct Transfer;
+
+ private:
   WebRequestWorker();
   void Run();
   void TakeNewJobs();

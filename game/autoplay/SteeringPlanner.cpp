@@ -26,6 +26,14 @@ constexpr float kOnTheWayAhead = 4.0f;
 // Standing still this long with the stick held means stuck; then it steps aside this long.
 constexpr float kStuckAfter = 1.5f;
 constexpr float kSidestepFor = 0.6f;
+// Nothing gained for this long (no item taken or lost, no ground won) while it steers: whatever
+// holds the character there, it backs off and aside for a moment and then tries again. Waiting for
+// an item to come back takes a few seconds, far less than this.
+constexpr float kStalledAfter = 12.0f;
+constexpr float kBackOffFor = 1.0f;
+constexpr float kGroundWon = 0.5f;
+// A character this far behind its best is on a new course.
+constexpr float kNewCourse = 30.0f;
 // How fast a rival can close in, for the look ahead, in units per second of the user's walk.
 constexpr float kUserSpeedGuess = 7.0f;
 
@@ -43,10 +51,17 @@ float DistanceToArea(const RaceSnapshot::Area& area, glm::vec2 point) {
 }  // namespace
 
 glm::vec2 SteeringPlanner::Steer(const RaceSnapshot& race, float deltaTime) {
+  if (Stalled(race, deltaTime)) {
+    sidestepFor_ = kBackOffFor;
+    sidestepSign_ = -sidestepSign_;
+    backingOff_ = true;
+  }
   const glm::vec2 toTarget = Target(race) - race.at;
   const float distance = glm::length(toTarget);
-  if (distance < 0.05f) return glm::vec2(0.0f);
-  const glm::vec2 heading = SafeHeading(race, toTarget / distance, std::min(kLookAhead, distance + 0.5f));
+  const bool there = distance < 0.05f;
+  if (there && sidestepFor_ <= 0.0f) return glm::vec2(0.0f);
+  const glm::vec2 heading =
+      there ? glm::vec2(0.0f) : SafeHeading(race, toTarget / distance, std::min(kLookAhead, distance + 0.5f));
   return Unstuck(race, heading, deltaTime);
 }
 
@@ -162,13 +177,39 @@ glm::vec2 SteeringPlanner::SafeHeading(const RaceSnapshot& race, glm::vec2 wante
   return glm::vec2(0.0f);
 }
 
+bool SteeringPlanner::Stalled(const RaceSnapshot& race, float deltaTime) {
+  const bool gained = race.items != itemsSeen_ || race.at.y > bestZ_ + kGroundWon || race.at.y < bestZ_ - kNewCourse;
+  if (gained) {
+    itemsSeen_ = race.items;
+    bestZ_ = race.at.y;
+    stalledFor_ = 0.0f;
+    return false;
+  }
+  stalledFor_ += deltaTime;
+  if (stalledFor_ < kStalledAfter) return false;
+  stalledFor_ = 0.0f;
+  return true;
+}
+
+// Back and aside, or where a rival behind makes that unsafe, straight aside; either side will do.
+glm::vec2 SteeringPlanner::BackOff(const RaceSnapshot& race, glm::vec2 heading) const {
+  for (const float side : {sidestepSign_, -sidestepSign_}) {
+    for (const float back : {-1.0f, 0.0f}) {
+      const glm::vec2 way = glm::normalize(glm::vec2(side, back));
+      if (HeadingIsSafe(race, way, kLookAhead)) return way;
+    }
+  }
+  return heading;
+}
+
 glm::vec2 SteeringPlanner::Unstuck(const RaceSnapshot& race, glm::vec2 heading, float deltaTime) {
   const bool moved = glm::length(race.at - lastAt_) > 0.5f * kUserSpeedGuess * deltaTime * 0.2f;
   lastAt_ = race.at;
   if (sidestepFor_ > 0.0f) {
     sidestepFor_ -= deltaTime;
-    const glm::vec2 aside{sidestepSign_, -0.3f};
-    return HeadingIsSafe(race, glm::normalize(aside), kLookAhead) ? glm::normalize(aside) : heading;
+    const glm::vec2 aside = backingOff_ ? BackOff(race, heading) : glm::normalize(glm::vec2(sidestepSign_, -0.3f));
+    if (sidestepFor_ <= 0.0f) backingOff_ = false;
+    return HeadingIsSafe(race, aside, kLookAhead) ? aside : heading;
   }
   const bool pushing = heading != glm::vec2(0.0f) && race.state == GimmickType::Collect;
   stillFor_ = pushing && !moved ? stillFor_ + deltaTime : 0.0f;

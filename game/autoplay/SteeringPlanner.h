@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "game/autoplay/RaceSnapshot.h"
@@ -36,9 +38,16 @@ class SteeringPlanner {
   static bool HeadingIsSafe(const RaceSnapshot& race, glm::vec2 heading, float reach);
   // A character pushing into a wall or a corner for a while is turned aside for a moment.
   glm::vec2 Unstuck(const RaceSnapshot& race, glm::vec2 heading, float deltaTime);
+  // Whether the character has gained nothing for long: it then backs off for a moment.
+  bool Stalled(const RaceSnapshot& race, float deltaTime);
+  glm::vec2 BackOff(const RaceSnapshot& race, glm::vec2 heading) const;
 
   glm::vec2 lastAt_{0.0f};
   float stillFor_ = 0.0f;
   float sidestepFor_ = 0.0f;
   float sidestepSign_ = 1.0f;
+  bool backingOff_ = false;
+  int32_t itemsSeen_ = -1;
+  float bestZ_ = 0.0f;
+  float stalledFor_ = 0.0f;
 };

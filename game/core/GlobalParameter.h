@@ -7,8 +7,9 @@
 // Fixed numbers of the whole game.
 struct GlobalParameter {
   static constexpr std::int32_t Fps = 60;
-  // Time-out of the master download and of the server-time request.
-  static constexpr std::int32_t TimeOutSeconds = 30;
+  // The longest the boot waits for a server (each master download, the server-time request)
+  // before it goes on without it.
+  static constexpr std::int32_t TimeOutSeconds = 5;
   static constexpr std::int32_t StageMaxCount = 36;
   static constexpr std::int32_t StageSheetMaxCount = 9;
   // Reference size (width, height) the user interface is laid out for.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/JsonLimits.h"
+#include "engine/platform/Numbers.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
 #include "game/data/HexBytes.h"
@@ -42,8 +43,13 @@ std::optional<double> DecryptServerTime(const std::string& st, std::string_view 
   const auto plaintext = AesCbc::Decrypt(*ciphertext, *key, *iv);
   // A wrong key now and then leaves a valid-looking padding: the text must still be a number.
   const auto time = plaintext ? SqlText::ParseReal(std::string(plaintext->begin(), plaintext->end())) : std::nullopt;
-  if (!time || !std::isfinite(*time) || std::fabs(*time) > 1e15) {
+  if (!time || !std::isfinite(*time)) {
     error = "\"st\" does not decrypt to a time";
+    return std::nullopt;
+  }
+  if (*time < ServerTimeReader::EarliestTime || *time > ServerTimeReader::LatestTime) {
+    error = "the server time " + engine::Numbers::FormatDouble(*time) +
+            " is not plausible (before 2021-01-01 or after 9999-12-31)";
     return std::nullopt;
   }
   return time;

@@ -12,6 +12,7 @@ void ServerTimeRequest::GetServerTimeAsync(std::function<void(bool)> AfterDownlo
                                            std::function<void()> failedCB) {
   auto request = engine::WebRequest::Get(URL::SERVER_TIME_URL);
   request->SetTimeout(TimeoutSeconds);
+  request->SetMaxBytes(MaxAnswerBytes);
   request->OnComplete([after = std::move(AfterDownloadAction), failed = std::move(failedCB)](engine::WebRequest& done) {
     if (done.result() != engine::WebRequest::Result::Success) {
       ZorvDebug::Log("サーバータイム取得失敗：" + done.error());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "game/core/GlobalParameter.h"
@@ -13,6 +14,8 @@
 class ServerTimeRequest {
  public:
   static inline int TimeoutSeconds = GlobalParameter::TimeOutSeconds;
+  // An answer is a small JSON object; a longer one is cut off here and counts as failed.
+  static constexpr std::size_t MaxAnswerBytes = 4096;
 
   static void GetServerTimeAsync(std::function<void(bool)> AfterDownloadAction, std::function<void()> failedCB);
 };

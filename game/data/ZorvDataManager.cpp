@@ -352,6 +352,7 @@ std::vector<StageContentEntity> ZorvDataManager::CreateStageContentList() {
 engine::Routine ZorvDataManager::GetMasterDataAsync(DownloadTypes type, Action failedCB) {
   auto request = engine::WebRequest::Get(model_->GetDownloadURL(type));
   request->SetTimeout(MasterDownloadTimeoutSeconds);
+  request->SetMaxBytes(MasterDownloadMaxBytes);
   request->Send();
   // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await twice.
   auto untilDone = engine::Wait::Until([request] { return request->isDone(); });
@@ -398,8 +399,10 @@ engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,
     if (failedCB) failedCB();
     MasterDownLoadErrorHandring({MasterDownloadError::Kind::Other,
                                  name + " Master Download Failed [receivedData.text is empty]"});
-  } else if (!parser_->StartParseData(type, request->text(), [this](DownloadTypes done) { OnParseEnd(done); })) {
-    // A body that is not a master text imports nothing; the tables keep what they hold.
+  } else if (!parser_->StartParseDownloadedData(type, request->text(),
+                                               [this](DownloadTypes done) { OnParseEnd(done); })) {
+    // A body that is not a master text, or one the game cannot compute with, imports nothing:
+    // the tables keep what they hold.
     if (failedCB) failedCB();
   }
   co_return;

@@ -33,6 +33,9 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   ConnectionPolicy DatabasePolicy = ConnectionPolicy::KeepOpen;
   // Seconds a master download may take.
   int MasterDownloadTimeoutSeconds;
+  // The longest master text taken from the server: the shipped game master is about 43 KB, so
+  // this leaves it room to grow fifty times over; a longer answer counts as a failed download.
+  static constexpr std::size_t MasterDownloadMaxBytes = 2 << 20;
 
   ZorvDataManager();
   // Waits for a last good copy still being written.

@@ -11,6 +11,7 @@
 #include "engine/platform/Numbers.h"
 #include "game/data/BaseDAO.h"
 #include "game/data/MasterDigest.h"
+#include "game/data/MasterValueCheck.h"
 #include "game/data/SaveFileUtility.h"
 #include "game/data/ServerTimeReader.h"
 #include "game/data/SqlText.h"
@@ -127,36 +128,29 @@ BaseDAO* ZorvParseManager::Reader(const std::string& tableName) {
   return reader_;
 }
 
-bool ZorvParseManager::ImportTable(const std::string& tableName, const Node& gameMaster,
-                                   MasterDigest::TableRows& filled) {
-  const auto& array = gameMaster.at(tableName);
-  if (array.is_array() && array.empty()) return true;  // an empty array leaves the table as it is
-  std::vector<std::string> names;
-  std::vector<std::string> attributes;
-  std::vector<std::vector<std::string>> fields;
-  try {
-    if (!array.is_array()) throw std::runtime_error("it is not an array");
-    names = CreateColumnNameList(tableName, gameMaster);
-    attributes = CreateColumnAttributeList(tableName, gameMaster);
-    CheckSqlSafety(tableName, names, attributes);
-    fields = CreateFieldDataList(tableName, gameMaster);
-  } catch (const std::exception& e) {
-    LogRejected(tableName, e.what());
-    return false;
-  }
-  BaseDAO* dao = Reader(tableName);
+ZorvParseManager::TableText ZorvParseManager::ReadTable(const std::string& tableName, const Node& gameMaster) {
+  if (!gameMaster.at(tableName).is_array()) throw std::runtime_error("it is not an array");
+  TableText table{tableName, CreateColumnNameList(tableName, gameMaster),
+                  CreateColumnAttributeList(tableName, gameMaster), {}};
+  CheckSqlSafety(tableName, table.columnNames, table.attributes);
+  table.fields = CreateFieldDataList(tableName, gameMaster);
+  return table;
+}
+
+bool ZorvParseManager::ImportTable(const TableText& table, MasterDigest::TableRows& filled) {
+  BaseDAO* dao = Reader(table.name);
   if (dao == nullptr) {
-    LogRejected(tableName, "the database is not open");
+    LogRejected(table.name, "the database is not open");
     return false;
   }
-  if (UpdateTableData(*dao, attributes, names, fields) != 0) {
+  if (UpdateTableData(*dao, table.attributes, table.columnNames, table.fields) != 0) {
     // The real reason: a value that does not fit its column, or why the database refused it
     // (a read-only file, a full disk, ...).
     const std::string& reason = dao->Database().LastError();
-    LogRejected(tableName, reason.empty() ? "the database refused its rows" : reason);
+    LogRejected(table.name, reason.empty() ? "the database refused its rows" : reason);
     return false;
   }
-  filled.emplace_back(tableName, fields.empty() ? 0 : static_cast<int>(fields[0].size()));
+  filled.emplace_back(table.name, table.fields.empty() ? 0 : static_cast<int>(table.fields[0].size()));
   return true;
 }
 
@@ -164,39 +158,76 @@ bool ZorvParseManager::IsImported(DownloadTypes type, const std::string& text) {
   return reader_ != nullptr && MasterDigest::IsImported(reader_->Database(), DownloadTypeName(type), MasterDigest::Of(text));
 }
 
-bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& receivedDataText,
-                                      const OnCompleteRequest& onComplete) {
+std::optional<ZorvParseManager::Node> ZorvParseManager::ReadGameMaster(DownloadTypes type, const std::string& text) {
   const std::string what = DownloadTypeName(type) + " master";
   std::string error;
-  const auto root = engine::JsonLimits::Parse<Node>(receivedDataText, &error);
+  auto root = engine::JsonLimits::Parse<Node>(text, &error);
   if (!root) {
     ZorvDebug::LogError("[DB Error] the " + what + " text cannot be read (" + error + "); nothing was imported");
-    return false;
+    return std::nullopt;
   }
   const auto found = root->is_object() ? root->find("gameMaster") : root->end();
   if (found == root->end() || !found->is_object()) {
     ZorvDebug::LogError("[DB Error] the " + what + " text has no \"gameMaster\" object; nothing was imported");
+    return std::nullopt;
+  }
+  return std::move(*found);
+}
+
+void ZorvParseManager::WriteTables(DownloadTypes type, const std::string& text, const std::vector<TableText>& tables,
+                                   bool whole) {
+  // One disk sync for the whole text; each table is still replaced all or nothing.
+  std::optional<DatabaseBatch> batch;
+  if (reader_ != nullptr) batch.emplace(reader_->Database());
+  // The record goes before any table changes and comes back only when every table took the
+  // text, so an import that stopped half way is never taken for a whole one.
+  const std::string kind = DownloadTypeName(type);
+  if (reader_ != nullptr) MasterDigest::Forget(reader_->Database(), kind);
+  MasterDigest::TableRows filled;
+  for (const auto& table : tables) whole = ImportTable(table, filled) && whole;
+  if (reader_ != nullptr && whole) MasterDigest::Record(reader_->Database(), kind, MasterDigest::Of(text), filled);
+}
+
+bool ZorvParseManager::StartParseData(DownloadTypes type, const std::string& receivedDataText,
+                                      const OnCompleteRequest& onComplete) {
+  const auto gameMaster = ReadGameMaster(type, receivedDataText);
+  if (!gameMaster) return false;
+  std::vector<TableText> tables;
+  bool whole = true;
+  for (const auto& [tableName, table] : gameMaster->items()) {
+    if (table.is_array() && table.empty()) continue;  // an empty array leaves the table as it is
+    try {
+      tables.push_back(ReadTable(tableName, *gameMaster));
+    } catch (const std::exception& e) {
+      LogRejected(tableName, e.what());
+      whole = false;
+    }
+  }
+  WriteTables(type, receivedDataText, tables, whole);
+  if (onComplete) onComplete(type);
+  return true;
+}
+
+bool ZorvParseManager::StartParseDownloadedData(DownloadTypes type, const std::string& receivedDataText,
+                                                const OnCompleteRequest& onComplete) {
+  const auto gameMaster = ReadGameMaster(type, receivedDataText);
+  if (!gameMaster) return false;
+  const auto refuse = [type](const std::string& fault) {
+    ZorvDebug::LogError("[DB Error] the downloaded " + DownloadTypeName(type) + " master is refused (" + fault +
+                        "); nothing of it was imported");
     return false;
-  }
-  const Node& gameMaster = *found;
-  {
-    // One disk sync for the whole text; each table is still replaced all or nothing.
-    std::optional<DatabaseBatch> batch;
-    if (reader_ != nullptr) batch.emplace(reader_->Database());
-    // The record goes before any table changes and comes back only when every table took the
-    // text, so an import that stopped half way is never taken for a whole one.
-    const std::string kind = DownloadTypeName(type);
-    if (reader_ != nullptr) MasterDigest::Forget(reader_->Database(), kind);
-    bool whole = true;
-    MasterDigest::TableRows filled;
-    for (const auto& [tableName, table] : gameMaster.items()) {
-      (void)table;
-      whole = ImportTable(tableName, gameMaster, filled) && whole;
-    }
-    if (reader_ != nullptr && whole) {
-      MasterDigest::Record(reader_->Database(), kind, MasterDigest::Of(receivedDataText), filled);
+  };
+  std::vector<TableText> tables;
+  for (const auto& [tableName, table] : gameMaster->items()) {
+    if (table.is_array() && table.empty()) continue;
+    try {
+      tables.push_back(ReadTable(tableName, *gameMaster));
+    } catch (const std::exception& e) {
+      return refuse("table " + tableName + ": " + e.what());
     }
   }
+  if (const auto fault = MasterValueCheck::Check(type, *gameMaster)) return refuse(*fault);
+  WriteTables(type, receivedDataText, tables, true);
   if (onComplete) onComplete(type);
   return true;
 }

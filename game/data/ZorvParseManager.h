@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ class ZorvParseManager : public engine::Component {
   // "gameMaster" object is logged and imports nothing; `onComplete` is then not called.
   // Each import that every table took is recorded with the text's digest (MasterDigest).
   bool StartParseData(DownloadTypes type, const std::string& receivedDataText, const OnCompleteRequest& onComplete);
+  // The same for a text from the master server, which is taken only as a whole: a table that
+  // cannot be read or a value outside its range (MasterValueCheck) refuses all of it, with a log
+  // line naming the table, the row and the value; nothing is imported, `onComplete` is not
+  // called, and the result is false.
+  bool StartParseDownloadedData(DownloadTypes type, const std::string& receivedDataText,
+                                const OnCompleteRequest& onComplete);
   // Whether `text` is the master of `type` imported last, its tables all still there as it left
   // them: importing it again would change nothing.
   bool IsImported(DownloadTypes type, const std::string& text);
@@ -60,9 +67,23 @@ class ZorvParseManager : public engine::Component {
   static std::string CellText(const Node& cell);
 
  private:
+  // One table of a master text, read and checked, ready to be written.
+  struct TableText {
+    std::string name;
+    std::vector<std::string> columnNames;
+    std::vector<std::string> attributes;
+    std::vector<std::vector<std::string>> fields;
+  };
+
+  // The "gameMaster" object of `text`, or nothing with the reason logged.
+  static std::optional<Node> ReadGameMaster(DownloadTypes type, const std::string& text);
+  // Throws std::runtime_error naming what is wrong with the table.
+  static TableText ReadTable(const std::string& tableName, const Node& gameMaster);
   BaseDAO* Reader(const std::string& tableName);
-  // False when the table was rejected; a table that was replaced is added to `filled`.
-  bool ImportTable(const std::string& tableName, const Node& gameMaster, MasterDigest::TableRows& filled);
+  // Replaces the tables; the import is recorded only when `whole` and every table took its rows.
+  void WriteTables(DownloadTypes type, const std::string& text, const std::vector<TableText>& tables, bool whole);
+  // False when the database refused the table; a table that was replaced is added to `filled`.
+  bool ImportTable(const TableText& table, MasterDigest::TableRows& filled);
 
   BaseDAO* reader_ = nullptr;
 };

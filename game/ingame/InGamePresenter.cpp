@@ -40,6 +40,7 @@
 #include "game/services/PlayerService.h"
 #include "game/services/ReviewService.h"
 #include "game/services/StageService.h"
+#include "game/util/CountMath.h"
 #include "game/util/EnumNames.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
@@ -199,7 +200,7 @@ void InGamePresenter::OnChallengeStart() {
     CharacterPresenter* user = _model->Player.get();
     if (!current) return;
     _model->AddChallengeCount();
-    if (user && user->Model) user->Model->SetItemCount(user->Model->ItemCount() + current->ItemCount());
+    if (user && user->Model) user->Model->SetItemCount(CountMath::AddCapped(user->Model->ItemCount(), current->ItemCount()));
     current->Launch();
   };
   auto endChallenge = [this] { StartGoalGimmick(); };
@@ -259,7 +260,7 @@ void InGamePresenter::BookClear() {
     Service::PlayerClearStage()->CreatePlayerClearStage(_model->Order.Id, _model->Stage.Id, items, playTime);
     player.InCreaseCurrentStageNum();
   }
-  player.SetKey(player.Key() + _model->Key);
+  player.SetKey(CountMath::AddCapped(player.Key(), _model->Key));
   if (_model->Key > 0) GameReport::Reward(RewardType::TreasureKey, _model->Key);
   Service::Stage()->ResetNowStage();
 }

@@ -26,6 +26,7 @@
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
+#include "game/util/CountMath.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ void ClearPopup::GrantMultiplier() {
   multiplied_ = true;
   Service::Analytics()->SendRewardType(RewardType::ClearCoin);
   Service::Ad()->ShouldShowFullScreenAd = false;
-  getCoin_ *= adsMult_;
+  getCoin_ = CountMath::MultiplyCapped(getCoin_, adsMult_);
   PopupControls::SetText(_coinText.get(), "+" + engine::Numbers::Format(getCoin_));
   DisableRewardBtn();
   // Booked now: a watched video is paid even if the game ends before the dialog closes.

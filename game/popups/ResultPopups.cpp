@@ -34,6 +34,7 @@
 #include "game/services/ReviewService.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
+#include "game/util/CountMath.h"
 #include "game/util/ZorvDebug.h"
 
 namespace {
@@ -292,7 +293,7 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
           if (!dialog) return;
           if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjCustom("self_InGame", "skip", "1");
           RewardedVideo::ReportPaid(kCoinRetryVideo);
-          const int coins = order.Coin * multiplier;
+          const int coins = CountMath::MultiplyCapped(order.Coin, multiplier);
           Service::Player()->AddCoin(coins);
           GameReport::Reward(RewardType::GameOverCoin, coins);
           Service::Analytics()->SendRewardType(RewardType::GameOverCoin);

@@ -11,6 +11,7 @@
 #include "game/services/DebugService.h"
 #include "game/services/GameAudioVolumes.h"
 #include "game/services/MasterEnvChoice.h"
+#include "game/util/CountMath.h"
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvVibrateManager.h"
 
@@ -43,18 +44,23 @@ int32_t PlayerService::AddCoin(int32_t num) {
     ZorvDebug::LogError("[PlayerService] 不正な値のジェムを追加しようとしました。 num=" + std::to_string(num));
     return 0;
   }
-  Record().Coin += num;
+  Record().Coin = CountMath::AddCapped(Record().Coin, num);
   SaveRecord();
   return Record().Coin;
 }
 
 bool PlayerService::PayCoin(int32_t num) {
-  if (Record().Coin < num) {
+  const auto left = CountMath::Pay(Record().Coin, num);
+  if (!left && num < 0) {
+    ZorvDebug::LogError("[PlayerService] a negative price is refused: " + std::to_string(num));
+    return false;
+  }
+  if (!left) {
     ZorvDebug::LogError("[PlayerService] Coinが足りません 所持数: " + std::to_string(Record().Coin) +
                         ", 消費数: " + std::to_string(num));
     return false;
   }
-  Record().Coin -= num;
+  Record().Coin = *left;
   SaveRecord();
   return true;
 }
@@ -155,7 +161,7 @@ void PlayerService::InCreaseCurrentStageNum() {
 }
 
 void PlayerService::AddToPlayerNormalSkinParamCount(int32_t count) {
-  Record().PlayerNormalSkinParamCount += count;
+  Record().PlayerNormalSkinParamCount = CountMath::AddCapped(Record().PlayerNormalSkinParamCount, count);
   SaveRecord();
 }
 
@@ -169,7 +175,9 @@ void PlayerService::SetPlayerItemId(int32_t itemId) {
   SaveAll();
 }
 
-void PlayerService::AddToPlayerItemParamCount(int32_t count) { Record().PlayerItemParamCount += count; }
+void PlayerService::AddToPlayerItemParamCount(int32_t count) {
+  Record().PlayerItemParamCount = CountMath::AddCapped(Record().PlayerItemParamCount, count);
+}
 
 void PlayerService::SetKey(int32_t num) {
   Record().Key = num;

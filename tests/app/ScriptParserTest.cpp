@@ -1,11 +1,16 @@
 #include "app/ScriptParser.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/ScriptError.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -78,6 +83,9 @@ TEST(ScriptParserTest, ALineThatIsNotACommandNamesTheScriptAndTheLine) {
       {"type", "expected 'type NAME TEXT'"},
       {"autoplay maybe", "expected 'on' or 'off'"},
       {"dump all", "expected 'dump'"},
+      {"wait 1e300", "the time '1e300' is longer than a script may wait (3600 s)"},
+      {"until scene InGame 3601", "longer than a script may wait"},
+      {"jump\x1b[2J\x07", "unknown command 'jump\\x1b[2J\\x07'"},
   };
   for (const auto& [line, reason] : bad) {
     try {
@@ -89,6 +97,40 @@ TEST(ScriptParserTest, ALineThatIsNotACommandNamesTheScriptAndTheLine) {
       EXPECT_NE(message.find(reason), std::string::npos) << message;
     }
   }
+}
+
+TEST(ScriptParserTest, OnlyARegularFileOfLimitedSizeIsReadAsAScript) {
+  TempDir dir;
+  const auto fifo = dir.path() / "pipe.script";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto large = dir.path() / "large.script";
+  std::ofstream(large) << std::string(ScriptParser::kMaxFileBytes + 1, '#');
+  const auto odd = dir.path() / "odd\x1bname.script";
+  const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+      {dir.path(), ": not a script file (a folder)"},
+      {fifo, ": not a script file (a pipe)"},
+      {"/dev/zero", ": not a script file (a device)"},
+      {large, ": larger than a script may be (1048576 bytes)"},
+      {dir.path() / "missing.script", ": cannot read the script (No such file or directory)"},
+  };
+  for (const auto& [file, reason] : cases) {
+    try {
+      ScriptParser::ParseFile(file);
+      ADD_FAILURE() << file << " was read";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(std::string(error.what()), file.string() + reason);
+    }
+  }
+  try {
+    ScriptParser::ParseFile(odd);
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(std::string(error.what()).find('\x1b'), std::string::npos) << "the name is printed escaped";
+    EXPECT_NE(std::string(error.what()).find("odd\\x1bname.script"), std::string::npos) << error.what();
+  }
+  const auto fine = dir.path() / "fine.script";
+  std::ofstream(fine) << "wait 3600\nquit\n";
+  EXPECT_EQ(ScriptParser::ParseFile(fine).size(), 2u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "game/data/SqlStatement.h"
 #include "game/services/DebugService.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHttpServer.h"
 #include "tests/support/UnwritableFile.h"
 
 namespace {
@@ -81,20 +83,7 @@ class ScriptPlayTest : public ::testing::Test {
 
   // The player's game start stamp as the database file holds it.
   int64_t SavedGameStart(const std::string& player) const {
-    const auto folder = dir / player;
-    EncryptedDatabase database((folder / "tmp.png").string(), [folder] {
-      return SaveFileUtility::ReadKeyEntry(folder / std::string(SaveFileUtility::KeyFileName), "DBKey");
-    });
-    if (database.Acquire() != 0) return -1;
-    SqlStatement select;
-    if (select.Prepare(database.Handle(), "SELECT game_started_at FROM player_info WHERE id = 1") != 0 ||
-        select.Step() != SQLITE_ROW) {
-      return -1;
-    }
-    const int64_t stamp = select.ColumnInt(0);
-    select.Finalize();
-    database.Release();
-    return stamp;
+    return SavedNumber(player, "SELECT game_started_at FROM player_info WHERE id = 1");
   }
 
   // Writes the player's stage number and keys into the database, as an earlier session left them.
@@ -116,6 +105,21 @@ class ScriptPlayTest : public ::testing::Test {
     EXPECT_EQ(wheel.Step(), SQLITE_DONE);
     wheel.Finalize();
     database.Release();
+  }
+
+  // One whole-number cell of the player's database, or -1 when it cannot be read.
+  int64_t SavedNumber(const std::string& player, const std::string& sql) const {
+    const auto folder = dir / player;
+    EncryptedDatabase database((folder / "tmp.png").string(), [folder] {
+      return SaveFileUtility::ReadKeyEntry(folder / std::string(SaveFileUtility::KeyFileName), "DBKey");
+    });
+    if (database.Acquire() != 0) return -1;
+    SqlStatement select;
+    int64_t value = -1;
+    if (select.Prepare(database.Handle(), sql) == 0 && select.Step() == SQLITE_ROW) value = select.ColumnInt(0);
+    select.Finalize();
+    database.Release();
+    return value;
   }
 
   TempDir dir;
@@ -201,6 +205,43 @@ TEST_F(ScriptPlayTest, ABadLineEndsWithThreeBeforeAnythingRuns) {
   EXPECT_NE(run.errors.find("player.script:2: expected 'quit'"), std::string::npos) << run.errors;
   EXPECT_TRUE(run.lines.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "player" / "tmp.png")) << "the game did not start";
+}
+
+TEST_F(ScriptPlayTest, ScriptsThatCannotBePlayedEndAtOnceWithThreeNamingTheFile) {
+  const auto endless = dir / "endless.script";
+  std::ofstream(endless) << "until scene InGame\nwait 1e300\n";
+  const auto pipe = dir / "pipe.script";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {endless, std::filesystem::path("/dev/zero"), pipe, dir.path()}) {
+    SCOPED_TRACE(file);
+    const PlayedRun run = Run("--script " + file.string(), "player");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.errors.find("plimbo: " + file.string() + ":"), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.lines.empty());
+  }
+}
+
+TEST_F(ScriptPlayTest, AMasterServersNegativePriceIsRefusedAndTheShippedPricesAreKept) {
+  const auto masters = engine::Application::dataPath() / "BuildIn" / "Master";
+  auto game = nlohmann::ordered_json::parse(ReadWholeFile(masters / "game.json"));
+  const int64_t shippedPrice = game["gameMaster"]["skin"][4]["coin"];
+  const int64_t skinId = game["gameMaster"]["skin"][4]["id"];
+  game["gameMaster"]["skin"][4]["coin"] = -500;
+  TestHttpServer server;
+  server.SetRoute("/m/version", {200, ReadWholeFile(masters / "version.json")});
+  server.SetRoute("/m/game", {200, game.dump()});
+  const PlayedRun run = Play("until scene InGame\nquit\n", "player", "--master-url " + server.url("/m/{1}"));
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const auto steps = run.Events("boot_step");
+  const auto download = std::find_if(steps.begin(), steps.end(),
+                                     [](const auto& step) { return step["step"] == "DownloadMasterData"; });
+  ASSERT_NE(download, steps.end());
+  EXPECT_EQ((*download)["downloaded"], 0);
+  EXPECT_NE(run.errors.find("the downloaded Game master is refused (table skin, row 3, coin = -500 is below 0)"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(SavedNumber("player", "SELECT coin FROM skin WHERE id = " + std::to_string(skinId)), shippedPrice);
+  EXPECT_EQ(SavedNumber("player", "SELECT COUNT(*) FROM skin WHERE coin < 0"), 0);
 }
 
 TEST_F(ScriptPlayTest, WhatThisRunCannotDoEndsWithThreeAndSaysWhy) {
@@ -290,6 +331,18 @@ TEST_F(ScriptPlayTest, TheBotPlaysTwoStagesInARowAndClearsTheFirst) {
   EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + 6),
             (std::vector<std::string>{"startLevel L_1", "finishLevel L_2", firstTime, "result=0", "level=2",
                                       "startLevel L_2"}));
+}
+
+// A long-playing player's folder in which the bot, on its 295th stage, once stopped on the spot
+// of one of its items as the item came back, and stood there for good waiting to take it.
+TEST_F(ScriptPlayTest, TheBotTakesAnItemThatComesBackUnderItAndPlaysOn) {
+  std::filesystem::copy(std::filesystem::path(PLIMBO_SOURCE_DIR) / "tests/app/data/item-under-a-standing-bot",
+                        dir / "veteran");
+  const PlayedRun run = Run("--autoplay --stages 3 --seed 100003", "veteran");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const auto ends = run.Events("stage_end");
+  ASSERT_EQ(ends.size(), 3u) << run.errors;
+  EXPECT_EQ(ends[2]["stage_num"], 295);
 }
 
 // `autoplay on` in the middle of a script hands the character to the bot until `autoplay off`;

@@ -27,6 +27,8 @@ class TestHttpServer {
     std::string body;
     std::chrono::milliseconds delay{0};
     std::string contentType = "application/json";
+    // Without a Content-Length the answer ends where the server closes the connection.
+    bool announceLength = true;
   };
 
   TestHttpServer() {
@@ -173,7 +175,7 @@ class TestHttpServer {
     }
     const std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + ReasonPhrase(route.status) +
                                  "\r\nContent-Type: " + route.contentType +
-                                 "\r\nContent-Length: " + std::to_string(route.body.size()) +
+                                 (route.announceLength ? "\r\nContent-Length: " + std::to_string(route.body.size()) : "") +
                                  "\r\nConnection: close\r\n\r\n" + route.body;
     size_t sent = 0;
     while (sent < response.size()) {

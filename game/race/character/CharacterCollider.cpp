@@ -67,7 +67,12 @@ void CharacterCollider::OnTriggerEnter(engine::Collider& other) {
 
 void CharacterCollider::OnTriggerStay(engine::Collider& other) {
   if (!_model || !_collider || !_collider->enabled()) return;
-  if (auto* trigger = other.gameObject()->GetComponent<IGimmickTrigger>()) trigger->Execution(*gameObject(), *_model);
+  engine::GameObject& object = *other.gameObject();
+  if (object.CompareTag("Item")) {
+    CollectComeBack(object);
+    return;
+  }
+  if (auto* trigger = object.GetComponent<IGimmickTrigger>()) trigger->Execution(*gameObject(), *_model);
 }
 
 void CharacterCollider::OnControllerColliderHit(const engine::ControllerHit& hit) {
@@ -129,6 +134,18 @@ void CharacterCollider::Collect(engine::GameObject& other) {
   }
   auto* item = other.GetComponentInParent<Item>();
   if (!item || item->PlayerId != _model->PlayerId || item->IsUsed || !hasRoom) return;
+  item->SetUsed(*gameObject());
+  CountPickedUpItem();
+}
+
+// A field item that comes back (or gets room to be taken) while its owner stands on its spot is
+// taken then: the owner never has to step off and on again, and a rival waiting on the spot is
+// never held there for good. Drop items are taken on entry only: their collider goes off then.
+void CharacterCollider::CollectComeBack(engine::GameObject& other) {
+  if (other.GetComponentInParent<DropItem>()) return;
+  auto* item = other.GetComponentInParent<Item>();
+  if (!item || item->PlayerId != _model->PlayerId || item->IsUsed) return;
+  if (_model->ItemCount() >= _model->MaxStockItemCount) return;
   item->SetUsed(*gameObject());
   CountPickedUpItem();
 }

@@ -45,6 +45,7 @@ class CharacterCollider : public engine::Component {
   bool EnterGimmickStartAsRival(engine::GameObject& other);
   void TakeKey(engine::GameObject& key);
   void Collect(engine::GameObject& other);
+  void CollectComeBack(engine::GameObject& other);
   void CountPickedUpItem();
   // This character's own gimmick at the root of other's object, or null.
   Gimmick* OwnGimmickAtRoot(engine::GameObject& other) const;

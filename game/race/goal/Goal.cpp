@@ -25,6 +25,7 @@
 #include "game/race/goal/IGoal.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
+#include "game/util/CountMath.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ engine::Routine Goal::GoalGimmickStartAsync() {
   if (!character) co_return;
   if (award < 0) {
     Play(*character, "Sad");
-    model->SetItemCount(model->ItemCount() + award);
+    model->SetItemCount(CountMath::AddCapped(model->ItemCount(), award));
   }
   co_await engine::Wait::Seconds(kWaitBeforeJudge);
   character = _character.get();

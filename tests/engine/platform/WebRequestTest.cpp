@@ -54,6 +54,29 @@ TEST_F(WebRequestHttpTest, A200DeliversTheBodyOnlyThroughTheMainThread) {
   EXPECT_EQ(server.RequestTargets(), std::vector<std::string>{"/master/game?t=1700000000"});
 }
 
+TEST_F(WebRequestHttpTest, AnAnswerLargerThanItsLimitIsCutOffThere) {
+  const std::string huge(8 << 20, 'x');
+  server.SetRoute("/announced", {200, huge});
+  server.SetRoute("/streamed", {200, huge, 0ms, "text/plain", false});
+  server.SetRoute("/fits", {200, std::string(64 << 10, 'x'), 0ms, "text/plain", false});
+  for (const char* path : {"/announced", "/streamed", "/fits"}) {
+    SCOPED_TRACE(path);
+    auto request = WebRequest::Get(server.url(path));
+    request->SetTimeout(5);
+    request->SetMaxBytes(64 << 10);
+    request->Send();
+    ASSERT_TRUE(PumpMainThreadUntil([&] { return request->isDone(); }));
+    if (std::string_view(path) == "/fits") {
+      EXPECT_EQ(request->result(), WebRequest::Result::Success);
+      EXPECT_EQ(request->text().size(), 64u << 10);
+      continue;
+    }
+    EXPECT_EQ(request->result(), WebRequest::Result::DataProcessingError);
+    EXPECT_EQ(request->error(), "the answer is larger than 65536 bytes");
+    EXPECT_TRUE(request->text().empty());
+  }
+}
+
 TEST_F(WebRequestHttpTest, A404IsAProtocolErrorThatKeepsItsCodeAndBody) {
   server.SetRoute("/missing", {404, "gone"});
   auto request = SendAndWait(server.url("/missing"));

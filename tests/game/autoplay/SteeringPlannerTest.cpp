@@ -109,3 +109,37 @@ TEST(SteeringPlannerTest, StepsAsideWhenStuck) {
   for (int frame = 0; frame < 60; ++frame) stick = planner.Steer(race, kFrame);
   EXPECT_EQ(stick, glm::vec2(0.0f, 1.0f)) << "and then goes on";
 }
+
+// Rocking to and fro over an item it never gets (the item stays out of its reach) and so gaining
+// nothing for long, it backs off and aside for a moment, then makes for the item again.
+TEST(SteeringPlannerTest, BacksOffWhenNothingIsGainedForLong) {
+  RaceSnapshot race = AField();
+  race.pickups = {{0.0f, 10.14f}};
+  SteeringPlanner planner;
+  auto rock = [&](int frame) {
+    race.at.y = frame % 2 ? 10.28f : 10.0f;
+    return planner.Steer(race, kFrame);
+  };
+  int frame = 0;
+  for (; frame < 60 * 11; ++frame) ASSERT_GT(std::abs(rock(frame).y), 0.9f) << "straight at the item " << frame;
+  glm::vec2 stick{0.0f};
+  for (; frame < 60 * 13 && std::abs(stick.x) < 0.5f; ++frame) stick = rock(frame);
+  EXPECT_GT(std::abs(stick.x), 0.5f) << "aside";
+  EXPECT_LT(stick.y, -0.5f) << "and back";
+  for (int i = 0; i < 70; ++i) stick = rock(frame++);
+  EXPECT_GT(std::abs(stick.y), 0.9f) << "then tries again";
+}
+
+// Wedged with a rival as strong as itself right behind, it backs off straight aside, never into
+// the rival.
+TEST(SteeringPlannerTest, BacksOffSidewaysWithAStrongRivalBehind) {
+  RaceSnapshot race = AField();
+  race.gimmick.reset();
+  race.items = 8;
+  race.rivals.push_back({{race.at.x + 0.02f, race.at.y - 1.02f}, {0.0f, 0.0f}, 8});
+  SteeringPlanner planner;
+  glm::vec2 stick{0.0f};
+  for (int frame = 0; frame < 60 * 13 && std::abs(stick.x) < 0.9f; ++frame) stick = planner.Steer(race, kFrame);
+  EXPECT_GT(std::abs(stick.x), 0.9f) << "aside";
+  EXPECT_GE(stick.y, 0.0f) << "not back into the rival";
+}

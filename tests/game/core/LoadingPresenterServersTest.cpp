@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/core/Service.h"
 #include "game/core/URL.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/data/AesCbc.h"
@@ -34,6 +36,7 @@
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvTimeUtil.h"
 #include "tests/support/LogCapture.h"
@@ -164,6 +167,8 @@ TEST_F(LoadingPresenterServersTest, TheGameStartIsStampedWithTheServersClockOrTh
   server.SetRoute("/garbage", {200, "<html>not a time</html>", {}, "text/html"});
   // Sixteen bytes that no key of ours encrypted.
   server.SetRoute("/foreign", {200, R"({"st": "QUJDREVGR0hJSktMTU5PUA==", "mn": false})"});
+  server.SetRoute("/ancient", {200, EncryptedAnswer("-1000000000000000")});
+  server.SetRoute("/huge", {200, std::string(1 << 20, ' ') + EncryptedAnswer(std::to_string(kServerTime))});
   const std::int64_t deviceSeconds = ZorvTimeUtil::GetUnixTime(device);
 
   struct Case {
@@ -175,7 +180,9 @@ TEST_F(LoadingPresenterServersTest, TheGameStartIsStampedWithTheServersClockOrTh
                         Case{"/missing", deviceSeconds, "サーバータイム取得失敗："},
                         Case{"/slow", deviceSeconds, "サーバータイム取得失敗：timeout"},
                         Case{"/garbage", deviceSeconds, "the server-time answer was not applied"},
-                        Case{"/foreign", deviceSeconds, "the server-time answer was not applied"}}) {
+                        Case{"/foreign", deviceSeconds, "the server-time answer was not applied"},
+                        Case{"/ancient", deviceSeconds, "the server time -1E+15 is not plausible"},
+                        Case{"/huge", deviceSeconds, "サーバータイム取得失敗：the answer is larger than 4096 bytes"}}) {
     SCOPED_TRACE(c.path);
     URL::SERVER_TIME_URL = server.url(c.path);
     ZorvTimeUtil::DiffTimeFromServer = 0;
@@ -212,10 +219,11 @@ TEST_F(LoadingPresenterServersTest, AFailedMasterDownloadFallsBackToTheShippedMa
   server.SetRoute("/good/game", {404, "no such master"});
   server.SetRoute("/bad/version", {200, "not a master text"});
   server.SetRoute("/bad/game", {200, DownloadedGameMaster()});
+  server.SetRoute("/huge/version", {200, std::string(3 << 20, ' ') + DownloadedVersionMaster()});
   const std::string shippedName = ShippedMaster("game")["gameMaster"]["npc_name"][2]["name"];
   const int shippedVersion = ShippedMaster("version")["gameMaster"]["version_info"][2]["game_version"];
 
-  for (const char* folder : {"good", "bad"}) {
+  for (const char* folder : {"good", "bad", "huge"}) {
     SCOPED_TRACE(folder);
     URL::MASTER_URL = server.url("/" + std::string(folder) + "/{1}");
     log.Clear();
@@ -227,4 +235,61 @@ TEST_F(LoadingPresenterServersTest, AFailedMasterDownloadFallsBackToTheShippedMa
     EXPECT_TRUE(log.Contains("could not be downloaded; the shipped masters are used"));
   }
   EXPECT_EQ(server.RequestCount("/bad/game"), 0) << "a failed version master ends the download";
+  EXPECT_TRUE(log.Contains("マスタDL失敗：通信失敗[the answer is larger than 2097152 bytes]"));
+}
+
+TEST_F(LoadingPresenterServersTest, ServersThatNeverAnswerHoldTheBootOnlyForTheirTimeOuts) {
+  ServerTimeRequest::TimeoutSeconds = GlobalParameter::TimeOutSeconds;
+  server.SetRoute("/time", {200, EncryptedAnswer(std::to_string(kServerTime)), std::chrono::seconds(60)});
+  server.SetRoute("/master/version", {200, DownloadedVersionMaster(), std::chrono::seconds(60)});
+  URL::SERVER_TIME_URL = server.url("/time");
+  URL::MASTER_URL = server.url("/master/{1}");
+  Boot();  // within its deadline of 15 s, which the former 30 s of each server broke
+  EXPECT_TRUE(log.Contains("サーバータイム取得失敗：timeout"));
+  EXPECT_TRUE(log.Contains("マスタDL失敗：タイムアウト[timeout]"));
+  EXPECT_EQ(GameStartedAt(), ZorvTimeUtil::GetUnixTime(device));
+  EXPECT_EQ(StepDetail("DownloadMasterData", "downloaded"), 0);
+}
+
+TEST_F(LoadingPresenterServersTest, DownloadedMastersWithValuesTheGameCannotUseAreRefusedForTheShippedOnes) {
+  using Master = nlohmann::ordered_json;
+  struct Case {
+    const char* what;
+    std::function<void(Master&)> spoil;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"negative price", [](Master& m) { m["skin"][4]["coin"] = -500; }, "table skin, row 3, coin = -500 is below 0"},
+      {"huge price", [](Master& m) { m["skin"][4]["coin"] = 10000000000LL; },
+       "table skin, row 3, coin = 10000000000 is above 2147483647"},
+      {"empty table", [](Master& m) { m["stage"] = Master::array({m["stage"][0], m["stage"][1]}); },
+       "table stage has no rows"},
+      {"wrong type", [](Master& m) { m["box_coin"][2]["coin"] = Master::array({20}); },
+       "table box_coin: row 1, \"coin\": a cell is an array"},
+  };
+  const auto shipped = ShippedMaster("game");
+  int served = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto master = nlohmann::ordered_json::parse(DownloadedGameMaster());
+    c.spoil(master["gameMaster"]);
+    const std::string folder = "/bad" + std::to_string(++served);
+    server.SetRoute(folder + "/version", {200, DownloadedVersionMaster()});
+    server.SetRoute(folder + "/game", {200, master.dump()});
+    URL::MASTER_URL = server.url(folder + "/{1}");
+    log.Clear();
+    Boot();
+    EXPECT_TRUE(log.Contains("[DB Error] the downloaded Game master is refused (" + std::string(c.logged) + ")"));
+    EXPECT_TRUE(log.Contains("could not be downloaded; the shipped masters are used"));
+    EXPECT_EQ(StepDetail("DownloadMasterData", "downloaded"), 0);
+    EXPECT_EQ(FirstNpcName(), shipped["gameMaster"]["npc_name"][2]["name"]);
+    ASSERT_EQ(GD::M()->SkinList.size(), shipped["gameMaster"]["skin"].size() - 2);
+    // With the shipped prices every skin can be bought with exactly its price, and nothing wraps.
+    for (const auto& skin : GD::M()->SkinList) {
+      ASSERT_GE(skin.Coin, 0);
+      Service::Player()->AddCoin(skin.Coin);
+      EXPECT_TRUE(Service::Player()->PayCoin(skin.Coin));
+      EXPECT_EQ(Service::Player()->Coin(), 0);
+    }
+  }
 }

@@ -35,6 +35,16 @@ TEST(ServerTimeReader, ReadsTheDecryptedTimeAndTheMaintenanceFlag) {
   }
 }
 
+TEST(ServerTimeReader, TheFirstAndLastPlausibleTimesAreTaken) {
+  for (const char* time : {"1609459200", "253402214400"}) {
+    std::string error;
+    const auto answer =
+        ServerTimeReader::Read(R"({"st": ")" + EncryptedTime(time) + R"(", "mn": false})", kKeyHex, kIvHex, error);
+    ASSERT_TRUE(answer) << time << ": " << error;
+    EXPECT_EQ(answer->ServerTime, std::stod(time));
+  }
+}
+
 TEST(ServerTimeReader, RefusesResponsesItCannotTrust) {
   const std::string otherKey = "ff0102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
   struct Case {
@@ -51,6 +61,12 @@ TEST(ServerTimeReader, RefusesResponsesItCannotTrust) {
       {"not finite", R"({"st": ")" + EncryptedTime("inf") + R"(", "mn": false})", "does not decrypt"},
       {"truncated cipher", R"({"st": ")" + EncryptedTime("1700000000").substr(0, 12) + R"(", "mn": false})",
        "does not decrypt"},
+      {"long before the first release", R"({"st": ")" + EncryptedTime("-1e15") + R"(", "mn": false})",
+       "the server time -1E+15 is not plausible"},
+      {"just before the first release", R"({"st": ")" + EncryptedTime("1609459199") + R"(", "mn": false})",
+       "not plausible"},
+      {"after the last date", R"({"st": ")" + EncryptedTime("253402214401") + R"(", "mn": false})", "not plausible"},
+      {"far beyond any date", R"({"st": ")" + EncryptedTime("1e15") + R"(", "mn": false})", "not plausible"},
       {"odd flag", R"({"st": ")" + EncryptedTime("1700000000") + R"(", "mn": [1]})", "not a flag"},
       {"nested deep", R"({"st": "", "mn": )" + NestedArrays(kHostileDepth) + "}", "nested deeper than 256 levels"},
   };

@@ -41,6 +41,13 @@ TEST_F(PlayerServiceTest, CoinsAreAddedAndPaidOnlyWithinTheRules) {
   EXPECT_TRUE(Player().PayCoin(120)) << "the whole balance may be spent";
   EXPECT_EQ(Player().Coin(), 0);
   EXPECT_EQ(game.SavedRecord().Coin, 0);
+
+  EXPECT_FALSE(Player().PayCoin(-500)) << "a negative price never pays the player";
+  EXPECT_TRUE(log.Contains("a negative price is refused: -500"));
+  EXPECT_EQ(Player().Coin(), 0);
+  Player().AddCoin(INT32_MAX - 10);
+  EXPECT_EQ(Player().AddCoin(1000), INT32_MAX) << "the wallet stops at its limit instead of wrapping";
+  EXPECT_EQ(game.SavedRecord().Coin, INT32_MAX);
 }
 
 TEST_F(PlayerServiceTest, ClearCoinEmptiesTheWalletAndMovesToStageNine) {

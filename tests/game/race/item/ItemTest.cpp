@@ -52,6 +52,7 @@ TEST_F(ItemTest, AnOwnItemIsCollectedFliesInAndRespawnsInPlace) {
   world.StepSeconds(0.65 - 20 * 0.02 + 0.05);
   EXPECT_FALSE(own->NowItem()->activeSelf()) << "arrived, waiting to respawn";
   EXPECT_TRUE(own->IsUsed);
+  user.object->transform()->SetPosition({0, 0, -3});  // off the spot, or it takes the item again
   world.StepSeconds(1.0);
   EXPECT_FALSE(own->IsUsed);
   EXPECT_TRUE(own->NowItem()->activeSelf());
@@ -60,6 +61,22 @@ TEST_F(ItemTest, AnOwnItemIsCollectedFliesInAndRespawnsInPlace) {
   EXPECT_LT(own->NowItem()->transform()->localScale().x, 0.6f) << "scaling in";
   world.StepSeconds(0.6);
   EXPECT_NEAR(own->NowItem()->transform()->localScale().x, 0.6f, 1e-4f);
+}
+
+// A character that stops on its item's spot takes the item again when it comes back, without
+// stepping off and on; a rival's item coming back under it stays where it is.
+TEST_F(ItemTest, AnItemThatComesBackUnderItsStandingOwnerIsTakenThere) {
+  Item* own = RaceTestItems::Place({0, 0, 3}, 1, 1);
+  Item* rivals = RaceTestItems::Place({0, 0, 3}, 2, 1);
+  world.Step(30);
+  rivals->SetUsed(*rivals->gameObject());  // away for the moment: it comes back later too
+  TestCharacter user = world.AddCharacter(1, {0, 0, 0}, 0, 10.0f);
+  ASSERT_TRUE(world.StepUntil([&] { return own->IsUsed; }, 50));
+  user.walker->walking = false;
+  world.StepSeconds(0.65 + 1.0 + 0.1);
+  EXPECT_TRUE(own->IsUsed) << "taken again where it came back";
+  EXPECT_EQ(user.model->ItemCount(), 2);
+  EXPECT_FALSE(rivals->IsUsed);
 }
 
 TEST_F(ItemTest, ACharacterAtTheMostItCanCarryLeavesItsItemLying) {
