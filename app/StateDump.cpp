@@ -80,7 +80,7 @@ std::string StateDump::Line(const GameEventReport& events) {
   AddRace(line);
   line["popups"] = events.OpenPopups();
   line["buttons"] = PressableButtonNames();
-  const float sceneScale = engine::RenderSettings::DrawnSceneScale();
-  line["scene_scale"] = sceneScale > 0.0f ? Json(std::round(sceneScale * 100.0f) / 100.0f) : Json(nullptr);
+  const double sceneScale = engine::RenderSettings::DrawnSceneScale();
+  line["scene_scale"] = sceneScale > 0.0 ? Json(std::round(sceneScale * 100.0) / 100.0) : Json(nullptr);
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -1,6 +1,7 @@
 #include "render/FrameBudget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace render {
 namespace {
@@ -23,25 +24,33 @@ double FrameBudget::SlowFrames() const {
   return sorted[rank];
 }
 
-void FrameBudget::StepDown() {
+void FrameBudget::StepDown(double slow) {
   const uint64_t wait = retryWait_[level_] == 0 ? FirstRetryWait : std::min(retryWait_[level_] * 2, LongestRetryWait);
   retryWait_[level_] = wait;
   retryFrom_[level_] = windows_ + wait;
+  // Far over the budget, it goes straight to the scale whose pixels would fit (the rasteriser's
+  // share of a frame shrinks with them), not a step a window.
+  // A finer scale on trial goes back to where it came from, which fitted.
+  const float fitting = Scales[level_] * static_cast<float>(std::sqrt(budgetSeconds_ / slow));
   ++level_;
+  while (!onTrial_ && level_ + 1 < Scales.size() && Scales[level_] > fitting) ++level_;
+  onTrial_ = false;
   roomyWindows_ = 0;
 }
 
 void FrameBudget::StepUp() {
   --level_;
+  onTrial_ = true;
   roomyWindows_ = 0;
 }
 
 void FrameBudget::WindowDone(double slow) {
   ++windows_;
   if (slow > budgetSeconds_) {
-    if (level_ + 1 < Scales.size()) StepDown();
+    if (level_ + 1 < Scales.size()) StepDown(slow);
     return;
   }
+  onTrial_ = false;
   if (level_ == 0) return;
   if (slow > budgetSeconds_ * RoomToStepUp) {
     roomyWindows_ = 0;

@@ -7,8 +7,9 @@
 namespace render {
 
 // Picks the resolution the 3-D scene is drawn at so the frame's work stays within a budget,
-// from the measured work of the last frames. It lowers the scale a step when the slower frames
-// of the last half second went over the budget, and tries the next finer scale only when they
+// from the measured work of the last frames. It lowers the scale when the slower frames of the
+// last half second went over the budget (a step, or straight to the scale that would fit when
+// they were far over), and tries the next finer scale only when they
 // stayed well under it twice running. A finer scale that proved too slow is tried again only
 // after a wait that doubles each time it fails, so the picture does not flicker between sizes.
 // The UI is always drawn at the window's own resolution; light mode lowers the scene's further
@@ -33,7 +34,7 @@ class FrameBudget {
   // The 90th percentile of the window's frames.
   double SlowFrames() const;
   void WindowDone(double slow);
-  void StepDown();
+  void StepDown(double slow);
   void StepUp();
 
   double budgetSeconds_;
@@ -42,6 +43,7 @@ class FrameBudget {
   size_t filled_ = 0;
   uint64_t windows_ = 0;    // windows measured so far
   int roomyWindows_ = 0;    // windows in a row well under the budget
+  bool onTrial_ = false;    // stepped up in the last window
   // Per scale: the window from which it may be tried again, and how long it waits next time.
   std::array<uint64_t, Scales.size()> retryFrom_{};
   std::array<uint64_t, Scales.size()> retryWait_{};

@@ -12,13 +12,19 @@ void Feed(render::FrameBudget& budget, double seconds, size_t windows) {
   for (size_t i = 0; i < windows * render::FrameBudget::WindowFrames; ++i) budget.Report(seconds);
 }
 
-TEST(FrameBudgetTest, SlowFramesLowerTheScaleAStepAWindowDownToHalf) {
+TEST(FrameBudgetTest, SlowFramesLowerTheScaleDownToHalf) {
   render::FrameBudget budget(kBudget);
   EXPECT_EQ(budget.scale(), 1.0f);
-  Feed(budget, 0.012, 1);
-  EXPECT_EQ(budget.scale(), 0.9f);
-  Feed(budget, 0.012, 10);
+  Feed(budget, 0.0085, 1);
+  EXPECT_EQ(budget.scale(), 0.9f) << "a little over: one step";
+  Feed(budget, 0.0085, 10);
   EXPECT_EQ(budget.scale(), 0.5f) << "never below half the window's resolution";
+}
+
+TEST(FrameBudgetTest, FramesFarOverTheBudgetGoStraightToAScaleThatWouldFit) {
+  render::FrameBudget budget(kBudget);
+  Feed(budget, 0.016, 1);
+  EXPECT_EQ(budget.scale(), 0.7f) << "twice the budget: half the pixels";
 }
 
 TEST(FrameBudgetTest, AFewSlowFramesInAWindowDoNotLowerIt) {
@@ -29,7 +35,7 @@ TEST(FrameBudgetTest, AFewSlowFramesInAWindowDoNotLowerIt) {
 
 TEST(FrameBudgetTest, RoomyFramesBringItBackAStepAtATime) {
   render::FrameBudget budget(kBudget);
-  Feed(budget, 0.012, 2);
+  Feed(budget, 0.012, 1);
   ASSERT_EQ(budget.scale(), 0.8f);
   Feed(budget, 0.0075, 20);
   EXPECT_EQ(budget.scale(), 0.8f) << "just under the budget is no room to grow";
