@@ -61,11 +61,9 @@ void Renderer::BindSceneTarget() const {
 }
 
 void Renderer::StretchSceneToFrame(glm::ivec2 frameSize) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedScene_->id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, offscreen_ ? offscreen_->id() : 0);
-  glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, frameSize.x, frameSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   BindScreen();
   glViewport(0, 0, frameSize.x, frameSize.y);
+  stretcher_.Draw(reducedScene_->colorTexture());
 }
 
 void Renderer::DrawScene(const SceneFrame& scene, glm::ivec2 frameSize) {

@@ -13,6 +13,7 @@
 #include "render/RenderTargetCache.h"
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
+#include "render/SceneStretcher.h"
 #include "render/UiRenderer.h"
 
 namespace render {
@@ -75,6 +76,7 @@ class Renderer {
 
   RenderTargetCache renderTargets_;
   SceneRenderer scene_;
+  SceneStretcher stretcher_;
   UiRenderer ui_;
   std::unique_ptr<FrameBuffer> offscreen_;
   std::unique_ptr<FrameBuffer> reducedScene_;

@@ -198,4 +198,29 @@ TEST_F(RacePictureTest, LeavingOutWhatTheCameraCannotSeeChangesNoPixel) {
   EXPECT_GT(leftOut, 100u) << "the camera cannot see the whole course, so some of it was left out";
 }
 
+// Drawn at half the resolution and stretched, the race looks as it does at full resolution, only
+// softer: every block of the picture keeps its colour, upright and over the whole frame.
+TEST_F(RacePictureTest, ASceneDrawnAtLowerResolutionIsStretchedOverTheWholeFrame) {
+  RaceStageScene::BuildCourse({"Tricycle01", "Swim01", "PushWall01", "BreakWall01"});
+  const auto runners = AddRunners(RaceStageScene::RaceInFullSwing());
+  RaceStageScene::AddFollowCamera(runners.front()->transform()->position());
+  Step(10);
+  const render::PixelImage full = Draw("FullResolution");
+  engine::RenderSettings::CurrentQuality().resolutionScale = 0.5f;
+  const render::PixelImage half = Draw("HalfResolution");
+  engine::RenderSettings::CurrentQuality().resolutionScale = 1.0f;
+  EXPECT_EQ(renderer_->lastSceneSize(), glm::ivec2(kWidth / 2, kHeight / 2));
+  constexpr int kBlock = 60;
+  for (int by = 0; by < kHeight; by += kBlock) {
+    for (int bx = 0; bx < kWidth; bx += kBlock) {
+      glm::vec4 a(0.0f), b(0.0f);
+      for (int y = by; y < by + kBlock; ++y) {
+        for (int x = bx; x < bx + kBlock; ++x) a += full.Get(x, y), b += half.Get(x, y);
+      }
+      const float apart = glm::length(glm::vec3(a - b)) / (kBlock * kBlock);
+      EXPECT_LT(apart, 0.06f) << "block at " << bx << "," << by;
+    }
+  }
+}
+
 }  // namespace
