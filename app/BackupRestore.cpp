@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/HeadlessDriver.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FolderLock.h"
+#include "game/core/BootFailure.h"
 #include "game/data/AbstructDAO.h"
 #include "game/data/LastGoodCopy.h"
 #include "game/data/SaveFileUtility.h"
@@ -32,6 +35,19 @@ BackupRestore::BackupRestore(AppOptions options) : options_(std::move(options)) 
 int BackupRestore::Run(std::ostream& out, std::ostream& err) const {
   const std::filesystem::path folder = options_.dataDir.empty() ? engine::Application::persistentDataPath()
                                                                 : std::filesystem::absolute(options_.dataDir);
+  // A game playing on the folder would overwrite the restored file with what it holds.
+  const engine::FolderLock lock = engine::FolderLock::Take(folder, HeadlessDriver::kFolderLockFile);
+  if (lock.status() == engine::FolderLock::Status::Busy) {
+    const BootFailure inUse = BootFailure::FolderInUse(folder.string(), lock.path().string(), lock.holder());
+    nlohmann::ordered_json line;
+    line["event"] = "error";
+    line["kind"] = inUse.kind;
+    line["reason"] = inUse.reason;
+    line["file"] = inUse.file;
+    WriteLine(out, line);
+    err << "plimbo: " << inUse.Message() << "\n";
+    return HeadlessDriver::kFolderInUseExitCode;
+  }
   const std::string database = AbstructDAO::Define::DatabasePath(folder.string());
   const std::string copy = LastGoodCopy::PathFor(database);
   const std::filesystem::path keyFile = KeyFileFor(folder);

@@ -19,7 +19,7 @@ BootReport::BootReport(std::ostream& out) : out_(out) {
     out_ << line.dump() << '\n' << std::flush;
   });
   saveFailures_ =
-      SaveFailureReport::Failures().Subscribe([this](const SaveFailure& failure) { WriteSaveFailure(failure); });
+      SaveFailureReport::Failures().Subscribe([this](const SaveFailure& failure) { WriteSaveFailure(failure, "save_failed"); });
   failures_ = BootProgress::Failures().Subscribe([this](const BootFailure& failure) {
     bootFailure_ = failure;
     ReportFailure(failure);
@@ -32,16 +32,18 @@ BootReport::~BootReport() {
   failures_.Dispose();
 }
 
-void BootReport::WriteSaveFailure(const SaveFailure& failure) {
+void BootReport::ReportUnsavedProgress(const SaveFailure& failure) const { WriteSaveFailure(failure, "unsaved_progress"); }
+
+void BootReport::WriteSaveFailure(const SaveFailure& failure, const char* kind) const {
   nlohmann::ordered_json line;
   line["event"] = "error";
-  line["kind"] = "save_failed";
+  line["kind"] = kind;
   line["reason"] = failure.Reason;
   line["table"] = failure.Table;
   WriteStamped(line);
 }
 
-void BootReport::ReportFailure(const BootFailure& failure) {
+void BootReport::ReportFailure(const BootFailure& failure) const {
   nlohmann::ordered_json line;
   line["event"] = "error";
   line["kind"] = failure.kind;
@@ -70,7 +72,7 @@ void BootReport::WriteSceneLine(const char* event) {
   WriteStamped(line);
 }
 
-void BootReport::WriteStamped(nlohmann::ordered_json& line) {
+void BootReport::WriteStamped(nlohmann::ordered_json& line) const {
   line["gameTime"] = engine::Time::timeAsDouble();
   line["frame"] = engine::Time::frameCount();
   line["wallMs"] = BootProgress::WallSeconds() * 1000.0;

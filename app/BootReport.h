@@ -36,13 +36,16 @@ class BootReport {
   // Why the boot stopped, once it has.
   const std::optional<BootFailure>& bootFailure() const { return bootFailure_; }
   // Writes an error line for a failure found outside the game (a run that ended before its boot).
-  void ReportFailure(const BootFailure& failure);
+  void ReportFailure(const BootFailure& failure) const;
+  // Writes the error line of a run that ends with progress its saves could not write:
+  //   {"event":"error","kind":"unsaved_progress","reason":"SQLITE_FULL (13): ...","table":"",...}
+  void ReportUnsavedProgress(const SaveFailure& failure) const;
 
  private:
   void WriteSceneLine(const char* event);
   // Adds the game time, frame and wall time to `line` and writes it.
-  void WriteStamped(nlohmann::ordered_json& line);
-  void WriteSaveFailure(const SaveFailure& failure);
+  void WriteStamped(nlohmann::ordered_json& line) const;
+  void WriteSaveFailure(const SaveFailure& failure, const char* kind) const;
 
   std::ostream& out_;
   engine::Disposable steps_;

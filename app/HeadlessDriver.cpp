@@ -24,6 +24,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WebRequest.h"
 #include "game/autoplay/RaceBot.h"
+#include "game/core/GameQuit.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/core/URL.h"
@@ -34,14 +35,18 @@ namespace {
 // however slow the server, and a transfer that hangs does not stop the run.
 constexpr std::chrono::milliseconds kNetworkWaitPerFrame{1000};
 
-// Fails now, with the folder's name, rather than at the first save deep inside the game.
-void RequireWritableFolder(const std::filesystem::path& folder) {
+void CreateFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
     throw std::runtime_error("cannot create the data folder '" + folder.string() + "': " +
                              (error ? error.message() : "a file of that name is in the way"));
   }
+}
+
+// Fails now, with the folder's name, rather than at the first save deep inside the game.
+void RequireWritableFolder(const std::filesystem::path& folder) {
+  std::error_code error;
   const std::filesystem::path probe = folder / ".plimbo-write-check";
   const bool writable = static_cast<bool>(std::ofstream(probe));
   std::filesystem::remove(probe, error);
@@ -52,18 +57,26 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
 
 HeadlessDriver::HeadlessDriver(AppOptions options) : options_(std::move(options)) {}
 
-void HeadlessDriver::Prepare() const {
+bool HeadlessDriver::Prepare() {
   if (options_.seed) engine::Random::InitState(*options_.seed);
   ConfigurePlatform();
-  PrepareDataFolder();
-  DesktopPlatform::Install(options_.sdk);
+  const bool claimed = ClaimDataFolder();
+  if (claimed) DesktopPlatform::Install(options_.sdk);
   GameContent::Register();
-  RaceBot::Install();
+  if (claimed) RaceBot::Install();
+  return claimed;
+}
+
+int HeadlessDriver::ReportFolderInUse(std::ostream& out) const {
+  if (!folderInUse_) return 0;
+  BootReport(out).ReportFailure(*folderInUse_);
+  std::cerr << "plimbo: " << folderInUse_->Message() << "\n";
+  return kFolderInUseExitCode;
 }
 
 int HeadlessDriver::Run() {
   if (options_.scripted()) return RunScript();
-  Prepare();
+  if (!Prepare()) return ReportFolderInUse(std::cout);
 
   engine::Runtime runtime;
   BootReport report(std::cout);
@@ -83,7 +96,7 @@ int HeadlessDriver::Run() {
     askedSceneActive = IsAskedScene(report);
   }
   Finish(runtime);
-  return ExitCode(report);
+  return CheckNothingUnsaved(&report, ExitCode(report));
 }
 
 int HeadlessDriver::RunScript() {
@@ -94,7 +107,7 @@ int HeadlessDriver::RunScript() {
     std::cerr << "plimbo: " << failure.what() << "\n";
     return ScriptRunner::kScriptFailed;
   }
-  Prepare();
+  if (!Prepare()) return ReportFolderInUse(std::cout);
   engine::Runtime runtime;
   ScriptSession session(std::move(*plan), std::cout, nullptr);
   LoadFirstScene();
@@ -110,7 +123,17 @@ int HeadlessDriver::RunScript() {
     std::cerr << "plimbo: the game cannot start: " << failure->Message() << "\n";
     return kBootFailedExitCode;
   }
-  return exitCode.value_or(0);
+  return CheckNothingUnsaved(&session.bootReport(), exitCode.value_or(0));
+}
+
+int HeadlessDriver::CheckNothingUnsaved(const BootReport* report, int exitCode) {
+  const auto unsaved = GameQuit::UnsavedProgress();
+  if (!unsaved) return exitCode;
+  if (report) report->ReportUnsavedProgress(*unsaved);
+  std::cerr << "plimbo: the game ended with progress it could not save (" << unsaved->Reason
+            << "); it is lost\n";
+  // A run that failed otherwise keeps the code that says how.
+  return exitCode == 0 ? kProgressUnsavedExitCode : exitCode;
 }
 
 void HeadlessDriver::Finish(engine::Runtime& runtime) {
@@ -152,14 +175,25 @@ void HeadlessDriver::ConfigurePlatform() const {
   if (!options_.masterUrl.empty()) URL::MASTER_URL = options_.masterUrl;
 }
 
-void HeadlessDriver::PrepareDataFolder() const {
+bool HeadlessDriver::ClaimDataFolder() {
   if (!options_.dataDir.empty()) {
-    RequireWritableFolder(options_.dataDir);
+    CreateFolder(options_.dataDir);
     engine::Application::SetPersistentDataPath(std::filesystem::absolute(options_.dataDir));
   }
   // Progress saved in a temporary folder could be gone at the next start: refuse to play then.
   if (const auto problem = engine::Application::persistentDataPathProblem()) throw std::runtime_error(*problem);
-  RequireWritableFolder(engine::Application::persistentDataPath());
+  const std::filesystem::path folder = engine::Application::persistentDataPath();
+  CreateFolder(folder);
+  // Before any other file of the folder is touched: a second game must leave them all alone.
+  engine::FolderLock lock = engine::FolderLock::Take(folder, kFolderLockFile);
+  if (lock.status() == engine::FolderLock::Status::Busy) {
+    folderInUse_ = BootFailure::FolderInUse(folder.string(), lock.path().string(), lock.holder());
+    return false;
+  }
+  RequireWritableFolder(folder);
+  if (!lock.held()) throw std::runtime_error("the data folder '" + folder.string() + "' cannot be claimed: " + lock.error());
+  folderLock_ = std::move(lock);
+  return true;
 }
 
 void HeadlessDriver::LoadFirstScene() const {

@@ -7,6 +7,7 @@
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/race/RaceContent.h"
+#include "content/scenes/FolderInUseScene.h"
 #include "content/scenes/InGameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/screens/RoadMapPanel.h"
@@ -22,6 +23,7 @@ void GameContent::Register() {
   engine::SceneManager::RegisterScene(GlobalSceneName::Loading, LoadingScene::Build);
   engine::SceneManager::RegisterScene(GlobalSceneName::InGame, InGameScene::Build);
   engine::SceneManager::RegisterScene(GlobalSceneName::Skin, SkinScene::Build);
+  engine::SceneManager::RegisterScene(GlobalSceneName::FolderInUse, FolderInUseScene::Build);
   GameSounds::Register();
   ZorvAudioManagerTemplate::Register();
   PopupManagerTemplate::Register();

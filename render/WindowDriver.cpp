@@ -173,9 +173,13 @@ int WindowDriver::RunForScreenshot() {
 int WindowDriver::RunUntilClosed() {
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
-  while (!engine::Application::IsQuitRequested()) {
+  // The game may hold a quit back to ask the player first; the frames go on then.
+  while (!engine::Application::IsQuitRequested() || !engine::Application::ConfirmQuit()) {
     // The close button may open the game's exit screen instead of closing at once.
-    if (!PollEvents() && engine::Application::RequestClose()) break;
+    if (!PollEvents() && engine::Application::RequestClose()) {
+      engine::Application::Quit();
+      continue;
+    }
     const auto now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;

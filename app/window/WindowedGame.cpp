@@ -15,8 +15,11 @@
 #include "app/ScriptSession.h"
 #include "app/window/WindowFrameCapture.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FontGlyphs.h"
+#include "game/core/FolderInUsePresenter.h"
+#include "game/core/GlobalSceneName.h"
 #include "game/util/VibratorFactory.h"
 #include "render/GamepadRumble.h"
 #include "render/WindowDriver.h"
@@ -64,12 +67,14 @@ class WindowScript {
   WindowScript& operator=(const WindowScript&) = delete;
 
   const std::optional<int>& exitCode() const { return exitCode_; }
+  const BootReport& report() const { return session_.bootReport(); }
 
  private:
   void BeforeFrame() {
     if (exitCode_) return;
     exitCode_ = session_.BeforeFrame();
-    if (exitCode_) engine::Application::Quit();
+    // The script is over: nobody is there to answer a question.
+    if (exitCode_) engine::Application::QuitWithoutAsking();
   }
 
   engine::Runtime& runtime_;
@@ -78,6 +83,16 @@ class WindowScript {
   engine::FrameHookId hook_ = 0;
   std::optional<int> exitCode_;
 };
+
+// Another game uses the data folder: this one says so in the window until the player quits.
+int ShowFolderInUse(const HeadlessDriver& boot, render::WindowDriver& driver) {
+  const int exitCode = boot.ReportFolderInUse(std::cout);
+  engine::Application::SetHeadless(false);
+  FolderInUsePresenter::SetFailure(*boot.folderInUse());
+  engine::SceneManager::LoadScene(GlobalSceneName::FolderInUse);
+  driver.Run();
+  return exitCode;
+}
 
 }  // namespace
 
@@ -93,7 +108,7 @@ std::optional<int> WindowedGame::Run() {
       return ScriptRunner::kScriptFailed;
     }
   }
-  const HeadlessDriver boot(options_);
+  HeadlessDriver boot(options_);
   render::WindowRunOptions window;
   window.size = {options_.width, options_.height};
   window.screenshotPath = options_.screenshotPath;
@@ -107,13 +122,14 @@ std::optional<int> WindowedGame::Run() {
     return std::nullopt;
   }
   const RumbleProvider rumble(driver.gamepad());
-  boot.Prepare();
+  if (!boot.Prepare()) return ShowFolderInUse(boot, driver);
   engine::Application::SetHeadless(false);
   AddShippedTextsToTheFont();
   std::optional<WindowScript> script;
   if (plan) script.emplace(runtime, driver, std::move(*plan));
   boot.LoadFirstScene();
   const int windowExit = driver.Run();
-  return script && script->exitCode() ? *script->exitCode() : windowExit;
+  const int exitCode = script && script->exitCode() ? *script->exitCode() : windowExit;
+  return HeadlessDriver::CheckNothingUnsaved(script ? &script->report() : nullptr, exitCode);
 }
 

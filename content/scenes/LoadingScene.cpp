@@ -10,19 +10,13 @@
 #include "game/data/ZorvDataManager.h"
 #include "game/services/GAManager.h"
 
-namespace {
-
-const engine::Color kSky{0.45f, 0.75f, 0.95f, 1.0f};
-
-}  // namespace
-
 void LoadingScene::Build(engine::Scene&) {
   engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
   engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
   PopupManagerTemplate::Instantiate();
   engine::GameObject::Create("GAManager")->AddComponent<GAManager>();
   DeviceManagers::CreateOnce();
-  SceneCamera::CreateMain(kSky);
+  SceneCamera::CreateMain(SceneCamera::kStartSky);
   LoadingCanvas::Create();
   engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
 }

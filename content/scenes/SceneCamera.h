@@ -11,6 +11,8 @@ class Camera;
 class SceneCamera {
  public:
   static constexpr const char* kName = "Main Camera";
+  // The sky behind the start-up screens.
+  static constexpr engine::Color kStartSky{0.45f, 0.75f, 0.95f, 1.0f};
 
   static engine::Camera* CreateMain(const engine::Color& sky);
 };

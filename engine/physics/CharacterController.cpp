@@ -21,6 +21,8 @@ constexpr int kMaxPushOuts = 4;
 constexpr float kMinMove = 1e-5f;
 // At a grazing angle, backing off a skin width along the motion would undo the whole move.
 constexpr float kMinApproachCosine = 0.05f;
+// A motion this close to parallel with the surface it meets runs along it.
+constexpr float kGrazingCosine = 0.2f;
 
 class ControllerFilter : public SweepFilter {
  public:
@@ -131,23 +133,41 @@ void CharacterController::Slide(Motion& motion, const glm::vec3& displacement, c
       break;
     }
     const glm::vec3 direction = remaining / length;
-    const float approach = std::max(-glm::dot(direction, sweep.normal), kMinApproachCosine);
-    const float advance = std::clamp(sweep.fraction * length - skin / approach, 0.0f, length);
-    motion.position += direction * advance;
-    const CollisionFlags side = Classify(sweep.normal);
+    const glm::vec3 normal = FacingCapsule(sweep, motion.position + remaining * sweep.fraction);
+    float advance = 0.0f;
+    if (-glm::dot(direction, normal) < kGrazingCosine) {
+      // Running along a surface: on to where it touches, then a skin off the surface. Backing off
+      // along the motion instead would take back the whole move and hold the capsule there.
+      advance = std::clamp(sweep.fraction * length, 0.0f, length);
+      motion.position += direction * advance + normal * skin;
+    } else {
+      const float approach = std::max(-glm::dot(direction, sweep.normal), kMinApproachCosine);
+      advance = std::clamp(sweep.fraction * length - skin / approach, 0.0f, length);
+      motion.position += direction * advance;
+    }
+    const CollisionFlags side = Classify(normal);
     motion.flags |= side;
     motion.hits.push_back({this, sweep.collider, sweep.collider ? sweep.collider->gameObject() : nullptr, sweep.point,
-                           sweep.normal, glm::vec3(0.0f), 0.0f});
+                           normal, glm::vec3(0.0f), 0.0f});
 
     remaining = direction * (length - advance);
     if (side == CollisionFlags::Sides && CanStepOnto(motion, sweep.point)) {
       if (StepUp(motion, glm::vec3(remaining.x, 0, remaining.z), sweep.point, filter)) break;
     }
     if (side == CollisionFlags::Below && remaining.y < 0) remaining.y = 0;  // stand on ground, do not creep down it
-    const float into = glm::dot(remaining, sweep.normal);
-    if (into < 0) remaining -= into * sweep.normal;
+    const float into = glm::dot(remaining, normal);
+    if (into < 0) remaining -= into * normal;
     if (glm::dot(remaining, displacement) <= 0) break;  // never slide back against the move
   }
+}
+
+// A sweep that starts within the margins of a surface may give its normal either way round; the
+// true one points from where the surfaces touch toward the capsule's core.
+glm::vec3 CharacterController::FacingCapsule(const SweepResult& sweep, const glm::vec3& capsuleCenter) const {
+  const float halfSegment = body()->placed.halfSegment;
+  const float alongCore = std::clamp(sweep.point.y - capsuleCenter.y, -halfSegment, halfSegment);
+  const glm::vec3 core = capsuleCenter + glm::vec3(0.0f, alongCore, 0.0f);
+  return glm::dot(sweep.normal, core - sweep.point) < 0 ? -sweep.normal : sweep.normal;
 }
 
 bool CharacterController::CanStepOnto(const Motion& motion, const glm::vec3& point) const {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class SweepFilter;
+struct SweepResult;
 
 // A character's capsule, moved by the game rather than simulated. It always stands upright (its
 // object's rotation does not tilt it); `center` is in local terms, the radius scales with the
@@ -64,6 +65,7 @@ class CharacterController : public Collider {
   CollisionFlags Classify(const glm::vec3& normal) const;
   glm::vec3 PushedOut(glm::vec3 position, const SweepFilter& filter);
   void Slide(Motion& motion, const glm::vec3& displacement, const SweepFilter& filter);
+  glm::vec3 FacingCapsule(const SweepResult& sweep, const glm::vec3& capsuleCenter) const;
   bool CanStepOnto(const Motion& motion, const glm::vec3& point) const;
   bool StepUp(Motion& motion, const glm::vec3& rest, const glm::vec3& edge, const SweepFilter& filter);
   void TellHits(std::vector<ControllerHit>& hits, const glm::vec3& displacement);

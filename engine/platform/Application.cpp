@@ -26,6 +26,7 @@ struct ApplicationState {
   std::filesystem::path preparedPersistentPath;
   int targetFrameRate = -1;
   std::atomic<bool> quitRequested{false};
+  std::atomic<bool> quitWithoutAsking{false};
   bool headless = true;
   bool focused = true;
   std::string lastOpenedURL;
@@ -187,8 +188,35 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 }
 
 void Application::Quit() { State().quitRequested = true; }
+
+void Application::QuitWithoutAsking() {
+  State().quitWithoutAsking = true;
+  State().quitRequested = true;
+}
+
 bool Application::IsQuitRequested() { return State().quitRequested; }
-void Application::ResetQuitRequest() { State().quitRequested = false; }
+
+void Application::ResetQuitRequest() {
+  State().quitRequested = false;
+  State().quitWithoutAsking = false;
+}
+
+namespace {
+std::function<bool()>& QuitRequestHandler() {
+  static std::function<bool()> handler;
+  return handler;
+}
+}  // namespace
+
+void Application::SetQuitRequestHandler(std::function<bool()> handler) { QuitRequestHandler() = std::move(handler); }
+
+bool Application::ConfirmQuit() {
+  if (State().quitWithoutAsking) return true;
+  const auto handler = QuitRequestHandler();
+  if (!handler || handler()) return true;
+  State().quitRequested = false;
+  return false;
+}
 
 namespace {
 std::function<bool()>& CloseRequestHandler() {

@@ -37,8 +37,17 @@ class Application {
 
   // Asks the main loop to stop after the current frame.
   static void Quit();
+  // The same, and no quit handler may hold it back (a script that has ended, a signal).
+  static void QuitWithoutAsking();
   static bool IsQuitRequested();
   static void ResetQuitRequest();
+
+  // The game may hold a quit back to ask the player first (progress that could not be saved):
+  // its handler returns false then, and the window's loop goes on. Only the main thread asks.
+  static void SetQuitRequestHandler(std::function<bool()> handler);
+  // The window's loop, once a quit was asked for: true when it may end now. When the handler
+  // holds the quit back the request is withdrawn; the game asks again when the player has chosen.
+  static bool ConfirmQuit();
 
   // The window's close button. The game may keep the window open to ask the player first (an
   // exit screen): its handler returns false then. Without a handler, or when it returns true,

@@ -14,9 +14,19 @@ constexpr const char* kNoCopyAdvice =
     "No earlier copy of your progress exists. The file is left as it is: quit, and move it out of the "
     "data folder to start a new game, or put a copy of your own in its place.";
 
+constexpr const char* kDamagedCopyAdvice =
+    "The earlier copy of your progress is damaged too, so it cannot be restored. Both files are left as they "
+    "are: quit, and move them out of the data folder to start a new game, or put a copy of your own in its place.";
+
+std::string AdviceFor(const std::string& copyWrittenAt, bool damagedCopy) {
+  if (!copyWrittenAt.empty()) return RestoreAdvice(copyWrittenAt);
+  return damagedCopy ? kDamagedCopyAdvice : kNoCopyAdvice;
+}
+
 }  // namespace
 
-BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std::string& copyWrittenAt) {
+BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std::string& copyWrittenAt,
+                                      bool damagedCopy) {
   BootFailure failure;
   failure.file = problem.file;
   const bool hasCopy = !copyWrittenAt.empty();
@@ -25,6 +35,11 @@ BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std:
       failure.title = kCannotStartTitle;
       failure.reason = "The game's key file gives no key for your saved game " + problem.file + ".";
       failure.advice = "Install the game again; your saved game is left as it is.";
+      break;
+    case DatabaseProblem::Kind::InUse:
+      failure.title = kCannotStartTitle;
+      failure.reason = "Your saved game " + problem.file + " is in use by another program (" + problem.reason + ").";
+      failure.advice = "Close the program that has it open, then start again; the file is left as it is.";
       break;
     case DatabaseProblem::Kind::CannotOpen:
       failure.title = kCannotStartTitle;
@@ -36,18 +51,30 @@ BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std:
       failure.reason = "Your saved game " + problem.file +
                        " cannot be read: it is damaged, or it is not this game's file (" + problem.reason + ").";
       failure.canRestore = hasCopy;
-      failure.advice = hasCopy ? RestoreAdvice(copyWrittenAt) : kNoCopyAdvice;
+      failure.advice = AdviceFor(copyWrittenAt, damagedCopy);
       break;
     case DatabaseProblem::Kind::PlayerTablesDamaged:
     case DatabaseProblem::Kind::MasterTablesDamaged:
       failure.title = kDamagedTitle;
       failure.reason = "Your saved game " + problem.file + " is damaged (" + problem.reason + ").";
       failure.canRestore = hasCopy;
-      failure.advice = hasCopy ? RestoreAdvice(copyWrittenAt) : kNoCopyAdvice;
+      failure.advice = AdviceFor(copyWrittenAt, damagedCopy);
       break;
     case DatabaseProblem::Kind::None:
       return DataNotLoaded();
   }
+  return failure;
+}
+
+BootFailure BootFailure::FolderInUse(const std::string& folder, const std::string& lockFile, long holder) {
+  BootFailure failure;
+  failure.kind = "folder_in_use";
+  failure.title = "The game is already running";
+  failure.reason = "The data folder " + folder + " is in use by another game" +
+                   (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                   "; two games on one folder would overwrite each other's progress.";
+  failure.advice = "Close the other game first, or start this one on another folder (--data-dir). Nothing was changed.";
+  failure.file = lockFile;
   return failure;
 }
 

@@ -20,8 +20,13 @@ struct BootFailure {
   bool canRestore = false;
 
   // The database check found `problem`; `copyWrittenAt` is when the last good copy was kept
-  // (empty without one).
-  static BootFailure FromDatabase(const DatabaseProblem& problem, const std::string& copyWrittenAt);
+  // (empty without a copy that can be restored); `damagedCopy` tells that a copy is there but
+  // cannot be used.
+  static BootFailure FromDatabase(const DatabaseProblem& problem, const std::string& copyWrittenAt,
+                                  bool damagedCopy = false);
+  // Another running game holds the data folder `folder` (its lock file `lockFile`); `holder` is
+  // that game's process id, 0 when unknown.
+  static BootFailure FolderInUse(const std::string& folder, const std::string& lockFile, long holder);
   // Something in the boot road threw.
   static BootFailure FromException(const std::string& what);
   // The data layer did not become ready, with no finding of the database check.

@@ -6,4 +6,6 @@ struct GlobalSceneName {
   static constexpr const char* Home = "Home";
   static constexpr const char* InGame = "InGame";
   static constexpr const char* Skin = "Skin";
+  // A game whose data folder another game uses shows only that.
+  static constexpr const char* FolderInUse = "FolderInUse";
 };

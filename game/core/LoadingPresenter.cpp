@@ -102,8 +102,10 @@ void LoadingPresenter::RebuildOldClearRecords() {
 BootFailure LoadingPresenter::FailureOfDataLayer() {
   const auto data = GD::I();
   if (data == nullptr || data->DatabaseProblem().IsNone()) return BootFailure::DataNotLoaded();
-  const std::string keptAt = data->HasLastGoodCopy() ? LastGoodCopy::WrittenAt(data->DatabasePath()) : std::string();
-  return BootFailure::FromDatabase(data->DatabaseProblem(), keptAt);
+  // A copy as damaged as the database is no way back: it is not offered.
+  const bool usable = data->IsLastGoodCopyUsable();
+  const std::string keptAt = usable ? LastGoodCopy::WrittenAt(data->DatabasePath()) : std::string();
+  return BootFailure::FromDatabase(data->DatabaseProblem(), keptAt, !usable && data->HasLastGoodCopy());
 }
 
 void LoadingPresenter::StopBoot(BootFailure failure) {

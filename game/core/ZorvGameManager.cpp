@@ -14,6 +14,7 @@
 #include "game/core/BootProgress.h"
 #include "game/core/GameReport.h"
 #include "game/core/GD.h"
+#include "game/core/GameQuit.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/Service.h"
 #include "game/core/URL.h"
@@ -24,7 +25,40 @@
 
 void ZorvGameManager::Awake() {
   ZorvSingletonComponent::Awake();
+  if (instance.get() != this) return;
   GameReport::GameStates().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
+  // A stage's result is booked before its end is told: the copy a damaged database can go back
+  // to follows the player stage by stage.
+  GameReport::StageEnds()
+      .Subscribe([](const StageEndReport&) {
+        if (auto data = GD::I()) data->KeepLastGoodCopy();
+      })
+      .AddTo(this);
+  engine::Application::SetQuitRequestHandler([] {
+    ZorvGameManager* manager = instance.get();
+    return manager == nullptr || manager->MayQuit();
+  });
+}
+
+void ZorvGameManager::OnDestroy() {
+  if (instance.get() == this) engine::Application::SetQuitRequestHandler({});
+}
+
+bool ZorvGameManager::MayQuit() {
+  if (!isInitialized_ || quitAnyway_) return true;
+  const auto unsaved = GameQuit::SaveProgress();
+  if (!unsaved) {
+    savedForQuit_ = true;
+    return true;
+  }
+  const engine::Ref<ZorvGameManager> self = this;
+  const bool asked = GameQuit::AskAboutUnsavedProgress(*unsaved, [] { engine::Application::Quit(); },
+                                                       [self] {
+                                                         if (self) self->quitAnyway_ = true;
+                                                         engine::Application::Quit();
+                                                       });
+  // Without a box to ask in, the game ends as it would have.
+  return !asked;
 }
 
 void ZorvGameManager::InitSetting() {
@@ -145,10 +179,8 @@ void ZorvGameManager::OnGameStateChanged(GameState state) {
 }
 
 void ZorvGameManager::OnApplicationQuit() {
-  if (!isInitialized_) return;
-  auto data = GD::I();
-  if (data != nullptr && data->PlayerDAO() != nullptr) GD::M()->SavePlayerData();
-  engine::PlayerPrefs::Save();
+  if (!isInitialized_ || savedForQuit_) return;
+  GameQuit::SaveProgress();
 }
 
 engine::Routine ZorvGameManager::SyncServerTime(std::function<void()> failedCB) {

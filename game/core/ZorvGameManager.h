@@ -72,8 +72,13 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   // button while it is true.
   engine::IObservable<bool> InGamePauseChanges() const { return inGamePause_.AsObservable(); }
   // A desktop window can be closed without going to the background first: what waits for the
-  // next save (the item gauge, the game-start stamp) is written here.
+  // next save (the item gauge, the game-start stamp) is written here (GameQuit::SaveProgress),
+  // unless MayQuit has just saved it.
   void OnApplicationQuit() override;
+  // The window asks before it ends the game: true when everything is saved (GameQuit) or the
+  // player chose to quit anyway. Otherwise the player is asked to try again or quit anyway, and
+  // the game goes on until they choose.
+  bool MayQuit();
   engine::Routine OnResume();
   // Asks the time server and resumes once the request has been answered either way; a readable
   // answer sets the game clock and the maintenance flag.
@@ -110,6 +115,7 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   // A race is being played: the in-game state last told is Play.
@@ -131,4 +137,6 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   float timeScaleBeforePause_ = 1.0f;
   float timeScale_ = 1.0f;
   bool isSetting_ = false;
+  bool savedForQuit_ = false;
+  bool quitAnyway_ = false;
 };

@@ -54,10 +54,12 @@ const std::vector<std::string>& DatabaseHealth::PlayerTables() {
 DatabaseProblem DatabaseHealth::Check(EncryptedDatabase& database) {
   const int code = database.Acquire();
   if (code != SQLITE_OK) return ProblemOfOpen(database, code);
-  const std::string damage = QuickCheck(database);
-  if (damage.empty()) {
+  int checkCode = SQLITE_OK;
+  const std::string damage = QuickCheck(database, checkCode);
+  if (damage.empty() || IsLockedByAnother(checkCode)) {
     database.Release();
-    return {};
+    if (damage.empty()) return {};
+    return {DatabaseProblem::Kind::InUse, database.Path(), damage};
   }
   // After a failed page check a SQLCipher connection stays broken: the rows are read on a new one.
   database.Reset();
@@ -75,6 +77,10 @@ DatabaseProblem DatabaseHealth::ProblemOfOpen(EncryptedDatabase& database, int c
     case SQLITE_AUTH:
       problem.kind = DatabaseProblem::Kind::NoKey;
       break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      problem.kind = DatabaseProblem::Kind::InUse;
+      break;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       problem.kind = DatabaseProblem::Kind::Unreadable;
@@ -85,16 +91,17 @@ DatabaseProblem DatabaseHealth::ProblemOfOpen(EncryptedDatabase& database, int c
   return problem;
 }
 
-std::string DatabaseHealth::QuickCheck(EncryptedDatabase& database) {
+std::string DatabaseHealth::QuickCheck(EncryptedDatabase& database, int& code) {
   SqlStatement statement;
-  if (statement.Prepare(database.Handle(), "PRAGMA quick_check;") != SQLITE_OK) return ErrorOf(database);
+  code = statement.Prepare(database.Handle(), "PRAGMA quick_check;");
+  if (code != SQLITE_OK) return ErrorOf(database);
   std::vector<std::string> lines;
-  int code = SQLITE_ROW;
   while ((code = statement.Step()) == SQLITE_ROW) {
     const DbValue line = statement.ColumnValue(0);
     if (const auto* text = std::get_if<std::string>(&line)) lines.push_back(*text);
   }
   if (code != SQLITE_DONE) return ErrorOf(database);
+  code = SQLITE_OK;
   if (lines.size() == 1 && lines.front() == "ok") return {};
   // The first complaint names a damaged page; the rest are mostly its consequences. A report
   // opens with a "*** in database main ***" line.

@@ -20,8 +20,9 @@ class DatabaseHealth {
 
  private:
   static DatabaseProblem ProblemOfOpen(EncryptedDatabase& database, int code);
-  // Empty when every page passes, else SQLite's first complaint.
-  static std::string QuickCheck(EncryptedDatabase& database);
+  // Empty when every page passes, else SQLite's first complaint; `code` is the SQLite result
+  // code of a check that could not run to its end (SQLITE_OK otherwise).
+  static std::string QuickCheck(EncryptedDatabase& database, int& code);
   // Empty when every row of every player table reads, else what failed.
   static std::string ReadPlayerTables(EncryptedDatabase& database);
 };

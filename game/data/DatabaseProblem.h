@@ -8,6 +8,9 @@ struct DatabaseProblem {
     None,
     // The key file gives no database key.
     NoKey,
+    // Another connection holds the file locked (another program has it open): nothing is wrong
+    // with it.
+    InUse,
     // The file cannot be opened at all (permissions, a folder in its place, the disk).
     CannotOpen,
     // The file does not open with the key: it is damaged from its first page on, or it is not

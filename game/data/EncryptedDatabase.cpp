@@ -41,6 +41,18 @@ const char* PrimaryCodeName(int resultCode) {
 // needs no lock of its own: SQLite otherwise takes one around every cell a query reads.
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 
+// Another connection (the worker that copies the file, another program) may hold the file for a
+// moment: a statement waits for it in short steps, so a wait costs no more than the holder's
+// read, for a fifth of a second at most, before SQLITE_BUSY.
+constexpr int kBusyWaitStepMicroseconds = 200;
+constexpr int kBusyWaitSteps = 200000 / kBusyWaitStepMicroseconds;
+
+int WaitBriefly(void*, int attempts) {
+  if (attempts >= kBusyWaitSteps) return 0;
+  ::usleep(kBusyWaitStepMicroseconds);
+  return 1;
+}
+
 // Runs a one-row query and reports the step result (SQLITE_ROW when a row came back).
 int StepOnce(sqlite3* handle, const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -139,6 +151,11 @@ void EncryptedDatabase::ReopenIfWritableAgain() {
   Reset();
 }
 
+bool IsLockedByAnother(int resultCode) {
+  const int primary = resultCode & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::string DescribeSqliteFailure(sqlite3* handle, int resultCode) {
   const char* text = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(resultCode);
   return std::string(PrimaryCodeName(resultCode)) + " (" + std::to_string(resultCode) + "): " + text;
@@ -156,8 +173,9 @@ int EncryptedDatabase::OpenConnection() {
   bool opened = !rawKey;
   int code = rawKey ? OpenWithKey(*rawKey, opened) : SQLITE_ERROR;
   if (rawKey) OPENSSL_cleanse(rawKey->data(), rawKey->size());
-  // A file that cannot be opened at all is not retried; one the key did not read is.
-  if (code != SQLITE_OK && opened) code = OpenWithKey(key, opened);
+  // A file that cannot be opened at all is not retried, nor one another connection holds; one the
+  // key did not read is.
+  if (code != SQLITE_OK && opened && !IsLockedByAnother(code)) code = OpenWithKey(key, opened);
   OPENSSL_cleanse(key.data(), key.size());
   if (opened) ++openCount_;
   return code;
@@ -175,12 +193,19 @@ int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
     return Fail(openCode, std::move(reason));
   }
   opened = true;
+  sqlite3_busy_handler(handle, WaitBriefly, nullptr);
   sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
   if (StepOnce(handle, "PRAGMA cipher_version;") != SQLITE_ROW) {
     sqlite3_close_v2(handle);
     return Fail(SQLITE_ERROR, "the linked SQLite library is not SQLCipher; refusing to open " + path_);
   }
   const int readCode = StepOnce(handle, "SELECT count(*) FROM sqlite_master;");
+  if (IsLockedByAnother(readCode)) {
+    std::string reason = path_ + " is locked by another connection (" + std::string(sqlite3_errmsg(handle)) +
+                         "): another program has it open";
+    sqlite3_close_v2(handle);
+    return Fail(readCode, std::move(reason));
+  }
   if (readCode != SQLITE_ROW) {
     std::string reason = path_ + " does not open with the database key (" + sqlite3_errmsg(handle) +
                          "): it is not this game's database, or it is damaged";

@@ -97,6 +97,10 @@ class EncryptedDatabase {
 // (the connection's own message when there is a connection).
 std::string DescribeSqliteFailure(sqlite3* handle, int resultCode);
 
+// SQLITE_BUSY or SQLITE_LOCKED: another connection holds the file, which says nothing about
+// what the file holds.
+bool IsLockedByAnother(int resultCode);
+
 // A batch for the length of a scope; committed when the scope ends.
 class DatabaseBatch {
  public:

@@ -75,6 +75,22 @@ std::optional<std::string> LastGoodCopy::Write(const std::string& databasePath, 
 
 bool LastGoodCopy::Exists(const std::string& databasePath) { return DatabaseFiles::Exists(PathFor(databasePath)); }
 
+bool LastGoodCopy::IsUsable(const std::string& databasePath, const EncryptedDatabase::KeyProvider& keys,
+                            std::string& why) {
+  const std::string copyPath = PathFor(databasePath);
+  if (!Exists(databasePath)) {
+    why = "there is no kept copy " + copyPath;
+    return false;
+  }
+  EncryptedDatabase copy(copyPath, keys);
+  const DatabaseProblem problem = DatabaseHealth::Check(copy);
+  if (!problem.IsNone()) {
+    why = "the kept copy " + copyPath + " cannot be used either: " + problem.reason;
+    return false;
+  }
+  return true;
+}
+
 std::string LastGoodCopy::WrittenAt(const std::string& databasePath) {
   struct stat info {};
   if (::stat(PathFor(databasePath).c_str(), &info) != 0) return {};
@@ -88,18 +104,7 @@ std::string LastGoodCopy::WrittenAt(const std::string& databasePath) {
 std::optional<std::string> LastGoodCopy::Restore(const std::string& databasePath,
                                                  const EncryptedDatabase::KeyProvider& keys, std::string& error) {
   const std::string copyPath = PathFor(databasePath);
-  if (!Exists(databasePath)) {
-    error = "there is no kept copy " + copyPath;
-    return std::nullopt;
-  }
-  {
-    EncryptedDatabase copy(copyPath, keys);
-    const DatabaseProblem problem = DatabaseHealth::Check(copy);
-    if (!problem.IsNone()) {
-      error = "the kept copy " + copyPath + " cannot be used either: " + problem.reason;
-      return std::nullopt;
-    }
-  }
+  if (!IsUsable(databasePath, keys, error)) return std::nullopt;
   const auto bytes = engine::AtomicFile::Read(copyPath);
   if (!bytes) {
     error = "the kept copy " + copyPath + " cannot be read";

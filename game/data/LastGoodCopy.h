@@ -26,6 +26,8 @@ class LastGoodCopy {
   // connection, so it may run on any thread; an error text, or nothing.
   static std::optional<std::string> Write(const std::string& databasePath, const std::string& bytes);
   static bool Exists(const std::string& databasePath);
+  // The copy exists, opens with the key and passes the page check; else false with `why` set.
+  static bool IsUsable(const std::string& databasePath, const EncryptedDatabase::KeyProvider& keys, std::string& why);
   // When the copy was last written, as "YYYY-MM-DD HH:MM UTC"; empty without a copy.
   static std::string WrittenAt(const std::string& databasePath);
 

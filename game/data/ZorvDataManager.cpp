@@ -138,7 +138,8 @@ bool ZorvDataManager::InitPlayerDAO() {
     if (result == 0) result = playerStageDAO_->InitPlayerDAO<PlayerClearStageEntity>();
   }
   if (result != 0) {
-    databaseProblem_ = {DatabaseProblem::Kind::CannotOpen, database_->Path(),
+    const bool locked = IsLockedByAnother(database_->LastFailureCode());
+    databaseProblem_ = {locked ? DatabaseProblem::Kind::InUse : DatabaseProblem::Kind::CannotOpen, database_->Path(),
                         database_->LastError().empty() ? "a player table cannot be set up" : database_->LastError()};
     LogUnopenedDatabase();
     return false;
@@ -177,36 +178,50 @@ bool ZorvDataManager::CheckDatabaseAtOpen() {
 
 bool ZorvDataManager::KeepLastGoodCopy() {
   if (!database_) return false;
-  FinishLastGoodCopy();
-  std::string bytes;
-  if (const auto failure = LastGoodCopy::Snapshot(*database_, bytes)) {
-    ZorvDebug::LogError("[DB Error] the last good copy of the progress was not kept (" + *failure +
-                        "); the previous copy stays");
-    return false;
+  if (copyWriter_ && copyWriter_->DatabasePath() != database_->Path()) {
+    FinishLastGoodCopy();
+    copyWriter_.reset();
   }
-  copyBeingWritten_ = std::async(std::launch::async, [path = database_->Path(), bytes = std::move(bytes)] {
-    return LastGoodCopy::Write(path, bytes);
-  });
+  if (!copyWriter_) copyWriter_ = std::make_unique<LastGoodCopyWriter>(database_->Path(), DatabaseKeys()());
+  copyWriter_->Request();
   return true;
 }
 
 bool ZorvDataManager::FinishLastGoodCopy() {
-  if (!copyBeingWritten_.valid()) return true;
-  const auto failure = copyBeingWritten_.get();
-  const std::string copy = LastGoodCopy::PathFor(DatabasePath());
-  if (failure) {
-    ZorvDebug::LogError("[DB Error] the last good copy of the progress was not kept (" + *failure +
-                        "); the previous copy stays");
-    return false;
+  if (!copyWriter_) return true;
+  const bool inPlace = !copyWriter_->Finish();
+  LogCopyOutcomes();
+  return inPlace;
+}
+
+void ZorvDataManager::Update() {
+  if (copyWriter_) LogCopyOutcomes();
+}
+
+void ZorvDataManager::LogCopyOutcomes() {
+  const std::string copy = LastGoodCopy::PathFor(copyWriter_->DatabasePath());
+  for (const auto& failure : copyWriter_->TakeOutcomes()) {
+    if (!failure) {
+      ZorvDebug::DBLog("the last good copy of the progress is kept in " + copy);
+      continue;
+    }
+    ZorvDebug::LogError("[DB Error] the last good copy of the progress was not kept (" + *failure + "); " +
+                        (LastGoodCopy::Exists(copyWriter_->DatabasePath()) ? "the previous copy stays"
+                                                                           : "there is no earlier copy"));
   }
-  ZorvDebug::DBLog("the last good copy of the progress is kept in " + copy);
-  return true;
 }
 
 bool ZorvDataManager::HasLastGoodCopy() const { return LastGoodCopy::Exists(DatabasePath()); }
 
+bool ZorvDataManager::IsLastGoodCopyUsable() const {
+  std::string why;
+  return LastGoodCopy::IsUsable(DatabasePath(), DatabaseKeys(), why);
+}
+
 std::optional<std::string> ZorvDataManager::RestoreLastGoodCopy(std::string& error) {
   FinishLastGoodCopy();
+  // Its connection holds the file that is about to be replaced.
+  copyWriter_.reset();
   // The next InitPlayerDAO opens the restored file on a new connection.
   if (database_) database_->Reset();
   const auto aside = LastGoodCopy::Restore(DatabasePath(), DatabaseKeys(), error);

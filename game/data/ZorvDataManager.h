@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "game/data/DatabaseProblem.h"
 #include "game/data/DownloadTypes.h"
 #include "game/data/EncryptedDatabase.h"
+#include "game/data/LastGoodCopyWriter.h"
 #include "game/data/MasterDownloadError.h"
 #include "game/data/PlayerDAO.h"
 #include "game/data/ZorvDataManagerModel.h"
@@ -67,15 +67,17 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   // The name a damaged database was kept under when InitPlayerDAO replaced it; empty otherwise.
   const std::string& RebuiltFrom() const { return rebuiltFrom_; }
 
-  // Copies the open database to its last good copy (after a start that completed): the file is
-  // read at once, and written and flushed to the disk on a thread of its own, so the first
-  // frames do not wait for the disk. False, with the reason logged, when the database cannot be
-  // read; a failed write is logged once it has ended. Either way the previous copy stays.
+  // Refreshes the last good copy of the open database (after a start that completed, a stage's
+  // end, a quit): the file is read, written and flushed to the disk on a thread of its own
+  // (LastGoodCopyWriter), so no frame waits for it. A copy that fails is logged once it has
+  // ended, and the previous copy, if any, stays. False when no database is open.
   bool KeepLastGoodCopy();
-  // Waits until the copy KeepLastGoodCopy began is in place (or has failed, logged); true when
-  // the last copy begun is in place, or none was begun.
+  // Waits until every copy KeepLastGoodCopy asked for is in place (or has failed, logged); true
+  // when the last one is in place, or none was asked for.
   bool FinishLastGoodCopy();
   bool HasLastGoodCopy() const;
+  // A copy exists, opens with the key and passes the page check, so it can be put back.
+  bool IsLastGoodCopyUsable() const;
   // Puts the last good copy in the database's place, keeping the database aside under a new
   // name; the next InitPlayerDAO opens the copy. The name the database was kept under, or
   // nothing with `error` set (nothing is changed then).
@@ -119,8 +121,11 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
 
  protected:
   void Awake() override;
+  // Logs the copies that ended since the last frame.
+  void Update() override;
 
  private:
+  void LogCopyOutcomes();
   void ImportShippedMaster(DownloadTypes type, const std::string& path);
   template <typename T>
   std::vector<T> ConvertRows(const DataTable& table, const std::string& tableName);
@@ -145,8 +150,8 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   bool mastersDownloaded_ = false;
   ::DatabaseProblem databaseProblem_;
   std::string rebuiltFrom_;
-  // The copy being written, with its error text once it ends.
-  std::future<std::optional<std::string>> copyBeingWritten_;
+  // Made when the first copy is asked for; gone after a restore, which replaces the file.
+  std::unique_ptr<LastGoodCopyWriter> copyWriter_;
 };
 
 template <typename T>

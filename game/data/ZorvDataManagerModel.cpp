@@ -153,6 +153,7 @@ void ZorvDataManagerModel::ReportSaveFailure(const SaveFailure& failure) {
   const std::string what = failure.Table.empty() ? "the game database" : failure.Table;
   ZorvDebug::LogError("[DB Error] progress cannot be saved (" + what + "): " + failure.Reason +
                       ". It is kept in memory and written at the next save.");
+  lastFailure_ = failure;
   if (saveFailing_) return;
   saveFailing_ = true;
   SaveFailureReport::Publish(failure);

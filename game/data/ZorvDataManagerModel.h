@@ -104,6 +104,8 @@ class ZorvDataManagerModel : public engine::Component {
 
   // Whether the last save failed (progress is then only in memory).
   bool IsSaveFailing() const { return saveFailing_; }
+  // The latest failure of a save, every one of a run (the report tells only the first).
+  const SaveFailure& LastSaveFailure() const { return lastFailure_; }
   // Logs the failure and, for the first of a run of failures, publishes it (SaveFailureReport),
   // so the player is told once. Also for a database found read-only when it opens.
   void ReportSaveFailure(const SaveFailure& failure);
@@ -134,4 +136,5 @@ class ZorvDataManagerModel : public engine::Component {
   unsigned pendingWrites_ = 0;
   bool holdingSaves_ = false;
   bool saveFailing_ = false;
+  SaveFailure lastFailure_;
 };

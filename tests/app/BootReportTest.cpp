@@ -67,8 +67,8 @@ TEST(BootReportTest, TwoRunsOnOneFolderShowTheFirstAndTheSecondStart) {
   EXPECT_EQ((*FindStep(second, "LoadMasterData"))["skinRows"], 3);
 }
 
-// A database the game may not write: the run goes on to the race, and stdout says once why
-// progress cannot be saved.
+// A database the game may not write: the run goes on to the race, stdout says once why progress
+// cannot be saved, and once more at the end that progress is left unsaved.
 TEST(BootReportTest, AReadOnlyDatabaseGivesOneSaveFailedLine) {
   TempDir dir;
   const std::string arguments = "--seconds 2 --data-dir " + (dir / "player").string();
@@ -80,8 +80,10 @@ TEST(BootReportTest, AReadOnlyDatabaseGivesOneSaveFailedLine) {
   for (const auto& line : lines) {
     if (line["event"] == "error") failures.push_back(line);
   }
-  ASSERT_EQ(failures.size(), 1u);
+  ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0]["kind"], "save_failed");
   EXPECT_NE(failures[0]["reason"].get<std::string>().find("SQLITE_READONLY"), std::string::npos) << failures[0];
+  EXPECT_EQ(failures[1]["kind"], "unsaved_progress");
+  EXPECT_EQ(lines.back(), failures[1]) << "told as the run ends";
   EXPECT_EQ(LoadedScenes(lines), (std::vector<std::string>{"Loading", "InGame"}));
 }

@@ -1,9 +1,13 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,8 +16,10 @@
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FolderLock.h"
 #include "game/core/URL.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
@@ -26,6 +32,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/KillAtLine.h"
+#include "tests/support/SmallFilesystem.h"
 
 namespace {
 
@@ -191,4 +199,169 @@ TEST_F(HeadlessDriverTest, ARunThatEndsBeforeItsBootCompletedIsAFailure) {
   EXPECT_NE(cut.output.find(R"({"event":"error","kind":"boot_failed","reason":"The run ended on the loading screen)"),
             std::string::npos)
       << cut.output;
+}
+
+namespace {
+
+// Every file of `folder` with its size, time and bytes.
+std::map<std::string, std::string> FolderState(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> state;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    state[entry.path().filename().string()] =
+        std::to_string(entry.last_write_time().time_since_epoch().count()) + ":" + bytes;
+  }
+  return state;
+}
+
+DataTable ReadPlayer(const std::filesystem::path& folder) {
+  const std::string key = SaveFileUtility::ReadKeyEntry(folder / "Data.bytes", "DBKey");
+  auto database = std::make_shared<EncryptedDatabase>((folder / "tmp.png").string(), [key] { return key; });
+  return BaseDAO(database).ExecuteQuery("SELECT current_stage_num, coin FROM player_info WHERE id = 1;");
+}
+
+}  // namespace
+
+// A second game, or a restore, on a folder a game holds: it says the folder is in use (one error
+// line on stdout, one line on stderr, its own exit code) and leaves every file as it was.
+TEST_F(HeadlessDriverTest, AFolderInUseIsRefusedWithoutTouchingAFile) {
+  const auto folder = dir / "player";
+  ASSERT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder.string()).exitCode, 0);
+  const engine::FolderLock holder = engine::FolderLock::Take(folder, HeadlessDriver::kFolderLockFile);
+  ASSERT_TRUE(holder.held());
+  const auto before = FolderState(folder);
+  for (const std::string arguments : {"--headless --until-scene InGame", "--headless --autoplay", "--restore-backup"}) {
+    const std::string errors = (dir / "stderr").string();
+    const CommandRun refused = RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo " + arguments +
+                                          " --data-dir " + folder.string() + " 2>" + errors);
+    EXPECT_EQ(refused.exitCode, HeadlessDriver::kFolderInUseExitCode) << arguments << "\n" << refused.output;
+    EXPECT_EQ(refused.output.rfind(R"({"event":"error","kind":"folder_in_use","reason":"The data folder )" +
+                                       folder.string() + " is in use by another game (process " +
+                                       std::to_string(getpid()) + ")",
+                                   0),
+              0u)
+        << arguments << "\n" << refused.output;
+    EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'), 1) << refused.output;
+    std::ifstream in(errors);
+    const std::string stderrText((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(std::count(stderrText.begin(), stderrText.end(), '\n'), 1) << stderrText;
+  }
+  EXPECT_EQ(FolderState(folder), before) << "the refused runs touched no file";
+}
+
+// Two game processes on one folder: the second one, started while the first plays, refuses; the
+// first plays on, and its database holds the stages and coins it printed.
+TEST_F(HeadlessDriverTest, ASecondGameOnTheFolderRefusesAndTheFirstKeepsAllItPrinted) {
+  const auto folder = dir / "player";
+  CommandRun second;
+  const KilledRun first = KillAtLine(
+      // Stages enough after the first end that the first game still plays while the second starts.
+      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--autoplay", "--stages", "6", "--seed", "5",
+       "--data-dir", folder.string()},
+      [&](const std::string& line) {
+        if (second.exitCode == -1 && line.find(R"("event":"stage_end")") != std::string::npos) {
+          second = RunPlimbo("--headless --autoplay --stages 3 --data-dir " + folder.string());
+        }
+        return false;
+      },
+      240);
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_EQ(second.exitCode, HeadlessDriver::kFolderInUseExitCode) << second.output;
+  nlohmann::json lastEnd;
+  for (const std::string& line : first.lines) {
+    const auto parsed = nlohmann::json::parse(line, nullptr, false);
+    EXPECT_NE(parsed.value("event", ""), "error") << line;
+    if (parsed.value("event", "") == "stage_end") lastEnd = parsed;
+  }
+  ASSERT_FALSE(lastEnd.is_null());
+  const DataTable player = ReadPlayer(folder);
+  ASSERT_FALSE(player.Empty());
+  const int clearedLast = lastEnd["result"] == "clear" ? 1 : 0;
+  EXPECT_EQ(std::get<int32_t>(player[0]["current_stage_num"]), lastEnd["stage_num"].get<int>() + clearedLast);
+  EXPECT_GE(std::get<int32_t>(player[0]["coin"]), lastEnd["coins"].get<int>());
+}
+
+namespace {
+
+// A player who has cleared a first stage on `folder`.
+void StartAPlayer(const std::filesystem::path& folder) {
+  ASSERT_EQ(RunPlimbo("--headless --until-scene InGame --data-dir " + folder.string()).exitCode, 0);
+}
+
+std::vector<nlohmann::json> EventsOf(const std::vector<std::string>& lines, const std::string& event) {
+  std::vector<nlohmann::json> found;
+  for (const std::string& line : lines) {
+    const auto parsed = nlohmann::json::parse(line, nullptr, false);
+    if (parsed.value("event", "") == event) found.push_back(parsed);
+  }
+  return found;
+}
+
+int StageAfter(const nlohmann::json& stageEnd) {
+  return stageEnd["stage_num"].get<int>() + (stageEnd["result"] == "clear" ? 1 : 0);
+}
+
+int SavedStage(const std::filesystem::path& folder, const char* file = "tmp.png") {
+  const std::string key = SaveFileUtility::ReadKeyEntry(folder / "Data.bytes", "DBKey");
+  auto database = std::make_shared<EncryptedDatabase>((folder / file).string(), [key] { return key; });
+  const DataTable player = BaseDAO(database).ExecuteQuery("SELECT current_stage_num FROM player_info WHERE id = 1;");
+  return player.Empty() ? -1 : std::get<int32_t>(player[0]["current_stage_num"]);
+}
+
+KilledRun PlayStages(const std::filesystem::path& folder, int stages, const std::function<bool(const std::string&)>& onLine) {
+  return KillAtLine({std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--autoplay", "--stages",
+                     std::to_string(stages), "--seed", "11", "--data-dir", folder.string()},
+                    onLine, 240);
+}
+
+}  // namespace
+
+// The last good copy follows the player: killed at its second stage end, the game has a copy
+// that holds the first stage; a run that ends leaves a copy of all it saved.
+TEST_F(HeadlessDriverTest, TheLastGoodCopyIsRefreshedAfterEveryStageEndAndAtQuit) {
+  const auto folder = dir / "player";
+  StartAPlayer(folder);
+  int stageEnds = 0;
+  const KilledRun killed = PlayStages(folder, 3, [&](const std::string& line) {
+    return line.find(R"("event":"stage_end")") != std::string::npos && ++stageEnds == 2;
+  });
+  ASSERT_TRUE(killed.killed);
+  EXPECT_GE(SavedStage(folder, "tmp.png.backup"), StageAfter(EventsOf(killed.lines, "stage_end").front()));
+
+  const KilledRun ended = PlayStages(folder, 1, [](const std::string&) { return false; });
+  ASSERT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(SavedStage(folder, "tmp.png.backup"), SavedStage(folder));
+  EXPECT_EQ(SavedStage(folder), StageAfter(EventsOf(ended.lines, "stage_end").back()));
+}
+
+// A full disk during a bot run: a run that ends with progress left unsaved says so and exits
+// non-zero, without spoiling what was saved; once space comes back during a run, everything it
+// kept in memory is written.
+TEST_F(HeadlessDriverTest, AFullDiskDuringABotRunEndsNonZeroAndEverythingIsWrittenOnceSpaceReturns) {
+  const SmallFilesystem disk(dir / "disk", "2m");
+  if (!disk.mounted()) GTEST_SKIP() << "this process may not mount a small file system";
+  const auto folder = disk.path() / "player";
+  StartAPlayer(folder);
+  const int stageBefore = SavedStage(folder);
+  disk.Fill();
+
+  const KilledRun unsaved = PlayStages(folder, 2, [](const std::string&) { return false; });
+  EXPECT_EQ(unsaved.exitCode, HeadlessDriver::kProgressUnsavedExitCode);
+  ASSERT_FALSE(unsaved.lines.empty());
+  const auto last = nlohmann::json::parse(unsaved.lines.back());
+  EXPECT_EQ(last["kind"], "unsaved_progress") << unsaved.lines.back();
+  EXPECT_NE(last["reason"].get<std::string>().find("SQLITE_FULL"), std::string::npos) << unsaved.lines.back();
+  EXPECT_EQ(SavedStage(folder), stageBefore) << "the saved game is as it was, and still opens";
+
+  const KilledRun recovered = PlayStages(folder, 3, [&](const std::string& line) {
+    if (line.find(R"("kind":"save_failed")") != std::string::npos) disk.Free();
+    return false;
+  });
+  EXPECT_EQ(recovered.exitCode, 0);
+  EXPECT_EQ(EventsOf(recovered.lines, "error").size(), 1u) << "only the save that failed";
+  const auto ends = EventsOf(recovered.lines, "stage_end");
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_EQ(SavedStage(folder), StageAfter(ends.back()));
+  EXPECT_EQ(SavedStage(folder, "tmp.png.backup"), SavedStage(folder));
 }

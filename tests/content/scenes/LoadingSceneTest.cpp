@@ -85,12 +85,14 @@ class GameStarts {
     engine::Application::SetPersistentDataPath({});
   }
 
-  // A new process start; true once the race scene is loaded.
+  // A new process start; true once the race scene is loaded (and the copy it keeps written).
   bool Start(int frames = 120) {
     runtime_.reset();
     runtime_ = std::make_unique<engine::Runtime>();
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
-    return StepUntilInGame(frames);
+    const bool inGame = StepUntilInGame(frames);
+    if (inGame) GD::I()->FinishLastGoodCopy();
+    return inGame;
   }
   bool StepUntilInGame(int frames) {
     for (int i = 0; i < frames && engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame; ++i) {
@@ -175,6 +177,24 @@ TEST(LoadingSceneTest, ADamagedSaveShowsWhyAndTheRestoreBringsBackTheLastComplet
     if (entry.path().filename().string().rfind("tmp.png.damaged-", 0) == 0) keptAside = GameStarts::Bytes(entry.path()) == damaged;
   }
   EXPECT_TRUE(keptAside) << "the damaged file is kept beside the restored one";
+}
+
+// A copy as damaged as the database is not offered, and the dialog says why.
+TEST(LoadingSceneTest, ADamagedSaveWithADamagedCopyOffersOnlyToQuit) {
+  LogCapture log;
+  GameStarts game;
+  ASSERT_TRUE(game.Start());
+  game.DamagePlayerRecordPage();
+  std::ofstream(LastGoodCopy::PathFor(game.DatabasePath()), std::ios::binary) << std::string(4096, 'x');
+
+  EXPECT_FALSE(game.Start(30));
+  ASSERT_EQ(game.failures.size(), 1u);
+  EXPECT_FALSE(game.failures[0].canRestore);
+  auto* dialog = engine::Object::FindObjectOfType<BootFailurePopup>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->_yesBtn->gameObject()->activeSelf());
+  EXPECT_NE(dialog->_description->text().find("damaged too"), std::string::npos) << dialog->_description->text();
+  EXPECT_EQ(dialog->_description->text().find("can be restored"), std::string::npos);
 }
 
 TEST(LoadingSceneTest, ADamagedSaveWithoutACopyOffersOnlyToQuit) {

@@ -200,3 +200,17 @@ TEST_F(CharacterControllerTest, VelocityIsTheLastMoveOverTheFixedStep) {
 }
 
 }  // namespace
+
+// A runner whose side grazes a low post as it walks past the post's end, with another runner
+// touching its back, walks on past the post instead of standing there for good.
+TEST_F(CharacterControllerTest, WalksOnPastAPostItsSideGrazes) {
+  Box("Floor", {0, -0.25f, 160}, {20, 0.5f, 30});
+  Box("Post", {-1.5f, 0.4f, 166.0f}, {0.9f, 0.4f, 0.9f});
+  Character("Behind", {-2.43f, 0.02f, 165.37f});
+  auto* runner = Character("Runner", {-2.4518f, 0.0102f, 166.3930f});
+  const glm::vec3 from = runner->transform()->position();
+  runner->Move({0.0058f, -0.1960f, 0.1399f});
+  EXPECT_LT(runner->transform()->position().x + runner->radius, -1.95f + 1e-3f) << "not into the post beside it";
+  for (int i = 0; i < 20; ++i) runner->Move({0.0058f, -0.1960f, 0.1399f});
+  EXPECT_GT(runner->transform()->position().z, from.z + 2.0f);
+}

@@ -7,7 +7,9 @@
 #include <random>
 
 #include "GameDatabaseFixture.h"
+#include "game/core/BootFailure.h"
 #include "game/data/EncryptedDatabase.h"
+#include "game/data/SqlCipher.h"
 
 namespace {
 
@@ -78,4 +80,29 @@ TEST(DatabaseHealth, TellsDamagedProgressFromDamagedMastersAndWritesNothing) {
       EXPECT_EQ(ReadWholeFile(path), before) << "the check wrote into the file";
     }
   }
+}
+
+// A file another connection holds locked is in use, not damaged: the start says so and never
+// offers the copy in its place.
+TEST(DatabaseHealth, AFileAnotherConnectionHoldsIsInUseAndNeverCalledDamaged) {
+  TempDir folder;
+  const std::string path = FileIn(folder, "tmp.png");
+  WriteGameDatabase(OpenTestDatabase(path), 7);
+  auto holder = OpenTestDatabase(path);
+  ASSERT_EQ(holder->Acquire(), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder->Handle(), "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  auto database = OpenTestDatabase(path);
+  const DatabaseProblem problem = DatabaseHealth::Check(*database);
+  EXPECT_EQ(static_cast<int>(problem.kind), static_cast<int>(DatabaseProblem::Kind::InUse)) << problem.reason;
+  EXPECT_NE(problem.reason.find("locked"), std::string::npos) << problem.reason;
+  EXPECT_EQ(problem.reason.find("damaged"), std::string::npos) << problem.reason;
+  const BootFailure failure = BootFailure::FromDatabase(problem, "2027-01-01 10:00 UTC");
+  EXPECT_FALSE(failure.canRestore);
+  EXPECT_EQ(failure.Message().find("damaged"), std::string::npos) << failure.Message();
+  EXPECT_NE(failure.Message().find("in use by another program"), std::string::npos) << failure.Message();
+
+  sqlite3_exec(holder->Handle(), "COMMIT;", nullptr, nullptr, nullptr);
+  database->Reset();
+  EXPECT_TRUE(DatabaseHealth::Check(*database).IsNone()) << "once let go, the file opens";
 }
