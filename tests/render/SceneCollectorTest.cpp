@@ -134,4 +134,39 @@ TEST_F(SceneCollectorTest, ShapesBesideTheBodyStayWhereTheyAre) {
   EXPECT_NEAR(CentreOf({0.3f, 0.3f, 0.3f, 1}).y, 0.02f, 1e-4f);
 }
 
+// The camera stands 8 back from the runner looking down +Z: what lies wholly outside its view is
+// left out before drawing, what reaches into it stays, and with culling off everything is drawn.
+TEST_F(SceneCollectorTest, WhatLiesWhollyOutsideTheViewIsLeftOut) {
+  struct Case {
+    const char* name;
+    glm::vec3 at;
+    glm::vec3 scale;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 1, 5}, glm::vec3(1), true},
+      {"behind the camera", {0, 1, -20}, glm::vec3(1), false},
+      {"far to the right", {80, 1, 5}, glm::vec3(1), false},
+      {"beyond the far plane", {0, 1, 2000}, glm::vec3(1), false},
+      {"centred off to the side, reaching into view", {15, 1, 20}, glm::vec3(14, 1, 1), true},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* shape = engine::GameObject::Create(c.name);
+    shape->transform()->SetPosition(c.at);
+    shape->transform()->SetLocalScale(c.scale);
+    shape->AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, std::make_shared<engine::Material>(c.name, kBelly));
+    const auto drawnNow = [&] {
+      int count = 0;
+      for (const auto& instance : Collect()) count += glm::length(instance.color - glm::vec4(kBelly)) < 1e-4f ? 1 : 0;
+      return count;
+    };
+    // The belly the runner wears shares the colour.
+    collector_.SetCulling(false);
+    const int everything = drawnNow();
+    collector_.SetCulling(true);
+    EXPECT_EQ(drawnNow(), c.seen ? everything : everything - 1) << c.name;
+    shape->SetActive(false);
+  }
+}
+
 }  // namespace
