@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace render {
 namespace {
@@ -10,8 +11,12 @@ namespace {
 // tried: the gap between stepping down and up keeps the scale from flickering.
 constexpr double RoomToStepUp = 0.75;
 constexpr int RoomyWindowsToStepUp = 2;
-// A scale that proved too slow waits this many windows (2 s) before it is tried again, twice as
-// long after each further failure, up to about a minute.
+// A coarser scale must make the slower frames at least this much faster to be kept: where the
+// time goes elsewhere (a software rasteriser stretching the picture, the UI) fewer pixels in the
+// scene buy nothing, and the sharper picture is kept.
+constexpr double NoGain = 0.9;
+// A scale that proved too slow, or no faster, waits this many windows (2 s) before it is tried
+// again, twice as long after each further failure, up to about a minute.
 constexpr uint64_t FirstRetryWait = 4;
 constexpr uint64_t LongestRetryWait = 128;
 
@@ -24,17 +29,26 @@ double FrameBudget::SlowFrames() const {
   return sorted[rank];
 }
 
+void FrameBudget::HoldOff(size_t level) {
+  const uint64_t wait = retryWait_[level] == 0 ? FirstRetryWait : std::min(retryWait_[level] * 2, LongestRetryWait);
+  retryWait_[level] = wait;
+  retryFrom_[level] = windows_ + wait;
+}
+
+bool FrameBudget::MayEnter(size_t level) const { return windows_ >= retryFrom_[level]; }
+
 void FrameBudget::StepDown(double slow) {
-  const uint64_t wait = retryWait_[level_] == 0 ? FirstRetryWait : std::min(retryWait_[level_] * 2, LongestRetryWait);
-  retryWait_[level_] = wait;
-  retryFrom_[level_] = windows_ + wait;
-  // Far over the budget, it goes straight to the scale whose pixels would fit (the rasteriser's
-  // share of a frame shrinks with them), not a step a window.
-  // A finer scale on trial goes back to where it came from, which fitted.
+  if (level_ + 1 >= Scales.size() || !MayEnter(level_ + 1)) return;
+  // Far over the budget, it goes straight to the scale whose pixels would fit, not a step a
+  // window; a finer scale on trial goes back to where it came from, which fitted.
+  const bool wasOnTrial = std::exchange(onTrial_, false);
   const float fitting = Scales[level_] * static_cast<float>(std::sqrt(budgetSeconds_ / slow));
+  HoldOff(level_);
+  cameFrom_ = level_;
+  slowBefore_ = slow;
   ++level_;
-  while (!onTrial_ && level_ + 1 < Scales.size() && Scales[level_] > fitting) ++level_;
-  onTrial_ = false;
+  while (!wasOnTrial && level_ + 1 < Scales.size() && Scales[level_] > fitting && MayEnter(level_ + 1)) ++level_;
+  steppedDown_ = true;
   roomyWindows_ = 0;
 }
 
@@ -46,8 +60,15 @@ void FrameBudget::StepUp() {
 
 void FrameBudget::WindowDone(double slow) {
   ++windows_;
+  if (std::exchange(steppedDown_, false) && slow >= slowBefore_ * NoGain) {
+    // The coarser scale did not help: back to the sharper one, and this one waits.
+    HoldOff(level_);
+    level_ = cameFrom_;
+    roomyWindows_ = 0;
+    return;
+  }
   if (slow > budgetSeconds_) {
-    if (level_ + 1 < Scales.size()) StepDown(slow);
+    StepDown(slow);
     return;
   }
   onTrial_ = false;
@@ -56,7 +77,7 @@ void FrameBudget::WindowDone(double slow) {
     roomyWindows_ = 0;
     return;
   }
-  if (++roomyWindows_ >= RoomyWindowsToStepUp && windows_ >= retryFrom_[level_ - 1]) StepUp();
+  if (++roomyWindows_ >= RoomyWindowsToStepUp && MayEnter(level_ - 1)) StepUp();
 }
 
 void FrameBudget::Report(double workSeconds) {

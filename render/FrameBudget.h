@@ -36,6 +36,9 @@ class FrameBudget {
   void WindowDone(double slow);
   void StepDown(double slow);
   void StepUp();
+  // The scale at `level` is not entered again for a while, longer each time.
+  void HoldOff(size_t level);
+  bool MayEnter(size_t level) const;
 
   double budgetSeconds_;
   size_t level_ = 0;
@@ -44,6 +47,9 @@ class FrameBudget {
   uint64_t windows_ = 0;    // windows measured so far
   int roomyWindows_ = 0;    // windows in a row well under the budget
   bool onTrial_ = false;    // stepped up in the last window
+  bool steppedDown_ = false;  // in the last window, from cameFrom_, whose frames took slowBefore_
+  size_t cameFrom_ = 0;
+  double slowBefore_ = 0.0;
   // Per scale: the window from which it may be tried again, and how long it waits next time.
   std::array<uint64_t, Scales.size()> retryFrom_{};
   std::array<uint64_t, Scales.size()> retryWait_{};

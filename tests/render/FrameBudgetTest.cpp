@@ -12,19 +12,40 @@ void Feed(render::FrameBudget& budget, double seconds, size_t windows) {
   for (size_t i = 0; i < windows * render::FrameBudget::WindowFrames; ++i) budget.Report(seconds);
 }
 
-TEST(FrameBudgetTest, SlowFramesLowerTheScaleDownToHalf) {
-  render::FrameBudget budget(kBudget);
-  EXPECT_EQ(budget.scale(), 1.0f);
-  Feed(budget, 0.0085, 1);
-  EXPECT_EQ(budget.scale(), 0.9f) << "a little over: one step";
-  Feed(budget, 0.0085, 10);
-  EXPECT_EQ(budget.scale(), 0.5f) << "never below half the window's resolution";
+// Plays windows of frames whose work follows the scale they are drawn at.
+void Play(render::FrameBudget& budget, const std::function<double(float)>& work, size_t windows) {
+  for (size_t i = 0; i < windows * render::FrameBudget::WindowFrames; ++i) budget.Report(work(budget.scale()));
 }
 
-TEST(FrameBudgetTest, FramesFarOverTheBudgetGoStraightToAScaleThatWouldFit) {
+// Work of a frame with a fixed part and a part that grows with the scene's pixels.
+std::function<double(float)> Frames(double fixed, double allPixels) {
+  return [=](float scale) { return fixed + allPixels * scale * scale; };
+}
+
+TEST(FrameBudgetTest, SlowFramesLowerTheScaleAsFarAsTheyMustDownToHalf) {
   render::FrameBudget budget(kBudget);
-  Feed(budget, 0.016, 1);
-  EXPECT_EQ(budget.scale(), 0.7f) << "twice the budget: half the pixels";
+  EXPECT_EQ(budget.scale(), 1.0f);
+  Play(budget, Frames(0.001, 0.0075), 5);
+  EXPECT_EQ(budget.scale(), 0.9f) << "a little over: one step";
+  render::FrameBudget farOver(kBudget);
+  Play(farOver, Frames(0.003, 0.010), 5);
+  EXPECT_EQ(farOver.scale(), 0.7f) << "13 ms: straight to the scale that fits";
+  render::FrameBudget never(kBudget);
+  Play(never, Frames(0.006, 0.016), 20);
+  EXPECT_EQ(never.scale(), 0.5f) << "never below half the window's resolution";
+}
+
+// Where the pixels of the scene are not what takes the time, a coarser scene buys nothing: the
+// full resolution is kept, and the coarser ones are tried less and less often.
+TEST(FrameBudgetTest, ACoarserScaleThatMakesNoDifferenceIsLeftAgain) {
+  render::FrameBudget budget(kBudget);
+  int windowsAtFull = 0;
+  constexpr int kWindows = 400;
+  for (int window = 0; window < kWindows; ++window) {
+    Play(budget, Frames(0.012, 0.0), 1);
+    windowsAtFull += budget.scale() == 1.0f ? 1 : 0;
+  }
+  EXPECT_GT(windowsAtFull, kWindows * 9 / 10);
 }
 
 TEST(FrameBudgetTest, AFewSlowFramesInAWindowDoNotLowerIt) {
@@ -56,7 +77,7 @@ TEST(FrameBudgetTest, AFinerScaleThatFailedIsTriedLessAndLessOften) {
   constexpr int kWindows = 400;  // over three minutes
   for (int window = 0; window < kWindows; ++window) {
     const float before = budget.scale();
-    for (size_t i = 0; i < render::FrameBudget::WindowFrames; ++i) budget.Report(work(budget.scale()));
+    Play(budget, work, 1);
     changes += budget.scale() != before ? 1 : 0;
     windowsAtTheFittingScale += budget.scale() == 0.8f ? 1 : 0;
   }
