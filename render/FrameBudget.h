@@ -9,9 +9,10 @@ namespace render {
 // Picks the resolution the 3-D scene is drawn at so the frame's work stays within a budget,
 // from the measured work of the last frames. It lowers the scale when the slower frames of the
 // last half second went over the budget (a step, or straight to the scale that would fit when
-// they were far over), and tries the next finer scale only when they
-// stayed well under it twice running. A finer scale that proved too slow is tried again only
-// after a wait that doubles each time it fails, so the picture does not flicker between sizes.
+// they were far over), goes back when the coarser scale made them no faster (where the time goes
+// elsewhere, a sharper picture costs nothing), and tries the next finer scale only when they
+// stayed well under the budget twice running. A scale that proved too slow, or no faster, is
+// tried again only after a wait that doubles each time, so the picture does not flicker.
 // The UI is always drawn at the window's own resolution; light mode lowers the scene's further
 // (RenderSettings::Quality::resolutionScale multiplies this one).
 //
@@ -47,7 +48,8 @@ class FrameBudget {
   uint64_t windows_ = 0;    // windows measured so far
   int roomyWindows_ = 0;    // windows in a row well under the budget
   bool onTrial_ = false;    // stepped up in the last window
-  bool steppedDown_ = false;  // in the last window, from cameFrom_, whose frames took slowBefore_
+  // Stepped down in the last window, from cameFrom_, whose slower frames took slowBefore_.
+  bool steppedDown_ = false;
   size_t cameFrom_ = 0;
   double slowBefore_ = 0.0;
   // Per scale: the window from which it may be tried again, and how long it waits next time.
