@@ -38,7 +38,6 @@ void FrameBudget::HoldOff(size_t level) {
 bool FrameBudget::MayEnter(size_t level) const { return windows_ >= retryFrom_[level]; }
 
 void FrameBudget::StepDown(double slow) {
-  if (level_ + 1 >= Scales.size() || !MayEnter(level_ + 1)) return;
   // Far over the budget, it goes straight to the scale whose pixels would fit, not a step a
   // window; a finer scale on trial goes back to where it came from, which fitted.
   const bool wasOnTrial = std::exchange(onTrial_, false);
@@ -58,17 +57,37 @@ void FrameBudget::StepUp() {
   roomyWindows_ = 0;
 }
 
+void FrameBudget::Probe(double slow) {
+  cameFrom_ = level_;
+  slowBefore_ = slow;
+  --level_;
+  probing_ = true;
+  roomyWindows_ = 0;
+}
+
+bool FrameBudget::UndoLastMove(double slow) {
+  const bool steppedDown = std::exchange(steppedDown_, false);
+  const bool probing = std::exchange(probing_, false);
+  // A coarser scale that made the frames no faster, or a finer one that made them slower.
+  const bool undo = (steppedDown && slow >= slowBefore_ * NoGain) || (probing && slow * NoGain > slowBefore_);
+  if (!undo) return false;
+  HoldOff(level_);
+  level_ = cameFrom_;
+  onTrial_ = false;
+  roomyWindows_ = 0;
+  return true;
+}
+
 void FrameBudget::WindowDone(double slow) {
   ++windows_;
-  if (std::exchange(steppedDown_, false) && slow >= slowBefore_ * NoGain) {
-    // The coarser scale did not help: back to the sharper one, and this one waits.
-    HoldOff(level_);
-    level_ = cameFrom_;
-    roomyWindows_ = 0;
-    return;
-  }
+  if (UndoLastMove(slow)) return;
   if (slow > budgetSeconds_) {
-    StepDown(slow);
+    if (level_ + 1 < Scales.size() && MayEnter(level_ + 1)) {
+      StepDown(slow);
+    } else if (level_ > 0 && MayEnter(level_ - 1)) {
+      // Over the budget with nothing coarser to help: a sharper scene that is no slower is kept.
+      Probe(slow);
+    }
     return;
   }
   onTrial_ = false;

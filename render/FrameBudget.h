@@ -10,9 +10,10 @@ namespace render {
 // from the measured work of the last frames. It lowers the scale when the slower frames of the
 // last half second went over the budget (a step, or straight to the scale that would fit when
 // they were far over), goes back when the coarser scale made them no faster (where the time goes
-// elsewhere, a sharper picture costs nothing), and tries the next finer scale only when they
-// stayed well under the budget twice running. A scale that proved too slow, or no faster, is
-// tried again only after a wait that doubles each time, so the picture does not flicker.
+// elsewhere, a sharper picture costs nothing), and tries the next finer scale when they stayed
+// well under the budget twice running, or when nothing coarser helps (kept unless slower). A
+// scale that proved too slow, or no faster, is tried again only after a wait that doubles each
+// time, so the picture does not flicker.
 // The UI is always drawn at the window's own resolution; light mode lowers the scene's further
 // (RenderSettings::Quality::resolutionScale multiplies this one).
 //
@@ -37,6 +38,10 @@ class FrameBudget {
   void WindowDone(double slow);
   void StepDown(double slow);
   void StepUp();
+  // Tries the next finer scale while over the budget; kept unless it is slower.
+  void Probe(double slow);
+  // Goes back from the last window's move when it did not pay. True when it did.
+  bool UndoLastMove(double slow);
   // The scale at `level` is not entered again for a while, longer each time.
   void HoldOff(size_t level);
   bool MayEnter(size_t level) const;
@@ -48,8 +53,10 @@ class FrameBudget {
   uint64_t windows_ = 0;    // windows measured so far
   int roomyWindows_ = 0;    // windows in a row well under the budget
   bool onTrial_ = false;    // stepped up in the last window
-  // Stepped down in the last window, from cameFrom_, whose slower frames took slowBefore_.
+  // Stepped down, or probed a finer scale, in the last window, from cameFrom_, whose slower
+  // frames took slowBefore_.
   bool steppedDown_ = false;
+  bool probing_ = false;
   size_t cameFrom_ = 0;
   double slowBefore_ = 0.0;
   // Per scale: the window from which it may be tried again, and how long it waits next time.

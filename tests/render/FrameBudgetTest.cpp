@@ -85,4 +85,20 @@ TEST(FrameBudgetTest, AFinerScaleThatFailedIsTriedLessAndLessOften) {
   EXPECT_GT(windowsAtTheFittingScale, kWindows * 9 / 10);
 }
 
+// A lower resolution that costs more than it saves (a software rasteriser stretching the
+// picture over the window): started low, it climbs back to the sharper, faster scene.
+TEST(FrameBudgetTest, ItClimbsOutOfACoarserScaleThatIsSlower) {
+  render::FrameBudget budget(kBudget);
+  const auto stretched = [](float scale) { return scale < 1.0f ? 0.017 : 0.010; };
+  Play(budget, [](float) { return 0.030; }, 3);  // the boot's slow frames take it down
+  ASSERT_LT(budget.scale(), 1.0f);
+  int windowsAtFull = 0;
+  constexpr int kWindows = 400;
+  for (int window = 0; window < kWindows; ++window) {
+    Play(budget, stretched, 1);
+    windowsAtFull += budget.scale() == 1.0f ? 1 : 0;
+  }
+  EXPECT_GT(windowsAtFull, kWindows * 8 / 10);
+}
+
 }  // namespace
