@@ -8,7 +8,7 @@ ifdef CI
 CMAKE_FLAGS += -DPLIMBO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 endif
 
-.PHONY: deps configure build play test bench clean
+.PHONY: deps configure build play test bench package clean
 
 # The tests need no benchmark programs: they are built (and run) by `make bench` only.
 test: CMAKE_FLAGS += -DPLIMBO_BUILD_BENCH=OFF
@@ -23,7 +23,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-play: build
+# Playing needs the program and its window module only: no tests, no benchmarks.
+play: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target plimbo
 	bash scripts/play $(BUILD_DIR)
 
 test: build
@@ -31,6 +33,11 @@ test: build
 
 bench: build
 	bash scripts/bench $(BUILD_DIR)
+
+# The Debian package, plimbo-yard_<version>_amd64.deb in the build folder.
+package: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target plimbo plimbo_docs
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -29,12 +29,19 @@ struct AppOptions {
   // Window or screenshot size in pixels (portrait by default).
   int width = 540;
   int height = 960;
+  // --size was given: it wins over the size the window had last time.
+  bool sizeAsked = false;
   // A play script to run (see ScriptParser), or a bot that plays `stages` stages in a row.
   std::string scriptPath;
   bool autoplay = false;
   int stages = 1;
   // Seeds the game's random numbers, so two runs on the same data play the same.
   std::optional<std::uint32_t> seed;
+  // Every log message on stderr, not only warnings and errors.
+  bool verbose = false;
+  // The window waits for the screen's refresh before it shows a frame; off lets a measurement
+  // run as fast as it can draw.
+  bool vsync = true;
   // How the publisher's device side behaves on the desktop (--channel, --ad-...).
   Nalvex::DesktopSdkConfig sdk;
 };

@@ -7,6 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ExitCode.h"
+#include "engine/platform/Application.h"
+
 void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
   app.add_flag("--headless", options.headless,
                "Run the game without a window: the frames advance as fast as they can be computed, "
@@ -47,6 +50,7 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
            const auto x = size.find('x');
            options.width = std::stoi(size.substr(0, x));
            options.height = std::stoi(size.substr(x + 1));
+           options.sizeAsked = true;
          },
          "Window or screenshot size as WIDTHxHEIGHT in pixels (default 540x960)")
       ->check([](const std::string& size) -> std::string {
@@ -57,6 +61,10 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
         }
         return {};
       });
+  app.add_flag_function(
+      "--no-vsync", [&options](std::int64_t) { options.vsync = false; },
+      "Show frames as soon as they are drawn instead of at the screen's refresh (for measuring)");
+  app.add_flag("-v,--verbose", options.verbose, "Log everything on stderr, not only warnings and errors");
   AddPlayOptions(app, options);
   AddSdkOptions(app, options);
 }
@@ -113,12 +121,13 @@ void CommandLine::AddSdkOptions(CLI::App& app, AppOptions& options) {
 
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOptions& options) {
   CLI::App app{"Plimbo Yard: a one-thumb lane-racing game.", "plimbo"};
+  app.set_version_flag("--version", "plimbo " + engine::Application::version(), "Print the game's version and stop");
   AddOptions(app, options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error);
-    return code;
+    // --help and --version end here with 0; every mistake in the command line is one code.
+    return app.exit(error) == 0 ? ExitCode::kSuccess : ExitCode::kFatal;
   }
   return std::nullopt;
 }

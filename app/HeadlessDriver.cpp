@@ -146,7 +146,10 @@ void HeadlessDriver::Finish(engine::Runtime& runtime) {
 }
 
 int HeadlessDriver::ExitCode(BootReport& report) const {
-  if (!report.bootFailure() && sceneAtEnd_ == GlobalSceneName::Loading) {
+  // A quit asked for during the boot (SIGTERM, SIGINT) is the player leaving, not a boot that
+  // failed.
+  const bool quit = engine::Application::IsQuitRequested();
+  if (!report.bootFailure() && sceneAtEnd_ == GlobalSceneName::Loading && !quit) {
     BootFailure incomplete;
     incomplete.title = "The game did not start";
     incomplete.reason = "The run ended on the loading screen after " +

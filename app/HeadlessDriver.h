@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/ExitCode.h"
 #include "engine/platform/FolderLock.h"
 #include "game/core/BootFailure.h"
 
@@ -27,11 +28,11 @@ class HeadlessDriver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
   // The exit code of a run whose boot did not complete.
-  static constexpr int kBootFailedExitCode = 2;
+  static constexpr int kBootFailedExitCode = ExitCode::kBootFailed;
   // The exit code of a run that found its data folder in use by another game.
-  static constexpr int kFolderInUseExitCode = 4;
+  static constexpr int kFolderInUseExitCode = ExitCode::kFolderInUse;
   // The exit code of a run that ended with progress it could not save (a full disk, ...).
-  static constexpr int kProgressUnsavedExitCode = 5;
+  static constexpr int kProgressUnsavedExitCode = ExitCode::kProgressUnsaved;
   // The lock file that keeps a second game off a data folder in use.
   static constexpr const char* kFolderLockFile = "plimbo.lock";
 

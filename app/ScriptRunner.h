@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/ExitCode.h"
 #include "app/ScriptCommand.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
@@ -31,7 +32,7 @@ class IFrameCapture;
 // script end it with 0; the caller then quits the game as a player does (it saves).
 class ScriptRunner {
  public:
-  static constexpr int kScriptFailed = 3;
+  static constexpr int kScriptFailed = ExitCode::kScriptFailed;
 
   // `origin` names the script in messages; `capture` is null without a window.
   ScriptRunner(std::vector<ScriptCommand> commands, std::string origin, const GameEventReport& events,

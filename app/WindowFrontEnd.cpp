@@ -3,23 +3,15 @@
 #include <dlfcn.h>
 
 #include <iostream>
-#include <system_error>
 #include <utility>
 
 #include "app/WindowModuleEntry.h"
+#include "engine/platform/InstallLayout.h"
 
 WindowFrontEnd::WindowFrontEnd(AppOptions options) : options_(std::move(options)) {}
 
 std::filesystem::path WindowFrontEnd::ModulePath() {
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return WindowModuleEntry::kFileName;
-  const auto folder = executable.parent_path();
-  // In the build tree the module sits beside the executable; installed, the executable is in
-  // bin/ and the module in lib/plimbo-yard/.
-  const auto beside = folder / WindowModuleEntry::kFileName;
-  const auto installed = folder.parent_path() / WindowModuleEntry::kInstalledFolder / WindowModuleEntry::kFileName;
-  return std::filesystem::exists(beside, error) || !std::filesystem::exists(installed, error) ? beside : installed;
+  return engine::InstallLayout::Folder(engine::InstalledPart::Modules) / WindowModuleEntry::kFileName;
 }
 
 std::optional<int> WindowFrontEnd::Run() {

@@ -17,8 +17,7 @@ class WindowFrontEnd {
   // it cannot open a window): the reason has been printed in one line.
   std::optional<int> Run();
 
-  // Where the module is looked for: next to the running executable, else where the install
-  // puts it.
+  // Where the module is looked for: where the install puts it, else the build's app/ folder.
   static std::filesystem::path ModulePath();
 
  private:

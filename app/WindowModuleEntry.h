@@ -10,8 +10,6 @@
 namespace WindowModuleEntry {
 
 inline constexpr const char* kFileName = "plimbo-window.so";
-// Where an installed game keeps the module, from the folder above the executable's.
-inline constexpr const char* kInstalledFolder = PLIMBO_INSTALLED_MODULE_FOLDER;
 inline constexpr const char* kSymbol = "plimbo_window_run";
 // What the entry returns when no window can be had here; the reason has been printed.
 inline constexpr int kNoWindow = -1;

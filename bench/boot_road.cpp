@@ -2,7 +2,9 @@
 // `plimbo --headless --until-scene InGame` is started as a child process on a fresh data folder
 // (first start: key file copied, database created, masters imported, default skins given) and on
 // a folder that has booted once (second start), also with 10,000 and 100,000 clear records in
-// it. The clock runs from the spawn to the arrival of
+// it, and the second start of the installed game (the build installed into a temporary prefix,
+// its data found beside its program) beside the build's. The clock runs from the spawn to the
+// arrival of
 // the child's "first_frame" line. The data layer's share is the wall time, as the child reports
 // it, from the boot's first step to the end of the master load (key file, database, player
 // tables, master import, caches). Between the boots, one open of a sample database as the game
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,8 +53,9 @@ std::filesystem::path FreshFolder() {
   return folder;
 }
 
-pid_t SpawnHeadless(const std::filesystem::path& dataDir, int stdoutFd) {
-  const std::string binary = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo";
+const std::string kBuiltGame = std::string(PLIMBO_BINARY_DIR) + "/app/plimbo";
+
+pid_t SpawnHeadless(const std::string& binary, const std::filesystem::path& dataDir, int stdoutFd) {
   std::vector<std::string> args = {binary, "--headless", "--data-dir", dataDir.string(), "--until-scene", "InGame"};
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
@@ -67,11 +71,11 @@ pid_t SpawnHeadless(const std::filesystem::path& dataDir, int stdoutFd) {
   return child;
 }
 
-BootRun Boot(const std::filesystem::path& dataDir) {
+BootRun Boot(const std::filesystem::path& dataDir, const std::string& game = kBuiltGame) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
   const auto started = std::chrono::steady_clock::now();
-  const pid_t child = SpawnHeadless(dataDir, pipeFds[1]);
+  const pid_t child = SpawnHeadless(game, dataDir, pipeFds[1]);
   close(pipeFds[1]);
   std::unique_ptr<FILE, int (*)(FILE*)> out(fdopen(pipeFds[0], "r"), fclose);
 
@@ -129,13 +133,14 @@ std::map<std::string, BootFigures>& Figures() {
   return figures;
 }
 
-void Measure(benchmark::State& state, const std::string& name, const std::function<std::filesystem::path()>& folderFor) {
+void Measure(benchmark::State& state, const std::string& name, const std::function<std::filesystem::path()>& folderFor,
+             const std::string& game = kBuiltGame) {
   static const OpenYardsticks yardsticks;
   double total = 0, data = 0, gameOpen = 0, sqlCipherOpen = 0;
   int runs = 0;
   for (auto _ : state) {
     const auto folder = folderFor();
-    const BootRun run = Boot(folder);
+    const BootRun run = Boot(folder, game);
     state.SetIterationTime(run.firstFrameMs / 1000.0);
     total += run.firstFrameMs;
     data += run.dataLayerMs;
@@ -169,6 +174,20 @@ void BM_BootSecondStart(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootSecondStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The build installed into a fresh prefix, as `cmake --install` puts it on a player's machine.
+void BM_BootSecondStartInstalled(benchmark::State& state) {
+  const auto prefix = FreshFolder();
+  const std::string install = "cmake --install " PLIMBO_BINARY_DIR " --prefix " + prefix.string() + " >/dev/null";
+  if (std::system(install.c_str()) != 0) throw std::runtime_error("cannot install the build into " + prefix.string());
+  const std::string installed = (prefix / PLIMBO_INSTALLED_PROGRAM).string();
+  const auto folder = FreshFolder();
+  Boot(folder, installed);
+  Measure(state, "Second start of the installed game", [&folder] { return folder; }, installed);
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(prefix);
+}
+BENCHMARK(BM_BootSecondStartInstalled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A folder that has booted once, holding `records` clear records besides.
 std::filesystem::path FolderWithClearRecords(int records) {
@@ -210,7 +229,11 @@ void PrintSummary(const TimesReporter& times) {
   if (open > 0 && gameOpen > 0) {
     std::printf("Measured on their own: one SQLCipher open-and-key %.1f ms, the game's open %.1f ms\n", open, gameOpen);
   }
-  const double none = times.Find("BM_BootSecondStart/");
+  const double built = times.Find("BM_BootSecondStart/");
+  if (const double installed = times.Find("BM_BootSecondStartInstalled"); built > 0 && installed > 0) {
+    std::printf("Second start of the installed game / of the build's = %.3fx\n", installed / built);
+  }
+  const double none = built;
   const double most = times.Find("BM_BootSecondStartWithClearRecords/100000");
   if (none > 0 && most > 0) std::printf("Second start with 100,000 clear records / with none = %.2fx\n", most / none);
 }

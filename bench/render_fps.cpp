@@ -73,6 +73,7 @@ Display& DisplayOfSize(glm::ivec2 size) {
   display.renderer.reset();  // its GL objects go with the old window's context
   display.window.reset();
   render::WindowOptions options;
+  options.vsync = false;  // measured frames are never held back by the refresh
   options.size = size;
   options.resizable = false;
   display.window = render::SdlWindow::Open(options, display.error);

@@ -50,6 +50,7 @@ struct Stage {
     xvfb = render::VirtualDisplay::Start(error);
     if (!xvfb) return false;
     render::WindowOptions options;
+    options.vsync = false;  // measured frames are never held back by the refresh
     options.size = kSize;
     options.hidden = true;
     window = render::SdlWindow::Open(options, error);

@@ -44,6 +44,7 @@ Window& SharedWindow() {
     w.xvfb = render::VirtualDisplay::Start(w.error);
     if (!w.xvfb) return w;
     render::WindowOptions options;
+    options.vsync = false;  // measured frames are never held back by the refresh
     options.size = kScreen;
     options.hidden = true;
     w.window = render::SdlWindow::Open(options, w.error);

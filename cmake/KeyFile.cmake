@@ -19,7 +19,12 @@ if(PLIMBO_KEY_FILE)
   unset(plimbo_key_json)
   unset(plimbo_key_value)
 
-  set(PLIMBO_PACKAGE_DIR "${CMAKE_BINARY_DIR}/package")
+  # Staged where a build's programs look for their data; a link left by a development build of
+  # this folder goes first, so the copy never writes through it into the source assets.
+  set(PLIMBO_PACKAGE_DIR "${CMAKE_BINARY_DIR}/assets")
+  if(IS_SYMLINK "${PLIMBO_PACKAGE_DIR}")
+    file(REMOVE "${PLIMBO_PACKAGE_DIR}")
+  endif()
   set(plimbo_stage_package
       ${CMAKE_COMMAND} -E copy_directory "${PLIMBO_ASSETS_DIR}" "${PLIMBO_PACKAGE_DIR}"
       COMMAND ${CMAKE_COMMAND} -E copy "${PLIMBO_KEY_FILE}" "${PLIMBO_PACKAGE_DIR}/Data/Data.bytes")
@@ -28,4 +33,3 @@ if(PLIMBO_KEY_FILE)
                     COMMENT "Staging the package with the release key file")
 endif()
 
-install(DIRECTORY "${PLIMBO_PACKAGE_DIR}/" DESTINATION share/plimbo-yard/assets)

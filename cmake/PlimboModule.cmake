@@ -26,7 +26,8 @@ function(plimbo_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(${name} PRIVATE PLIMBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                             PLIMBO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+                                             PLIMBO_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                                             PLIMBO_PROJECT_VERSION="${PROJECT_VERSION}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -4,8 +4,9 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
-set(PLIMBO_CJK_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
-    "The CJK font the UI text is drawn with")
+# Below a shared data folder (share/): the game looks for it there at run time.
+set(PLIMBO_CJK_FONT "fonts/truetype/wqy/wqy-microhei.ttc" CACHE STRING
+    "The CJK font the UI text is drawn with, below a share/ folder")
 
 plimbo_module(render DIR render
   DEPS engine SDL2::SDL2 PkgConfig::EPOXY PkgConfig::IMGUI PkgConfig::STB glm::glm)

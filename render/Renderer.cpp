@@ -29,6 +29,19 @@ void Renderer::SetOffscreenSize(glm::ivec2 size) {
   offscreen_ = std::make_unique<FrameBuffer>(size.x, size.y, 24);
 }
 
+void Renderer::PresentOffscreen(glm::ivec2 screenSize, glm::ivec4 area) const {
+  if (!offscreen_) return;
+  FrameBuffer::BindScreen();
+  glViewport(0, 0, screenSize.x, screenSize.y);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, offscreen_->id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, offscreen_->width(), offscreen_->height(), area.x, area.y, area.x + area.z, area.y + area.w,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  FrameBuffer::BindScreen();
+}
+
 glm::ivec2 Renderer::FrameSize(glm::ivec2 screenSize) const {
   return offscreen_ ? glm::ivec2(offscreen_->width(), offscreen_->height()) : screenSize;
 }

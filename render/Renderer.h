@@ -4,6 +4,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/UiPaintList.h"
 #include "render/FrameBudget.h"
@@ -14,6 +15,7 @@
 #include "render/SceneFrame.h"
 #include "render/SceneRenderer.h"
 #include "render/SceneStretcher.h"
+#include "render/UiFont.h"
 #include "render/UiRenderer.h"
 
 namespace render {
@@ -31,13 +33,16 @@ class Renderer {
     double uiSeconds = 0.0;
   };
 
-  explicit Renderer(std::string fontPath = PLIMBO_CJK_FONT);
+  explicit Renderer(std::string fontPath = UiFont::DefaultPath());
 
   void RenderFrame(const SceneFrame& scene, const engine::UiPaintList& ui, glm::ivec2 screenSize,
                    float deltaSeconds);
   // Draws into an off-screen picture of this size instead of the window (zero size: the window
   // again). Screenshots of any size come from there.
   void SetOffscreenSize(glm::ivec2 size);
+  // Shows the off-screen frame in the window: black all over the window's `screenSize`, the
+  // frame in `area` (x, y from the bottom left, width, height).
+  void PresentOffscreen(glm::ivec2 screenSize, glm::ivec4 area) const;
   // The last frame as the player sees it (top row first, opaque). Call before swapping.
   PixelImage ReadFrame(glm::ivec2 screenSize) const;
   // Ends the frame: marks it with a fence and waits only until the frame before it has been

@@ -25,7 +25,8 @@ void SdlInputBridge::SetWindowSizes(glm::ivec2 windowPoints, glm::ivec2 drawable
 glm::vec2 SdlInputBridge::ToScreen(glm::vec2 windowPoint) const {
   const glm::vec2 scale = glm::vec2(drawablePixels_) / glm::vec2(windowPoints_);
   const glm::vec2 pixels = windowPoint * scale;
-  return {pixels.x, static_cast<float>(drawablePixels_.y) - 1.0f - pixels.y};
+  const glm::vec2 fromBottomLeft{pixels.x, static_cast<float>(drawablePixels_.y) - 1.0f - pixels.y};
+  return gameArea_ ? fromBottomLeft - glm::vec2(gameArea_->x, gameArea_->y) : fromBottomLeft;
 }
 
 KeyCode SdlInputBridge::ToKeyCode(int scancode) {

@@ -1,14 +1,22 @@
 #include "render/UiFont.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FontGlyphs.h"
 
 namespace render {
 
 UiFont::UiFont(std::string fontPath) : fontPath_(std::move(fontPath)) {}
+
+std::string UiFont::DefaultPath() {
+  const auto found = engine::InstallLayout::FindSharedFile(PLIMBO_CJK_FONT);
+  return found.empty() ? std::string(PLIMBO_CJK_FONT) : found.string();
+}
 
 ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoints) {
   ImFontGlyphRangesBuilder builder;
@@ -23,12 +31,20 @@ ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoin
   return ranges;
 }
 
-bool UiFont::NeedsRebuild() const { return builtRevision_ != engine::FontGlyphs::Revision(); }
+bool UiFont::NeedsRebuild() const {
+  return builtRevision_ != engine::FontGlyphs::Revision() || builtScale_ != pixelScale_;
+}
+
+float UiFont::PixelScaleFor(int frameHeight) {
+  const float exact = static_cast<float>(frameHeight) / BakedForFrameHeight;
+  return std::clamp(std::ceil(exact * 4.0f - 0.01f) / 4.0f, 1.0f, 4.0f);
+}
 
 bool UiFont::Build() {
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   atlas->Clear();
   builtRevision_ = engine::FontGlyphs::Revision();
+  builtScale_ = pixelScale_;
   ranges_ = GlyphRanges(engine::FontGlyphs::AddedCodePoints());
   font_ = nullptr;
   std::error_code error;
@@ -40,7 +56,7 @@ bool UiFont::Build() {
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
-    font_ = atlas->AddFontFromFileTTF(fontPath_.c_str(), BakedPixelSize, &config, ranges_.Data);
+    font_ = atlas->AddFontFromFileTTF(fontPath_.c_str(), bakedPixelSize(), &config, ranges_.Data);
   }
   usingFallback_ = font_ == nullptr;
   if (usingFallback_) {
@@ -50,7 +66,7 @@ bool UiFont::Build() {
       warned_ = true;
     }
     ImFontConfig config;
-    config.SizePixels = BakedPixelSize;
+    config.SizePixels = bakedPixelSize();
     font_ = atlas->AddFontDefault(&config);
   }
   atlas->Build();

@@ -14,13 +14,24 @@ namespace render {
 class UiFont {
  public:
   static constexpr float BakedPixelSize = 44.0f;
+  // The frame height BakedPixelSize is made for; taller frames (a large or high-DPI window) get
+  // their glyphs baked bigger, so text stays crisp instead of being magnified.
+  static constexpr float BakedForFrameHeight = 960.0f;
 
   explicit UiFont(std::string fontPath);
+  // The font of fonts-wqy-microhei where this machine keeps it (the game's data folder, the
+  // install prefix, the system's shared folders); its usual name when none holds it.
+  static std::string DefaultPath();
 
   // Builds the atlas of the current ImGui context. Returns false (and falls back to ImGui's
   // built-in Latin font, logging why once) when the font file cannot be used.
   bool Build();
   bool NeedsRebuild() const;
+  // The scale the glyphs are baked at for frames of this height: 1 up to BakedForFrameHeight,
+  // then in steps of a quarter, at most 4.
+  static float PixelScaleFor(int frameHeight);
+  void SetPixelScale(float scale) { pixelScale_ = scale; }
+  float bakedPixelSize() const { return BakedPixelSize * builtScale_; }
   ImFont* font() const { return font_; }
   bool usingFallback() const { return usingFallback_; }
 
@@ -34,6 +45,8 @@ class UiFont {
   std::uint64_t builtRevision_ = ~std::uint64_t{0};
   bool usingFallback_ = false;
   bool warned_ = false;
+  float pixelScale_ = 1.0f;
+  float builtScale_ = 0.0f;
 };
 
 }  // namespace render

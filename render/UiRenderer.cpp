@@ -50,6 +50,7 @@ void UiRenderer::RebuildFontIfNeeded() {
 
 void UiRenderer::Paint(const engine::UiPaintList& list, glm::ivec2 screenSize, float deltaSeconds) {
   ImGui::SetCurrentContext(context_);
+  font_.SetPixelScale(UiFont::PixelScaleFor(screenSize.y));
   RebuildFontIfNeeded();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));

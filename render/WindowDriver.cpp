@@ -19,12 +19,15 @@
 #include "render/SdlInputBridge.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
+#include "render/WindowPlacement.h"
 
 namespace render {
 namespace {
 
 constexpr double ScreenshotFrameSeconds = 1.0 / 60.0;
 constexpr int DefaultFrameRate = 60;
+// The game is laid out for a 9:16 portrait screen; a window of another shape gets bars.
+constexpr float PortraitAspect = 9.0f / 16.0f;
 
 }  // namespace
 
@@ -56,7 +59,7 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
   WindowOptions windowOptions;
   windowOptions.size = options_.size;
   windowOptions.hidden = screenshot;
-  window_ = SdlWindow::Open(windowOptions, error);
+  window_ = SdlWindow::Open(screenshot ? windowOptions : ShownWindowOptions(), error);
   if (!window_) return false;
   try {
     renderer_ = std::make_unique<Renderer>();
@@ -85,8 +88,28 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
   return true;
 }
 
+WindowOptions WindowDriver::ShownWindowOptions() const {
+  WindowOptions shown;
+  shown.size = options_.size;
+  shown.fitToScreen = true;
+  shown.vsync = options_.vsync;
+  shown.iconFile = options_.iconFile;
+  if (const auto kept = options_.placeFile.empty() ? std::nullopt : WindowPlacement::Load(options_.placeFile)) {
+    shown.position = kept->position;
+    shown.fullScreen = kept->fullScreen;
+    if (!options_.sizeAsked) shown.size = kept->size;
+  }
+  return shown;
+}
+
+glm::ivec4 WindowDriver::GameArea() const {
+  if (!options_.screenshotPath.empty()) return {0, 0, options_.size.x, options_.size.y};
+  return WindowPlacement::GameArea(window_->DrawableSize(), PortraitAspect);
+}
+
 glm::ivec2 WindowDriver::FrameSize() const {
-  return options_.screenshotPath.empty() ? window_->DrawableSize() : options_.size;
+  const glm::ivec4 area = GameArea();
+  return {area.z, area.w};
 }
 
 void WindowDriver::PublishScreenSize() const {
@@ -95,9 +118,15 @@ void WindowDriver::PublishScreenSize() const {
 }
 
 void WindowDriver::DrawFrame() {
-  const glm::ivec2 size = FrameSize();
+  const glm::ivec4 area = GameArea();
+  const glm::ivec2 size{area.z, area.w};
   if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw into
   PublishScreenSize();
+  // A window of another shape than the game's draws the game off screen, then shows it between
+  // bars.
+  const bool screenshot = !options_.screenshotPath.empty();
+  const bool barred = !screenshot && size != window_->DrawableSize();
+  if (!screenshot) renderer_->SetOffscreenSize(barred ? size : glm::ivec2(0));
   // Moves made after the brain's LateUpdate (tweens) show in this very frame.
   if (engine::Camera* main = engine::Camera::main()) {
     if (auto* brain = main->GetComponent<engine::CameraBrain>(); brain != nullptr && brain->enabled()) {
@@ -115,6 +144,7 @@ void WindowDriver::DrawFrame() {
     const bool written = renderer_->ReadFrame(size).WritePng(requestedCapture_, error);
     std::exchange(requestedCaptureDone_, {})(written, error);
   }
+  if (barred) renderer_->PresentOffscreen(window_->DrawableSize(), area);
   // Without it, frames that are never swapped (screenshots) pile up in the driver's queue.
   renderer_->FinishFrame();
 }
@@ -128,7 +158,15 @@ void WindowDriver::AddEventListener(std::function<void(const SDL_Event&)> listen
   eventListeners_.push_back(std::move(listener));
 }
 
+void WindowDriver::HandleKey(const SDL_Event& event) {
+  if (event.key.repeat != 0) return;
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+  if (key == SDLK_F11 || altEnter) window_->ToggleFullScreen();
+}
+
 void WindowDriver::HandleWindowEvent(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN && options_.screenshotPath.empty()) HandleKey(event);
   if (event.type != SDL_WINDOWEVENT) return;
   // The player turned to another window: a race stands still until they come back.
   if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.SendApplicationFocus(false);
@@ -146,7 +184,8 @@ void WindowDriver::HandleWindowEvent(const SDL_Event& event) {
 bool WindowDriver::PollEvents() {
   // The game lays out and hit-tests its UI for the size it will be drawn at.
   PublishScreenSize();
-  input_->SetWindowSizes(window_->WindowSize(), FrameSize());
+  input_->SetWindowSizes(window_->WindowSize(), options_.screenshotPath.empty() ? window_->DrawableSize() : options_.size);
+  input_->SetGameArea(GameArea());
   return window_->PollEvents([this](const SDL_Event& event) {
     for (const auto& listener : eventListeners_) listener(event);
   });
@@ -185,12 +224,16 @@ int WindowDriver::RunUntilClosed() {
     previous = now;
     lastFrameSeconds_ = static_cast<float>(elapsed);
     runtime_.Step(elapsed, elapsed);
+    const auto drawn = Clock::now();
     window_->Swap();
-    renderer_->ReportFrameWork(std::chrono::duration<double>(Clock::now() - now).count());
+    // With vsync the swap waits for the display, which is no work: the frame's own cost is then
+    // up to the end of drawing, its wait for the frame before last included.
+    renderer_->ReportFrameWork(std::chrono::duration<double>((options_.vsync ? drawn : Clock::now()) - now).count());
     const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : DefaultFrameRate;
     const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameEnd);
   }
+  if (!options_.placeFile.empty()) WindowPlacement::Save(options_.placeFile, window_->Place());
   runtime_.SendApplicationQuit();
   return 0;
 }

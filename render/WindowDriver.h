@@ -6,11 +6,13 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/FrameHooks.h"
 #include "engine/render/UiPaintList.h"
 #include "render/SceneCollector.h"
 #include "render/SceneFrame.h"
+#include "render/SdlWindow.h"
 
 union SDL_Event;
 
@@ -24,7 +26,6 @@ class GamepadRumble;
 class SdlInputBridge;
 class Renderer;
 class SdlAudioOutput;
-class SdlWindow;
 class VirtualDisplay;
 
 struct WindowRunOptions {
@@ -33,6 +34,12 @@ struct WindowRunOptions {
   // last one to this PNG file. Where there is no display a private Xvfb is started for it.
   std::string screenshotPath;
   int frames = 30;
+  // The shown window's size and place are read from and kept in this file (empty: neither); a
+  // size the player asked for wins over the kept one.
+  std::string placeFile;
+  bool sizeAsked = false;
+  bool vsync = true;
+  std::string iconFile;
 };
 
 // Runs the game's runtime in the desktop window: each frame it passes the window's events on,
@@ -76,6 +83,10 @@ class WindowDriver {
   int RunUntilClosed();
   int RunForScreenshot();
   glm::ivec2 FrameSize() const;
+  // Where the portrait game is drawn in the window's drawable; all of it for a screenshot.
+  glm::ivec4 GameArea() const;
+  WindowOptions ShownWindowOptions() const;
+  void HandleKey(const SDL_Event& event);
 
   engine::Runtime& runtime_;
   WindowRunOptions options_;

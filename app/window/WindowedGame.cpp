@@ -55,6 +55,13 @@ void AddShippedTextsToTheFont() {
   }
 }
 
+// The window's size and place are kept beside the player's progress.
+std::filesystem::path WindowPlaceFile(const AppOptions& options) {
+  if (!options.dataDir.empty()) return std::filesystem::absolute(options.dataDir) / "window.json";
+  if (engine::Application::persistentDataPathProblem()) return {};
+  return engine::Application::persistentDataPath() / "window.json";
+}
+
 // Plays a script (or the bot) in the window: before every frame, as headless.
 class WindowScript {
  public:
@@ -113,6 +120,10 @@ std::optional<int> WindowedGame::Run() {
   window.size = {options_.width, options_.height};
   window.screenshotPath = options_.screenshotPath;
   window.frames = options_.frames;
+  window.sizeAsked = options_.sizeAsked;
+  window.vsync = options_.vsync;
+  window.iconFile = (engine::Application::dataPath() / "Icons" / "64.png").string();
+  window.placeFile = WindowPlaceFile(options_).string();
 
   engine::Runtime runtime;
   render::WindowDriver driver(runtime);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 
 extern char** environ;
@@ -135,8 +136,10 @@ std::filesystem::path Application::dataPath() {
   }
   const std::filesystem::path fromEnvironment = EnvironmentPath("PLIMBO_ASSETS_DIR");
   if (!fromEnvironment.empty()) return fromEnvironment;
-  return std::filesystem::path(PLIMBO_ASSETS_DIR);
+  return InstallLayout::Folder(InstalledPart::Data);
 }
+
+std::string Application::version() { return PLIMBO_VERSION; }
 
 void Application::SetDataPath(std::filesystem::path path) {
   auto& state = State();

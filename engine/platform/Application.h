@@ -13,12 +13,14 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPh
 // Where the game's files live and how it talks to the desktop around it.
 class Application {
  public:
-  // The installed assets package. Order: SetDataPath, then $PLIMBO_ASSETS_DIR, then the folder
-  // the build installed.
+  // The installed assets package. Order: SetDataPath, then $PLIMBO_ASSETS_DIR, then the data
+  // folder found from the program's own place (InstallLayout).
   static std::filesystem::path dataPath();
   static void SetDataPath(std::filesystem::path path);  // empty: back to the default
   // Files shipped for direct reading sit in the same package.
   static std::filesystem::path streamingAssetsPath();
+  // The game's version, the project's one: what `--version` prints and version gates compare with.
+  static std::string version();
 
   // The writable folder for saves and preferences: SetPersistentDataPath (--data-dir), else
   // $XDG_DATA_HOME/plimbo-yard, else ~/.local/share/plimbo-yard. Created on first use. When none

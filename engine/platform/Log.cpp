@@ -17,6 +17,7 @@ struct LogState {
   std::vector<std::pair<int, Log::Receiver>> receivers;
   int nextHandle = 1;
   bool console = true;
+  LogLevel consoleLevel = LogLevel::Warning;
 };
 
 LogState& State() {
@@ -103,7 +104,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   bool console = false;
   {
     std::lock_guard lock(state.mutex);
-    console = state.console;
+    console = state.console && level >= state.consoleLevel;
     receivers.reserve(state.receivers.size());
     for (const auto& entry : state.receivers) receivers.push_back(entry.second);
   }
@@ -139,6 +140,18 @@ void Log::SetConsoleEnabled(bool enabled) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
   state.console = enabled;
+}
+
+void Log::SetConsoleLevel(LogLevel least) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.consoleLevel = least;
+}
+
+LogLevel Log::ConsoleLevel() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.consoleLevel;
 }
 
 bool Log::ConsoleEnabled() {

@@ -28,6 +28,10 @@ class Log {
   // Console output on stderr can be silenced (receivers still run), e.g. in tests or benchmarks.
   static void SetConsoleEnabled(bool enabled);
   static bool ConsoleEnabled();
+  // The least level the console shows: warnings by default, Info for a verbose run. Receivers
+  // get every level whatever it is.
+  static void SetConsoleLevel(LogLevel least);
+  static LogLevel ConsoleLevel();
 
   static std::string StripRichText(std::string_view message);
   static std::string ToAnsi(std::string_view message);

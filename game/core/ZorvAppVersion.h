@@ -2,10 +2,10 @@
 
 #include <string>
 
-// The app version every version gate compares against.
+#include "engine/platform/Application.h"
+
+// The app version every version gate compares against: the game's own release version.
 class ZorvAppVersion {
  public:
-  // Fixed in this build rather than read from the installed package, so every master row that
-  // names a real release version is open.
-  static std::string GetAppVersion() { return "9.9.9"; }
+  static std::string GetAppVersion() { return engine::Application::version(); }
 };

@@ -1,5 +1,6 @@
 #include "game/data/AbstructDAO.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/data/SqlCipher.h"
@@ -150,24 +151,26 @@ int AbstructDAO::CreateTable(const std::vector<std::string>& columnAttributeList
   return result;
 }
 
+// Columns are added by name: a table written by any earlier version gets exactly the columns it
+// lacks, whatever order versions added them in.
 bool AbstructDAO::IsLackingForColumns(const std::vector<std::string>& columnAttributeList,
                                       const std::vector<std::string>& columnNameList) {
   if (columnNameList.empty()) return false;
-  size_t existing = 0;
+  std::vector<std::string> existing;
   {
     SqlStatement probe;
-    if (Prepare("SELECT * FROM " + tableName_ + " WHERE " + columnNameList[0] + " = 1", probe) == SQLITE_OK) {
-      existing = static_cast<size_t>(probe.ColumnCount());
-    }
+    if (Prepare("SELECT * FROM " + tableName_ + " LIMIT 0", probe) != SQLITE_OK) return false;
+    for (int c = 0; c < probe.ColumnCount(); ++c) existing.push_back(probe.ColumnName(c));
   }
-  if (existing == columnNameList.size()) return false;
-  if (existing > columnNameList.size()) return true;
-  for (size_t i = existing; i < columnNameList.size(); ++i) {
+  bool lacking = false;
+  for (size_t i = 0; i < columnNameList.size(); ++i) {
+    if (std::find(existing.begin(), existing.end(), columnNameList[i]) != existing.end()) continue;
+    lacking = true;
     const std::string sql =
         "ALTER TABLE " + tableName_ + " ADD COLUMN " + columnNameList[i] + " " + At(columnAttributeList, i);
     if (Exec(sql) != SQLITE_OK) return false;
   }
-  return true;
+  return lacking;
 }
 
 int AbstructDAO::ParameterBinding(SqlStatement& statement, const std::vector<std::string>& columnAttributeList,

@@ -69,6 +69,9 @@ void PlayerDAO::DefinePlayerInfoColumns() {
   SetColumnInfo("game_started_at", EAttributeType::Integer, "0");
   SetColumnInfo("is_share_my_data", EAttributeType::Integer, "1");
   SetColumnInfo("enable_mark_my_items", EAttributeType::Integer, "0");
+  SetColumnInfo("chest_open", EAttributeType::Integer, "0");
+  SetColumnInfo("chest_keys", EAttributeType::Integer, "0");
+  SetColumnInfo("chest_refills", EAttributeType::Integer, "0");
 }
 
 void PlayerDAO::DefinePlayerAnalyticsColumns() {

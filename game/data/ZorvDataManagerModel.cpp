@@ -95,14 +95,18 @@ int ZorvDataManagerModel::Save(unsigned writes) {
 }
 
 int ZorvDataManagerModel::SaveAsOne(const std::function<void()>& changes) {
+  // Inside another SaveAsOne the changes join the outer transaction, written when it ends.
+  const bool nested = holdingSaves_;
   {
     holdingSaves_ = true;
     struct Release {
       bool& holding;
-      ~Release() { holding = false; }
-    } release{holdingSaves_};
+      bool before;
+      ~Release() { holding = before; }
+    } release{holdingSaves_, nested};
     changes();
   }
+  if (nested) return 0;
   if (!HasWriters()) return 1;
   const unsigned due = pendingWrites_;
   if (due == 0) return 0;
@@ -110,13 +114,14 @@ int ZorvDataManagerModel::SaveAsOne(const std::function<void()>& changes) {
   // A connection per operation cannot carry a transaction: each table is then committed alone.
   if (database.BeginBatch() != SQLITE_OK) return Save(0);
   const int saved = Save(0);
-  const int committed = database.EndBatch();
-  if (committed == SQLITE_OK) return saved;
+  // A table that could not be written takes the others back with it: never half of the changes.
+  const int committed = database.EndBatch(saved == 0);
+  if (saved == 0 && committed == SQLITE_OK) return 0;
   pendingWrites_ |= due;
   // What the lists' tables hold is no longer known: their next save writes every row.
   if (due & (kPendingSkins | kPendingSkinRebuild)) PlayerSkinList.ForgetSaved();
   if (due & kPendingStages) PlayerClearStageList.ForgetSaved();
-  ReportSaveFailure({"", committed, DescribeSqliteFailure(database.Handle(), committed)});
+  if (saved == 0) ReportSaveFailure({"", committed, DescribeSqliteFailure(database.Handle(), committed)});
   return 1;
 }
 

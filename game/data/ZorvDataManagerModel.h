@@ -99,7 +99,8 @@ class ZorvDataManagerModel : public engine::Component {
   // Runs `changes` with their saves held back, then writes everything they saved in one
   // transaction: one commit instead of one for each save. When that commit fails, nothing of
   // it is in the database; it stays due, is reported like any failed save, and is written
-  // whole by the next save. 0 when all is in.
+  // whole by the next save. 0 when all is in. Called inside the changes of another SaveAsOne,
+  // it writes nothing itself: its changes are part of the outer transaction.
   int SaveAsOne(const std::function<void()>& changes);
 
   // Whether the last save failed (progress is then only in memory).

@@ -36,10 +36,10 @@
 #include "game/sdk/NalvexManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
-#include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
-#include "game/services/ReviewService.h"
+#include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
+#include "game/services/TreasureChest.h"
 #include "game/util/CountMath.h"
 #include "game/util/EnumNames.h"
 #include "game/util/ZorvAudioManager.h"
@@ -114,6 +114,13 @@ void InGamePresenter::Init() {
   SetEvent();
   GameReport::SetRaceState(this);
   GameReport::GameStateChanged(GameState::None);
+  if (_view && TreasureChest::IsOpen()) StartRoutine(ReopenChestAsync());
+}
+
+// A chest the last game left open comes back over the start screen before the next race.
+engine::Routine InGamePresenter::ReopenChestAsync() {
+  co_await _view->ShowTreasurePopup();
+  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->ShowKey(Service::Player()->Key());
 }
 
 void InGamePresenter::OnDestroy() { GameReport::ClearRaceState(this); }
@@ -242,27 +249,35 @@ void InGamePresenter::OnClear() {
   StartRoutine(RaceParam::Int("is_clear_popup_test_a") == 1 ? ClearAsyncTestA() : ClearAsync());
 }
 
-// The stage's rewards, before any dialog: a replay only improves its clear record; a normal clear
-// raises the gauges and the stage number and records the clear. Keys picked up enter the wallet
-// in both cases, and only here.
+// The stage's result, booked whole before any dialog: a replay only improves its clear record; a
+// normal clear raises the gauges and the stage number and records the clear. Keys picked up and
+// the order's base coins enter the wallet in both cases (the clear dialog's video later adds only
+// what its multiplier gives beyond them).
 void InGamePresenter::BookClear() {
-  PlayerService& player = *Service::Player();
-  const int32_t items = UserItemCount();
-  const auto playTime = static_cast<int32_t>(_model->PlayTime);
-  if (IsRewardReplay()) {
-    Service::PlayerClearStage()->UpdateClearStage(_model->Order.Id, _model->Stage.Id, items, playTime);
-  } else {
-    Service::Review()->IncreaseClearCountForReview();
-    player.AddToPlayerItemParamCount(_model->Order.ItemParameter);
-    player.AddToPlayerNormalSkinParamCount(_model->Order.NormalSkinParameter);
+  const bool replay = IsRewardReplay();
+  if (!replay) {
     Service::Analytics()->SendGameState(StageNum(), GameState::Clear);
     Service::Analytics()->SendShowAdsCount(StageNum(), _model->InterStitialCount);
-    Service::PlayerClearStage()->CreatePlayerClearStage(_model->Order.Id, _model->Stage.Id, items, playTime);
-    player.InCreaseCurrentStageNum();
   }
-  player.SetKey(CountMath::AddCapped(player.Key(), _model->Key));
-  if (_model->Key > 0) GameReport::Reward(RewardType::TreasureKey, _model->Key);
+  StageResult result;
+  result.outcome = replay ? StageResult::Outcome::ReplayClear : StageResult::Outcome::Clear;
+  result.orderId = _model->Order.Id;
+  result.stageId = _model->Stage.Id;
+  result.items = UserItemCount();
+  result.playTime = static_cast<int32_t>(_model->PlayTime);
+  result.keys = _model->Key;
+  result.pose = JudgePose();
+  result.coins = _model->Order.Coin;
+  result.itemParameter = _model->Order.ItemParameter;
+  result.normalSkinParameter = _model->Order.NormalSkinParameter;
+  StageResultBooking::Book(result);
   Service::Stage()->ResetNowStage();
+}
+
+std::optional<std::string> InGamePresenter::JudgePose() const {
+  const auto* judge = dynamic_cast<const Judge*>(_model->GoalGimmickComponent());
+  if (!judge || judge->LastPose().empty()) return std::nullopt;
+  return judge->LastPose();
 }
 
 void InGamePresenter::OnKey() {
@@ -429,9 +444,7 @@ void InGamePresenter::ReportStageEnd(StageEndReport::Result result) {
   report.Outcome = result;
   report.PlayTime = _model->PlayTime;
   report.Items = UserItemCount();
-  if (const auto* judge = dynamic_cast<const Judge*>(_model->GoalGimmickComponent())) {
-    if (result == StageEndReport::Result::Clear && !judge->LastPose().empty()) report.Pose = judge->LastPose();
-  }
+  if (result == StageEndReport::Result::Clear) report.Pose = JudgePose();
   report.Coins = Service::Player()->Coin();
   report.Keys = Service::Player()->Key();
   GameReport::StageEnded(report);

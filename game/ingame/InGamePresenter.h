@@ -47,6 +47,7 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   engine::Routine LoseAsync();
   engine::Routine ClearAsync();
   engine::Routine ClearAsyncTestA();
+  engine::Routine ReopenChestAsync();
 
   // The race as onlookers see it (GameReport::RaceState while the scene lives).
   std::optional<int32_t> Order() const override;
@@ -74,6 +75,8 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   void OnClear();
   void OnKey();
   void BookClear();
+  // The judge's grade of the user, when the stage has a judge that graded it.
+  std::optional<std::string> JudgePose() const;
   void StartAction();
   void OnStartButton();
   void OnRewardItemButton();

@@ -34,6 +34,7 @@
 #include "game/services/ReviewService.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
+#include "game/services/TreasureChest.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
 
@@ -241,13 +242,15 @@ engine::Routine InGameView::ShowSkinGaugePopup(float stageSkinParameter) {
 
 engine::Routine InGameView::ShowItemPopup() { co_await Results().ShowItemPopup(); }
 
-// Three keys open the chest, which uses up every key held.
+// Three keys open the chest, which uses up every key held; a chest left open by an earlier game
+// opens again as it was.
 engine::Routine InGameView::ShowTreasurePopup() {
-  PlayerService& player = *Service::Player();
-  if (player.Key() < 3) co_return;
+  if (!TreasureChest::IsOpen()) {
+    if (!TreasureChest::CanOpen()) co_return;
+    TreasureChest::Open();
+  }
   if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->HideKey();
   SelectBoxPopup* chest = SelectBoxPopup::Open(Service::Skin()->GetLockSkinGacha());
-  player.SetKey(0);
   if (!chest) co_return;
   auto gone = std::make_shared<bool>(false);
   chest->OnHide().Subscribe([gone](const engine::Unit&) { *gone = true; }).AddTo(this);

@@ -5,8 +5,10 @@
 
 #include "engine/platform/Random.h"
 #include "engine/routine/Wait.h"
+#include "game/core/GD.h"
 #include "game/core/GameReport.h"
 #include "game/core/Service.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
@@ -59,18 +61,21 @@ void BoxCell::OnTap() {
     StartRoutine(NotKeyTipShow());
     return;
   }
-  if (skin_) PaySkin();
   // Marked open before anything is paid, so a second tap in the same frame finds it open.
   _isClick = true;
   if (_animator) _animator->Play(OpenStateName);
-  Service::Player()->AddCoin(coin_);
+  // What the box holds and the key it takes, in one transaction.
+  GD::M()->SaveAsOne([this] {
+    if (skin_) PaySkin();
+    if (coin_ > 0) Service::Player()->AddCoin(coin_);
+    if (onClick_) onClick_();
+  });
   if (skin_) {
     GameReport::Reward(kSkinReward, skin_->Id);
   } else {
     GameReport::Reward(kCoinReward, coin_);
   }
   RefreshWallet();
-  if (onClick_) onClick_();
 }
 
 // The coin overlay stays on screen while the boxes pay: it shows what the player has now.
@@ -84,7 +89,9 @@ void BoxCell::RefreshWallet() {
 // Unlocks the prize; a normal skin is worn and an item skin equipped at once, a special skin
 // only joins the collection.
 void BoxCell::PaySkin() const {
-  Service::Skin()->CreatePlayerSkin(skin_->Id);
-  if (skin_->SkinType == SkinType::Item) Service::Player()->SetPlayerItemId(skin_->Id);
-  if (skin_->SkinType == SkinType::Normal) Service::Player()->SetPlayerSkinId(skin_->Id);
+  if (skin_->SkinType == SkinType::Special) {
+    Service::Skin()->CreatePlayerSkin(skin_->Id);
+    return;
+  }
+  Service::Skin()->GiveAndWear(*skin_);
 }

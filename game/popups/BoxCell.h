@@ -27,8 +27,9 @@ class BoxCell : public engine::Behaviour {
   static constexpr const char* kSkinReward = "BoxSkin";
 
   // With a skin the box holds that skin (and no coins); otherwise `coin` coins. onClick runs
-  // after the box has paid. Only the dialog's one prize box is given the skin, so a coin row of
-  // 0 in the masters is a box of 0 coins, never a second skin box.
+  // as the box pays, its saves in the same transaction as the payment. Only the dialog's one
+  // prize box is given the skin, so a coin row of 0 in the masters is a box of 0 coins, never a
+  // second skin box.
   void Init(int32_t coin, std::function<void()> onClick, const std::optional<SkinEntity>& skin);
   // Waits 0 to 1 s, then idles unless it has been opened: the boxes idle out of step.
   engine::Routine PlayBoxWaitAnimation();

@@ -14,7 +14,6 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
-#include "game/core/GameReport.h"
 #include "game/core/ParameterService.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
@@ -25,6 +24,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
+#include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
 #include "game/util/CountMath.h"
 
@@ -108,7 +108,7 @@ void ClearPopup::Init(const std::optional<StageOrderEntity>& order) {
   if (_rewardBtn) _rewardBtn->onClick.AddListener([this] { OnRewardPressed(true); });
   CloseEvent = [this] {
     Hide();
-    PayAndClose(!isDouble);
+    Close(!isDouble);
   };
 }
 
@@ -125,7 +125,7 @@ void ClearPopup::Init(float clearTimeSecond, int itemCount, const StageOrderEnti
   if (_rewardBtn) _rewardBtn->onClick.AddListener([this] { OnRewardPressed(false); });
   CloseEvent = [this] {
     Hide();
-    PayAndClose(false);
+    Close(false);
   };
   StartRoutine(SlideResultRows());
 }
@@ -231,23 +231,26 @@ void ClearPopup::OnRewardPressed(bool needsVideo) {
 }
 
 void ClearPopup::GrantMultiplier() {
-  // Two taps that both come back rewarded, or an answer after the dialog has paid, pay nothing more.
-  if (multiplied_ || paid_) return;
+  // Two taps that both come back rewarded, or an answer after the dialog has closed, pay nothing more.
+  if (multiplied_ || closed_) return;
   multiplied_ = true;
   Service::Analytics()->SendRewardType(RewardType::ClearCoin);
   Service::Ad()->ShouldShowFullScreenAd = false;
+  const int baseCoins = getCoin_;
   getCoin_ = CountMath::MultiplyCapped(getCoin_, adsMult_);
   PopupControls::SetText(_coinText.get(), "+" + engine::Numbers::Format(getCoin_));
   DisableRewardBtn();
-  // Booked now: a watched video is paid even if the game ends before the dialog closes.
-  paid_ = true;
-  Service::Player()->AddCoin(getCoin_);
-  GameReport::Reward(RewardType::ClearCoin, getCoin_);
+  // The base coins were booked with the clear: the multiplier adds what it gives beyond them,
+  // booked at once, so a watched video is paid even if the game ends before the dialog closes.
+  StageResult bonus;
+  bonus.outcome = StageResult::Outcome::ClearBonus;
+  bonus.coins = std::max(getCoin_ - baseCoins, 0);
+  StageResultBooking::Book(bonus);
   PopupControls::RefreshWallet();
   StartRoutine(RewardHide());
 }
 
-void ClearPopup::PayAndClose(bool askInterstitial) {
+void ClearPopup::Close(bool askInterstitial) {
   if (askInterstitial) {
     if (NalvexManager* sdk = NalvexManager::instance.get()) {
       sdk->OnShowAdPlaque("level_win", Service::Player()->CurrentStageNum());
@@ -255,11 +258,8 @@ void ClearPopup::PayAndClose(bool askInterstitial) {
   }
   isDouble = false;
   PopupControls::Vibrate();
-  if (paid_) return;
-  paid_ = true;
-  Service::Player()->AddCoin(getCoin_);
-  GameReport::Reward(RewardType::ClearCoin, getCoin_);
-  PopupControls::RefreshWallet();
+  // The coins shown were booked with the clear, or by the multiplier: closing pays nothing.
+  closed_ = true;
 }
 
 engine::Routine ClearPopup::AnimPopUp(const std::optional<StageOrderEntity>& order) {

@@ -18,11 +18,12 @@
 #include "game/popups/BasePopup.h"
 #include "game/popups/StageProgress.h"
 
-// The result dialog of a cleared stage. It pays the stage's coins when it closes and offers to
-// multiply them: a needle swings over a half-circle gauge of coloured segments, each with its
-// multiplier, and the reward button stops it. The standard form pays the multiplied coins only
-// after a rewarded video ("double_mfzs") and fills the skin gift gauge; the test form multiplies
-// without a video and shows the clear time, the power and the stage progress instead.
+// The result dialog of a cleared stage. It shows the stage's coins (booked with the clear before
+// it opens) and offers to multiply them: a needle swings over a half-circle gauge of coloured
+// segments, each with its multiplier, and the reward button stops it; the multiplier pays what it
+// adds beyond the booked coins. The standard form multiplies only after a rewarded video
+// ("double_mfzs") and fills the skin gift gauge; the test form multiplies without a video and
+// shows the clear time, the power and the stage progress instead.
 //
 //   auto* clear = ZorvPopupManager::Instance()->Create<ClearPopup>(Popup::ClearPopup);
 //   clear->Init(order);
@@ -97,9 +98,10 @@ class ClearPopup : public BasePopup {
   int coin = 0;
   bool isDouble = false;
 
-  // What closing pays now.
-  int coinsToPay() const { return getCoin_; }
-  bool paid() const { return paid_; }
+  // The coins the dialog shows as paid: the base coins booked with the clear, or the multiplied
+  // coins once the multiplier has paid its difference.
+  int coinsPaid() const { return getCoin_; }
+  bool closed() const { return closed_; }
 
  protected:
   void OnEnable() override;
@@ -110,11 +112,11 @@ class ClearPopup : public BasePopup {
   void SetCoins(int baseCoins);
   void OnRewardPressed(bool needsVideo);
   void GrantMultiplier();
-  void PayAndClose(bool askInterstitial);
+  void Close(bool askInterstitial);
   engine::Routine SlideResultRows();
 
   int getCoin_ = 0;
   int adsMult_ = 1;
   bool multiplied_ = false;
-  bool paid_ = false;
+  bool closed_ = false;
 };

@@ -29,10 +29,9 @@
 #include "game/sdk/NalvexManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
-#include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
-#include "game/services/ReviewService.h"
 #include "game/services/SkinService.h"
+#include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
 #include "game/util/CountMath.h"
 #include "game/util/ZorvDebug.h"
@@ -168,12 +167,7 @@ engine::Routine ResultPopups::ShowSkinRewardPopup(SkinType type) {
     reward->timer.Dispose();
     Service::Analytics()->SendRewardType(isItem ? RewardType::PopupItem : RewardType::PopupSkin);
     Service::Ad()->ShouldShowFullScreenAd = false;
-    Service::Skin()->CreatePlayerSkin(given.Id);
-    if (isItem) {
-      Service::Player()->SetPlayerItemId(given.Id);
-    } else {
-      Service::Player()->SetPlayerSkinId(given.Id);
-    }
+    Service::Skin()->GiveAndWear(given);
     GameReport::Reward(isItem ? RewardType::PopupItem : RewardType::PopupSkin, given.Id);
     PopupControls::SetShown(get.get(), false);
     PopupControls::SetShown(close.get(), false);
@@ -242,8 +236,7 @@ engine::Routine ResultPopups::ShowSkinGaugePopup(float stageSkinParameter) {
       }));
       Service::Analytics()->SendRewardType(RewardType::PopupSkin);
       Service::Ad()->ShouldShowFullScreenAd = false;
-      Service::Skin()->CreatePlayerSkin(given.Id);
-      Service::Player()->SetPlayerSkinId(given.Id);
+      Service::Skin()->GiveAndWear(given);
       Service::Skin()->SetNextRewardSkin();
       GameReport::Reward(RewardType::PopupSkin, given.Id);
       PopupControls::SetShown(open->ClaimBtn.get(), false);
@@ -293,9 +286,11 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
           if (!dialog) return;
           if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjCustom("self_InGame", "skip", "1");
           RewardedVideo::ReportPaid(kCoinRetryVideo);
-          const int coins = CountMath::MultiplyCapped(order.Coin, multiplier);
-          Service::Player()->AddCoin(coins);
-          GameReport::Reward(RewardType::GameOverCoin, coins);
+          StageResult result;
+          result.outcome = StageResult::Outcome::GameOverCoin;
+          result.orderId = order.Id;
+          result.coins = CountMath::MultiplyCapped(order.Coin, multiplier);
+          StageResultBooking::Book(result);
           Service::Analytics()->SendRewardType(RewardType::GameOverCoin);
           dialog->Hide();
           ReloadRace();
@@ -335,24 +330,28 @@ void ResultPopups::Skip(int32_t interstitialCount, const StageOrderEntity& order
     Service::Analytics()->SendRewardType(RewardType::RewardStageRetry);
     return;
   }
-  // The order's stage, or, when that one is missing or locked for this version, the stage that
-  // was drawn in its place and played.
-  std::optional<StageEntity> played = stages.GetUnlockStageEntity(order.StageId);
-  if (!played) played = stages.NowStageEntity;
-  if (played) {
-    const int items = engine::Random::Range(0, std::max(IntParam("threshold_item_count"), 1));
-    Service::PlayerClearStage()->CreatePlayerClearStage(order.Id, played->Id, items, clearTime);
-  } else {
-    ZorvDebug::LogError("スキップしたステージが見つかりません: " + std::to_string(order.StageId));
-  }
-  Service::Review()->IncreaseClearCountForReview();
+  Service::Analytics()->SendGameState(Service::Player()->CurrentStageNum(), GameState::Skip);
+  StageResult result;
+  result.outcome = StageResult::Outcome::Skip;
+  result.orderId = order.Id;
+  result.stageId = SkippedStageId(order);
+  result.items = engine::Random::Range(0, std::max(IntParam("threshold_item_count"), 1));
+  result.playTime = clearTime;
+  StageResultBooking::Book(result);
   stages.ResetNowStage();
   Service::Analytics()->SendRewardType(RewardType::Skip);
-  PlayerService& player = *Service::Player();
-  Service::Analytics()->SendGameState(player.CurrentStageNum(), GameState::Skip);
-  player.InCreaseCurrentStageNum();
   Service::Analytics()->SendShowAdsCount(order.Id, interstitialCount);
-  GameReport::Reward(RewardType::Skip, 0);
+}
+
+// The order's stage, or, when that one is missing or locked for this version, the stage that was
+// drawn in its place and played; 0 when there is neither.
+int32_t ResultPopups::SkippedStageId(const StageOrderEntity& order) {
+  StageService& stages = *Service::Stage();
+  std::optional<StageEntity> played = stages.GetUnlockStageEntity(order.StageId);
+  if (!played) played = stages.NowStageEntity;
+  if (played) return played->Id;
+  ZorvDebug::LogError("スキップしたステージが見つかりません: " + std::to_string(order.StageId));
+  return 0;
 }
 
 void ResultPopups::GiveUp(const StageOrderEntity& order) {
@@ -360,6 +359,9 @@ void ResultPopups::GiveUp(const StageOrderEntity& order) {
     sdk->OnShowAdPlaque("level_fail", Service::Player()->CurrentStageNum());
   }
   Service::Stage()->ResetNowStage();
-  Service::Player()->AddCoin(order.Coin);
-  GameReport::Reward(RewardType::None, order.Coin);
+  StageResult result;
+  result.outcome = StageResult::Outcome::GiveUp;
+  result.orderId = order.Id;
+  result.coins = order.Coin;
+  StageResultBooking::Book(result);
 }

@@ -50,4 +50,5 @@ class ResultPopups : public engine::Behaviour {
   static void ReloadRace();
   static void Skip(int32_t interstitialCount, const StageOrderEntity& order, int32_t clearTime);
   static void GiveUp(const StageOrderEntity& order);
+  static int32_t SkippedStageId(const StageOrderEntity& order);
 };

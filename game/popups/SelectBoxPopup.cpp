@@ -18,6 +18,7 @@
 #include "game/popups/ZorvPopupManager.h"
 #include "game/sdk/NalvexManager.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/TreasureChest.h"
 
 namespace {
 
@@ -55,7 +56,12 @@ void SelectBoxPopup::Init(const std::optional<SkinEntity>& skin) {
     SetShown(_getItemBtn, false);
   }
   CreateRenderTexture();
-  OnHide().Subscribe([this](const engine::Unit&) { ReleaseRenderTexture(); }).AddTo(this);
+  OnHide()
+      .Subscribe([this](const engine::Unit&) {
+        ReleaseRenderTexture();
+        TreasureChest::Close();
+      })
+      .AddTo(this);
 
   const bool withSkin = skin && _boxCount > 0;
   const std::vector<int32_t> coins = ShuffledBoxCoins(_boxCount - (withSkin ? 1 : 0));
@@ -80,6 +86,17 @@ void SelectBoxPopup::Init(const std::optional<SkinEntity>& skin) {
     retryBound_ = true;
     _retryKeyBtn->onClick.AddListener([this] { OnRetryKeyTap(); });
   }
+  if (TreasureChest::IsOpen()) ResumeTries(TreasureChest::KeysLeft(), TreasureChest::RefillsUsed());
+}
+
+// A chest opened in an earlier game comes back with the keys and refills it had left.
+void SelectBoxPopup::ResumeTries(int keys, int refills) {
+  _keyCount = keys;
+  _retryCount = refills;
+  for (size_t i = static_cast<size_t>(std::max(keys, 0)); i < _keyCells.size(); ++i) {
+    if (_keyCells[i]) _keyCells[i]->HideOnKey();
+  }
+  if (_keyCount <= 0) OnKeysUsedUp();
 }
 
 std::vector<int32_t> SelectBoxPopup::ShuffledBoxCoins(int needed) const {
@@ -124,7 +141,12 @@ void SelectBoxPopup::DecreaseKey() {
   if (_keyCount <= 0) return;
   --_keyCount;
   if (_keyCount < static_cast<int>(_keyCells.size()) && _keyCells[_keyCount]) _keyCells[_keyCount]->HideOnKey();
+  TreasureChest::UseKey();
   if (_keyCount > 0) return;
+  OnKeysUsedUp();
+}
+
+void SelectBoxPopup::OnKeysUsedUp() {
   if (_retryCount >= kMaxRetry && _retryKeyBtn) _retryKeyBtn->transform()->parent()->gameObject()->SetActive(false);
   SetAllBoxCellKeys();
   if (_btnGroup) {
@@ -186,6 +208,7 @@ void SelectBoxPopup::OnRetryKeyTap() {
 void SelectBoxPopup::GrantRefill() {
   if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjCustom("ad_video_ready", "ad_pos", kRefillPosition);
   ResetKey();
+  TreasureChest::Refill();
   SetAllBoxCellInteractable(true);
   Service::Analytics()->SendRewardType(RewardType::TreasureKey);
   GameReport::Reward(RewardType::TreasureKey, kKeysPerRefill);

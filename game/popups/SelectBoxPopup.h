@@ -18,17 +18,20 @@
 #include "game/popups/BasePopup.h"
 #include "game/popups/BoxCell.h"
 #include "game/popups/KeyCell.h"
+#include "game/services/TreasureChest.h"
 
 // The treasure chest: nine closed boxes and three keys. Each key opens one box and pays what it
 // holds (coins from the box-coin masters, or in one box the prize skin). With the keys used up
 // the player may watch a video for three more keys, twice at most: nine keys for nine boxes.
+// While the player's chest is open (TreasureChest) the dialog takes its keys and refills from it
+// and keeps them there; hiding the dialog closes the chest.
 //
 //   SelectBoxPopup* chest = SelectBoxPopup::Open(Service::Skin()->GetLockSkinGacha());
 //   chest->CloseBtn->onClick.AddListener([chest] { ...; chest->Hide(); });
 class SelectBoxPopup : public BasePopup {
  public:
-  static constexpr int kKeysPerRefill = 3;
-  static constexpr int kMaxRetry = 2;
+  static constexpr int kKeysPerRefill = TreasureChest::kKeysPerRefill;
+  static constexpr int kMaxRetry = TreasureChest::kMaxRefills;
   static constexpr float kFadeSeconds = 0.3f;
   static constexpr int kTextureSize = 1024;
   static constexpr const char* kKeyReadyPosition = "dj_mfzs";
@@ -77,6 +80,9 @@ class SelectBoxPopup : public BasePopup {
   // The box-coin values in random order; the boxes take them in turn, and take them again from
   // the start when the masters hold fewer than `needed` rows.
   std::vector<int32_t> ShuffledBoxCoins(int needed) const;
+  void ResumeTries(int keys, int refills);
+  // With no key left: the boxes take no more taps and the refill block fades in.
+  void OnKeysUsedUp();
   void OnRetryKeyTap();
   void GrantRefill();
   void FadeButtonGroup(float alpha);

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/platform/Numbers.h"
+#include "game/core/GD.h"
 #include "game/core/GameReport.h"
 #include "game/core/Service.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/PopupControls.h"
 #include "game/services/PlayerService.h"
 
@@ -27,12 +29,17 @@ void SpecialSkinPopup::Buy() {
   if (bought_) return;
   PopupControls::SetShown(_getCoinBtn.get(), false);
   PopupControls::Vibrate();
-  if (!Service::Player()->PayCoin(skin_.Coin)) {
+  // The payment and the skin it buys reach the database together or not at all.
+  bool paid = false;
+  GD::M()->SaveAsOne([this, &paid] {
+    paid = Service::Player()->PayCoin(skin_.Coin);
+    if (paid && onClick_) onClick_(skin_);
+  });
+  if (!paid) {
     PopupControls::SetShown(_getCoinBtn.get(), true);
     return;
   }
   bought_ = true;
   PopupControls::RefreshWallet();
-  if (onClick_) onClick_(skin_);
   if (_animator && _animator->Animator) _animator->Play("Joy", [this] { Hide(); });
 }

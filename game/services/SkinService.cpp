@@ -20,11 +20,24 @@ void SkinService::CreatePlayerSkin(int32_t skinId) {
   GD::M()->SavePlayerSkinData();
 }
 
+void SkinService::GiveAndWear(const SkinEntity& skin) {
+  GD::M()->SaveAsOne([this, &skin] {
+    CreatePlayerSkin(skin.Id);
+    if (skin.SkinType == SkinType::Item) {
+      Service::Player()->SetPlayerItemId(skin.Id);
+    } else {
+      Service::Player()->SetPlayerSkinId(skin.Id);
+    }
+  });
+}
+
 void SkinService::DeleteAllPlayerSkin() {
-  Service::Player()->SetPlayerSkinId(1);
-  Service::Player()->ClearPlayerNormalSkinParamCount();
-  GD::M()->PlayerSkinList.Clear();
-  GD::M()->ClearPlayerData();
+  GD::M()->SaveAsOne([] {
+    Service::Player()->SetPlayerSkinId(1);
+    Service::Player()->ClearPlayerNormalSkinParamCount();
+    GD::M()->PlayerSkinList.Clear();
+    GD::M()->ClearPlayerData();
+  });
 }
 
 int32_t SkinService::GetPlayerSkinListCount() const {

@@ -15,6 +15,9 @@ class SkinService {
  public:
   // Makes the skin owned; an owned skin adds no second row and saves nothing.
   void CreatePlayerSkin(int32_t skinId);
+  // Makes the skin owned and puts it on (an item skin on the items carried, any other on the
+  // body), both in one transaction.
+  void GiveAndWear(const SkinEntity& skin);
   // Test switch: back to skin 1, the gauge at 1, and no owned skins at all.
   void DeleteAllPlayerSkin();
   // Owned rows, the placeholder row of a new database included.

@@ -10,8 +10,7 @@
 #include "game/core/GlobalSceneName.h"
 #include "game/core/ParameterService.h"
 #include "game/core/Service.h"
-#include "game/data/EncryptedDatabase.h"
-#include "game/data/ZorvDataManager.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/sdk/NalvexManager.h"
 #include "game/services/PlayerService.h"
@@ -102,10 +101,9 @@ void SkinPresenter::ChangeSkin(const SkinEntity& skin) {
 }
 
 void SkinPresenter::OnSkinChanged(const SkinEntity& skin) {
-  Service::Skin()->CreatePlayerSkin(skin.Id);
+  Service::Skin()->GiveAndWear(skin);
   if (skin.SkinType == SkinType::Special || skin.SkinType == SkinType::Normal) {
     _model->CreateSkinModelObject();
-    Service::Player()->SetPlayerSkinId(skin.Id);
     if (!_view) return;
     if (skin.SkinType == SkinType::Special) {
       _view->UpdateSpecialSkinView(skin);
@@ -115,7 +113,6 @@ void SkinPresenter::OnSkinChanged(const SkinEntity& skin) {
     return;
   }
   // An item changes the look of the items carried, not the body on the stand.
-  Service::Player()->SetPlayerItemId(skin.Id);
   if (_view) _view->UpdateItemView(skin);
 }
 
@@ -128,15 +125,15 @@ bool SkinPresenter::BuyRandomSkin(SkinType skinType) {
     return false;
   }
   const auto price = static_cast<int32_t>(Service::Param()->GetParam(PriceParameterOf(skinType)));
-  {
-    // The payment, the new skin and its wearing reach the file together or not at all.
-    std::optional<DatabaseBatch> purchase;
-    if (EncryptedDatabase* database = GD::I() ? GD::I()->Database() : nullptr) purchase.emplace(*database);
-    if (!Service::Player()->PayCoin(price)) {
-      ShowPaySkinText();
-      return false;
-    }
-    _model->SetSkin(*skin);
+  // The payment, the new skin and its wearing reach the file together or not at all.
+  bool paid = false;
+  GD::M()->SaveAsOne([this, &skin, price, &paid] {
+    paid = Service::Player()->PayCoin(price);
+    if (paid) _model->SetSkin(*skin);
+  });
+  if (!paid) {
+    ShowPaySkinText();
+    return false;
   }
   RefreshWallet();
   return true;

@@ -82,8 +82,6 @@ bool ZorvUtil::IsUnlockRow(std::string_view Table, std::int64_t RowId, std::stri
 }
 
 std::optional<bool> ZorvUtil::TryUnlockTargetAppVer(std::string_view Target, std::string_view AppVer) {
-  ZorvDebug::Log("IsUnlockTargetAppVer: Target: " + std::string(Target) + " ,AppVer: " +
-                 std::string(AppVer));
   // A target without two digits ("none", "5") is open to every version.
   static const std::regex kVersionLike("[0-9]..*[0-9]");
   const std::string target(Target);

@@ -24,7 +24,21 @@ TEST(CommandLineTest, ReadsEveryHeadlessOption) {
   EXPECT_EQ(options.serverTimeUrl, "http://127.0.0.1:9/t");
 }
 
-TEST(CommandLineTest, RefusesBadInputWithANonZeroCode) {
+TEST(CommandLineTest, ReadsTheWindowAndLogOptions) {
+  AppOptions defaults;
+  EXPECT_FALSE(ParseArgs({}, defaults));
+  EXPECT_TRUE(defaults.vsync);
+  EXPECT_FALSE(defaults.verbose);
+  EXPECT_FALSE(defaults.sizeAsked);
+  AppOptions options;
+  EXPECT_FALSE(ParseArgs({"--no-vsync", "-v", "--size", "720x1280"}, options));
+  EXPECT_FALSE(options.vsync);
+  EXPECT_TRUE(options.verbose);
+  EXPECT_TRUE(options.sizeAsked);
+  EXPECT_EQ(options.width, 720);
+}
+
+TEST(CommandLineTest, RefusesBadInputWithExitCodeOne) {
   for (std::vector<const char*> bad : {std::vector<const char*>{"--seconds", "-1"},
                                        {"--seconds", "inf"},
                                        {"--seconds", "ten"},
@@ -35,7 +49,7 @@ TEST(CommandLineTest, RefusesBadInputWithANonZeroCode) {
     const auto code = ParseArgs(bad, options);
     const std::string message = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(code) << bad[0];
-    EXPECT_NE(*code, 0) << bad[0];
+    EXPECT_EQ(*code, 1) << bad[0];
     EXPECT_FALSE(message.empty()) << bad[0];
   }
   AppOptions options;

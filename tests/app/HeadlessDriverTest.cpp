@@ -9,8 +9,10 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -108,7 +110,7 @@ TEST_F(HeadlessDriverTest, ADataFolderThatCannotExistIsFatal) {
 }
 
 TEST_F(HeadlessDriverTest, TheExecutableExitsZeroAfterARunAndNonZeroWithOneLineOnAFatalError) {
-  const CommandRun run = RunPlimbo("--headless --seconds 0.5 --data-dir " + (dir / "run").string());
+  const CommandRun run = RunPlimbo("--headless --verbose --seconds 0.5 --data-dir " + (dir / "run").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Headless run finished: 30 frames"), std::string::npos) << run.output;
 
@@ -120,6 +122,58 @@ TEST_F(HeadlessDriverTest, TheExecutableExitsZeroAfterARunAndNonZeroWithOneLineO
   const CommandRun help = RunPlimbo("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("--server-time-url"), std::string::npos);
+}
+
+// The README's table of exit codes, and the version line, as the program gives them.
+TEST_F(HeadlessDriverTest, VersionAndTheExitCodesOfABadCommandLine) {
+  const CommandRun version = RunPlimbo("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "plimbo " + engine::Application::version() + "\n");
+  EXPECT_EQ(engine::Application::version(), PLIMBO_PROJECT_VERSION) << "one version, the project's";
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"--no-such-option", "The following argument was not expected: --no-such-option"},
+      {"--seconds abc", "--seconds"},
+      {"--size 10", "--size"},
+      {"--headless --screenshot x.png", "excludes"},
+      {"--stages 3", "requires --autoplay"},
+  };
+  for (const auto& [arguments, message] : mistakes) {
+    const CommandRun bad = RunPlimbo(arguments);
+    EXPECT_EQ(bad.exitCode, 1) << arguments << "\n" << bad.output;
+    EXPECT_NE(bad.output.find(message), std::string::npos) << arguments << "\n" << bad.output;
+  }
+}
+
+// Ctrl+C on a headless run in the race: the game quits as a player does, at once, with 0.
+TEST_F(HeadlessDriverTest, SigintEndsARunAsAQuit) {
+  const KilledRun run = SignalAtLine(
+      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--seconds", "100000", "--data-dir", (dir / "quit").string()},
+      [](const std::string& line) { return line.find(R"("scene":"InGame")") != std::string::npos; }, 60, SIGINT);
+  ASSERT_TRUE(run.killed) << "the race never came";
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_LT(run.secondsToExit, 1.0);
+}
+
+// By default only warnings and errors reach stderr; --verbose (-v) shows the rest.
+TEST_F(HeadlessDriverTest, TheLogIsQuietUnlessAskedAndABotRunWritesAHandfulOfLines) {
+  const auto folder = (dir / "bot").string();
+  const CommandRun quiet =
+      RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo --headless --autoplay --stages 5 --seed 3 --data-dir " +
+                 folder + " 2>&1 >/dev/null");
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_LE(std::count(quiet.output.begin(), quiet.output.end(), '\n'), 5) << quiet.output;
+
+  const CommandRun verbose = RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo -v --headless --autoplay --stages 5 --seed 3 --data-dir " +
+                                        folder + " 2>&1 >/dev/null");
+  EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find("Headless run finished"), std::string::npos) << verbose.output;
+  // No message comes once per master row (the shipped masters hold hundreds): none repeats more
+  // than a couple of times per stage played.
+  std::map<std::string, int> repeats;
+  std::istringstream lines(verbose.output);
+  for (std::string line; std::getline(lines, line);) ++repeats[line];
+  for (const auto& [line, count] : repeats) EXPECT_LE(count, 2 * 5) << line;
 }
 
 // Progress saved in a temporary folder could be gone at the next start: the game says so and
@@ -150,7 +204,7 @@ TEST_F(HeadlessDriverTest, ConfiguredServersAreWaitedForWithoutSpendingGameTime)
     log.Clear();
     AppOptions options;
     options.headless = true;
-    options.dataDir = (dir / path).string();
+    options.dataDir = (dir / (path + 1)).string();  // inside the test folder, not at the root
     options.untilScene = "InGame";
     options.serverTimeUrl = server.url(path);
     options.masterUrl = server.url("/master/{1}");  // not served: the shipped masters are used

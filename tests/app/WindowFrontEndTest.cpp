@@ -54,7 +54,8 @@ TEST(WindowFrontEndTest, WithoutTheModuleAScreenshotFailsInOneLineAndAWindowedRu
   const auto lonely = dir / "plimbo";
   std::filesystem::copy_file(PLIMBO_BINARY_DIR "/app/plimbo", lonely);
   std::filesystem::permissions(lonely, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
-  const std::string game = "SDL_AUDIODRIVER=dummy " + lonely.string() + " --data-dir " + (dir / "player").string();
+  const std::string game = "SDL_AUDIODRIVER=dummy PLIMBO_ASSETS_DIR=" PLIMBO_BINARY_DIR "/assets " + lonely.string() +
+                           " --data-dir " + (dir / "player").string();
 
   const CommandRun shot = RunWithErrors(game + " --screenshot " + (dir / "shot.png").string() + " --frames 1");
   EXPECT_EQ(shot.exitCode, 1) << shot.output;

@@ -90,7 +90,7 @@ TEST_F(GameScreenshotTest, AScreenshotThatCannotBeWrittenFails) {
 }
 
 TEST_F(GameScreenshotTest, WindowModeWithoutADisplaySaysSoOnceAndRunsHeadless) {
-  const CommandRun run = RunPlimboWithoutDisplay("--seconds 0.1 --data-dir " + (dir / "data").string());
+  const CommandRun run = RunPlimboWithoutDisplay("--verbose --seconds 0.1 --data-dir " + (dir / "data").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Headless run finished"), std::string::npos) << run.output;

@@ -95,6 +95,23 @@ TEST_F(RendererTest, SceneAndUiShowInTheFrame) {
   EXPECT_TRUE(frame.WritePng(PLIMBO_BINARY_DIR "/renderer_scene.png", error)) << error;
 }
 
+// A window of another shape than the game's: the frame drawn off screen shows in its area, the
+// rest of the window is black.
+TEST_F(RendererTest, AFrameShownBetweenBarsFillsItsAreaAndBlackTheRest) {
+  const glm::ivec2 game{270, 480};
+  renderer_->SetOffscreenSize(game);
+  engine::UiPaintList ui;
+  ui.Add(engine::UiPaintRect{{{0, 0}, {270, 480}}, {1, 1, 1, 1}, 0});
+  renderer_->RenderFrame(render::SceneFrame{}, ui, game, 1 / 60.0f);
+  renderer_->PresentOffscreen(size_, {135, 240, game.x, game.y});
+  renderer_->SetOffscreenSize({0, 0});
+  const render::PixelImage window = renderer_->ReadFrame(size_);
+  EXPECT_GT(window.Get(270, 480).r, 0.9f) << "the game in the middle";
+  for (const glm::ivec2 bar : {glm::ivec2(60, 480), glm::ivec2(480, 480), glm::ivec2(270, 100), glm::ivec2(270, 860)}) {
+    EXPECT_LT(window.Get(bar.x, bar.y).r, 0.1f) << bar.x << "," << bar.y;
+  }
+}
+
 int CountDark(const render::PixelImage& frame, glm::ivec2 min, glm::ivec2 max) {
   int dark = 0;
   for (int y = min.y; y < max.y; ++y)

@@ -79,6 +79,17 @@ TEST_F(SdlInputBridgeTest, PointerInDrawablePixelsFromTheBottomLeft) {
   EXPECT_EQ(glm::vec2(Input::mousePosition()), glm::vec2(200, -1));
 }
 
+TEST_F(SdlInputBridgeTest, InAWideWindowThePointerIsFromTheCornerOfThePortraitGameBetweenTheBars) {
+  bridge.SetWindowSizes({1280, 720}, {1280, 720});
+  bridge.SetGameArea({437, 0, 405, 720});  // 9:16 in the middle, bars left and right
+  bridge.HandleEvent(MouseButton(437 + 200, 719, true));
+  Step();
+  EXPECT_EQ(glm::vec2(Input::mousePosition()), glm::vec2(200, 0));
+  bridge.HandleEvent(MouseButton(100, 360, false));  // on the left bar: outside the game
+  Step();
+  EXPECT_LT(Input::mousePosition().x, 0.0f);
+}
+
 TEST_F(SdlInputBridgeTest, GamepadStickHasYUpAndButtonsMap) {
   SDL_Event added{};
   added.type = SDL_CONTROLLERDEVICEADDED;

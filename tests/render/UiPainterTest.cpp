@@ -88,7 +88,7 @@ class UiFontTest : public ::testing::Test {
 
 TEST_F(UiFontTest, AtlasHoldsTheGameTextsButNotTheWholeCjkRange) {
   for (const char* text : {"关卡 1", "奖励关卡", "力量", "继续"}) engine::FontGlyphs::AddGlyphText(text);
-  render::UiFont font(PLIMBO_CJK_FONT);
+  render::UiFont font(render::UiFont::DefaultPath());
   ASSERT_TRUE(font.Build()) << "the CJK font of fonts-wqy-microhei is needed";
   for (const char32_t c : std::u32string(U"关卡1奖励力量继续Az0")) {
     EXPECT_NE(font.font()->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << static_cast<int>(c);
@@ -100,6 +100,20 @@ TEST_F(UiFontTest, AtlasHoldsTheGameTextsButNotTheWholeCjkRange) {
   EXPECT_TRUE(font.NeedsRebuild());
 }
 
+// A high-DPI or large window draws the game in more pixels: its glyphs are baked that much
+// bigger, so text is drawn near its baked size instead of magnified.
+TEST_F(UiFontTest, GlyphsAreBakedAtTheScaleOfTheFramesPixels) {
+  const std::pair<int, float> cases[] = {{480, 1.0f}, {960, 1.0f}, {1000, 1.25f}, {1920, 2.0f}, {2880, 3.0f}, {8000, 4.0f}};
+  for (const auto& [height, scale] : cases) EXPECT_EQ(render::UiFont::PixelScaleFor(height), scale) << height;
+  render::UiFont font(render::UiFont::DefaultPath());
+  ASSERT_TRUE(font.Build());
+  EXPECT_EQ(font.bakedPixelSize(), render::UiFont::BakedPixelSize);
+  font.SetPixelScale(render::UiFont::PixelScaleFor(1920));
+  EXPECT_TRUE(font.NeedsRebuild());
+  ASSERT_TRUE(font.Build());
+  EXPECT_EQ(font.font()->FontSize, 2.0f * render::UiFont::BakedPixelSize);
+}
+
 TEST_F(UiFontTest, MissingFontFallsBackToLatinAndSaysSo) {
   render::UiFont font("/nonexistent/font.ttc");
   EXPECT_FALSE(font.Build());
@@ -109,7 +123,7 @@ TEST_F(UiFontTest, MissingFontFallsBackToLatinAndSaysSo) {
 
 TEST_F(UiFontTest, LayoutWrapsLongLinesAndKeepsNewlines) {
   engine::FontGlyphs::AddGlyphText("奖励关卡奖励关卡奖励关卡");
-  render::UiFont font(PLIMBO_CJK_FONT);
+  render::UiFont font(render::UiFont::DefaultPath());
   ASSERT_TRUE(font.Build());
   const ImFont& f = *font.font();
   EXPECT_EQ(render::UiPainter::LayoutLines(f, 40, "a\nb", 0).size(), 2u);

@@ -45,6 +45,11 @@ class PlayerEntity : public ZorvPlayerEntityBase {
   int64_t GameStartedAt = 0;
   bool IsShareMyData = true;
   bool EnableMarkMyItems = false;
+  // A treasure chest opened and not yet finished: the keys it has left and the refills it has
+  // had, so that a game stopped with it open opens it again as it was.
+  bool ChestOpen = false;
+  int32_t ChestKeys = 0;
+  int32_t ChestRefills = 0;
 
   int32_t Index() const override { return Id; }
 
@@ -84,6 +89,9 @@ class PlayerEntity : public ZorvPlayerEntityBase {
         {"game_started_at", &PlayerEntity::GameStartedAt},
         {"is_share_my_data", &PlayerEntity::IsShareMyData},
         {"enable_mark_my_items", &PlayerEntity::EnableMarkMyItems},
+        {"chest_open", &PlayerEntity::ChestOpen},
+        {"chest_keys", &PlayerEntity::ChestKeys},
+        {"chest_refills", &PlayerEntity::ChestRefills},
     };
     return columns;
   }

@@ -23,6 +23,7 @@
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/SkinService.h"
+#include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
 #include "tests/content/popups/ResultPopupsGame.h"
 
@@ -71,8 +72,14 @@ class ResultPopupsTest : public ::testing::Test {
   bool Open(const char* dialog) { return ResultPopupsGame::Shown(ResultPopupsGame::Dialog(dialog)); }
   int Coins() const { return ResultPopupsGame::Player().Coin(); }
 
-  // Opens the clear dialog after stage 1 and waits until it can be closed.
+  // Books the clear of stage 1 as the race does, opens the clear dialog and waits until it can
+  // be closed.
   void OpenClearDialog() {
+    StageResult clear;
+    clear.orderId = FirstOrder().Id;
+    clear.stageId = FirstStage().Id;
+    clear.coins = FirstOrder().Coin;
+    ASSERT_EQ(StageResultBooking::Book(clear), 0);
     game->Start(game->host->ShowClearPanel(FirstOrder(), 42));
     ASSERT_TRUE(RunUntil([] { return ResultPopupsGame::Shown(ResultPopupsGame::Dialog("ClearPopup/Window/CloseBtn")); }));
   }
@@ -80,7 +87,7 @@ class ResultPopupsTest : public ::testing::Test {
   std::unique_ptr<ResultPopupsGame> game = std::make_unique<ResultPopupsGame>(VideoChannel());
 };
 
-TEST_F(ResultPopupsTest, ClosingTheClearDialogPaysTheBaseCoinsAndAsksForTheInterstitial) {
+TEST_F(ResultPopupsTest, TheClearDialogShowsTheBookedCoinsAndClosingAsksForTheInterstitial) {
   const int base = FirstOrder().Coin;
   OpenClearDialog();
   EXPECT_EQ(Text("ClearPopup/Window/CoinText"), "+" + std::to_string(base));
@@ -143,8 +150,9 @@ TEST_F(ResultPopupsTest, AWatchedVideoPaysTheMultipliedCoinsOnceAndClosesTheDial
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("ClearPopup/Window/BonusRoulette/RewardBtn")));
   const int multiplier = clear->_magnifyRateList[clear->_bonusRateIndex].MagnifyRate;
   EXPECT_EQ(Text("ClearPopup/Window/CloseBtn/Text"), ClearPopup::kNextStage);
-  ASSERT_TRUE(RunUntil([this] { return Coins() > 0; }, 2.0)) << "paid as soon as the video has been watched";
-  EXPECT_EQ(Coins(), base * multiplier);
+  ASSERT_TRUE(RunUntil([clear] { return !clear->_rewardBtn->interactable(); }, 2.0))
+      << "paid as soon as the video has been watched";
+  EXPECT_EQ(Coins(), base * multiplier) << "the booked coins and what the multiplier adds to them";
   EXPECT_EQ(Text("ClearPopup/Window/CoinText"), "+" + std::to_string(base * multiplier));
   EXPECT_FALSE(clear->_rewardBtn->interactable());
   // The dialog closes by itself and pays nothing more.
@@ -162,7 +170,7 @@ TEST_F(ResultPopupsTest, AVideoThatFailsPaysNothingAndLeavesTheDialogAsItWas) {
   auto* clear = engine::Object::FindObjectOfType<ClearPopup>();
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("ClearPopup/Window/BonusRoulette/RewardBtn")));
   game->StepSeconds(2.0);
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Coins(), base) << "only the coins booked with the clear";
   EXPECT_EQ(Text("ClearPopup/Window/CoinText"), "+" + std::to_string(base));
   EXPECT_TRUE(clear->_rewardBtn->interactable());
   EXPECT_TRUE(Open("ClearPopup"));

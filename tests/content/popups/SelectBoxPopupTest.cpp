@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/ui/Ui.h"
 #include "game/data/entity/PlayerSkinEntity.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
+#include "game/services/TreasureChest.h"
 #include "tests/content/popups/DialogGame.h"
 
 namespace {
@@ -208,3 +210,40 @@ TEST_F(SelectBoxPopupTest, WithoutAKeyVideoReadyTheRefillIsNotOffered) {
 }
 
 }  // namespace
+
+// A chest the progress holds open (the game stopped with it up) comes back by itself at the next
+// start with the tries it had left: here no key and one refill, so only the last refill is
+// offered, and what it grants is kept in the progress until the chest is closed.
+TEST_F(SelectBoxPopupTest, AChestKeptOpenComesBackWithTheKeysAndRefillsItHadLeft) {
+  Start();
+  DialogGame::Record().Key = TreasureChest::kKeysToOpen;
+  TreasureChest::Open();
+  for (int key = 0; key < 3; ++key) TreasureChest::UseKey();
+  TreasureChest::Refill();
+  for (int key = 0; key < 3; ++key) TreasureChest::UseKey();
+  const auto reopened = [this] {
+    game->Restart();
+    game->Step(30);
+    return engine::Object::FindObjectOfType<SelectBoxPopup>();
+  };
+
+  SelectBoxPopup* chest = reopened();
+  ASSERT_NE(chest, nullptr) << "opened again over the start screen";
+  EXPECT_EQ(chest->KeyCount(), 0);
+  EXPECT_EQ(chest->RetryCount(), 1);
+  EXPECT_EQ(LitKeys(*chest), 0);
+  EXPECT_TRUE(GroupShown(*chest)) << "the refill and the close button";
+  ASSERT_TRUE(engine::Ui::Click(kRetry)) << game->ClickNotes();  // "common": the video pays at once
+  game->StepSeconds(0.4);
+  EXPECT_EQ(chest->KeyCount(), 3);
+
+  chest = reopened();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->KeyCount(), 3);
+  EXPECT_EQ(chest->RetryCount(), 2);
+  chest->Hide();
+  game->StepSeconds(1.0);
+  EXPECT_FALSE(TreasureChest::IsOpen()) << "closed by the player: its keys are gone";
+  EXPECT_EQ(DialogGame::Record().Key, 0);
+  EXPECT_EQ(reopened(), nullptr);
+}

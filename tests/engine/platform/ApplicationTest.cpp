@@ -38,7 +38,8 @@ class ScopedEnv {
 TEST(Application, DataPathPrefersTheSetterThenTheEnvironmentThenTheBuild) {
   {
     ScopedEnv env("PLIMBO_ASSETS_DIR", nullptr);
-    EXPECT_EQ(Application::dataPath(), std::filesystem::path(PLIMBO_ASSETS_DIR));
+    // The test program sits one folder below the build, as the game does.
+    EXPECT_EQ(Application::dataPath(), std::filesystem::path(PLIMBO_BINARY_DIR) / "assets");
   }
   ScopedEnv env("PLIMBO_ASSETS_DIR", "/opt/plimbo/assets");
   EXPECT_EQ(Application::dataPath(), "/opt/plimbo/assets");

@@ -52,7 +52,7 @@ TEST_F(LoadingPresenterPopupsTest, BelowTheMinimumVersionTheNoticeOpensTheStoreA
 }
 
 TEST_F(LoadingPresenterPopupsTest, AtTheMinimumVersionNothingIsShown) {
-  GD::M()->VersionEntity.MinVersionAndroid = "9.9.9";
+  GD::M()->VersionEntity.MinVersionAndroid = engine::Application::version();
   auto routine = Run(presenter->ShowForceUpdateAppPopup());
   EXPECT_FALSE(routine.IsRunning());
   EXPECT_EQ(PopupFixture::OpenBox(), nullptr);

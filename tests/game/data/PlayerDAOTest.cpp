@@ -1,5 +1,7 @@
 #include "game/data/PlayerDAO.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
@@ -100,11 +102,46 @@ TEST_F(PlayerDAOTest, AnOlderDatabaseGetsTheNewColumnsWithTheirDefaults) {
   PlayerDAO player(database_);
   EXPECT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);
   const DataTable rows = Rows("player_info");
-  ASSERT_EQ(rows.Columns().size(), 33u);
+  ASSERT_EQ(rows.Columns().size(), 36u);
   EXPECT_EQ(std::get<int32_t>(rows[0]["coin"]), 321);
   EXPECT_EQ(std::get<int32_t>(rows[0]["game_started_at"]), 0);
   EXPECT_EQ(std::get<int32_t>(rows[0]["is_share_my_data"]), 1);
   EXPECT_EQ(std::get<int32_t>(rows[0]["enable_mark_my_items"]), 0);
+  EXPECT_EQ(std::get<int32_t>(rows[0]["chest_open"]), 0) << "an older player has no chest open";
+}
+
+// A table that lacks a column in the middle (one a later version added before another that this
+// file already has) gets just that column: columns are matched by name, not counted.
+TEST_F(PlayerDAOTest, ATableLackingAColumnInTheMiddleGetsJustThatOne) {
+  {
+    PlayerDAO old(database_);
+    old.InitPlayerDAO<PlayerEntity>();
+    BaseDAO reader(database_);
+    reader.SetTableName("player_info");
+    ASSERT_EQ(reader.UpdateBySentence("coin = ?", "id = 1", {"321"}), 0);
+    auto names = old.ColumnNameList();
+    auto attributes = old.ColumnAttributeList();
+    const auto gone = std::find(names.begin(), names.end(), "game_started_at");
+    ASSERT_NE(gone, names.end());
+    attributes.erase(attributes.begin() + (gone - names.begin()));
+    names.erase(gone);
+    const DataTable rows = reader.GetAllData();
+    std::vector<std::vector<std::string>> values;
+    for (const std::string& name : names) {
+      const DbValue& cell = rows[0][name];
+      values.push_back({std::holds_alternative<std::string>(cell) ? std::get<std::string>(cell)
+                        : std::holds_alternative<double>(cell) ? "1"
+                                                               : std::to_string(std::get<int32_t>(cell))});
+    }
+    ASSERT_EQ(reader.RebuildTable(attributes, names, values), 0);
+  }
+
+  PlayerDAO player(database_);
+  EXPECT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);
+  const DataTable rows = Rows("player_info");
+  EXPECT_EQ(rows.Columns().size(), player.ColumnNameList().size());
+  EXPECT_EQ(std::get<int32_t>(rows[0]["coin"]), 321);
+  EXPECT_EQ(std::get<int32_t>(rows[0]["game_started_at"]), 0);
 }
 
 TEST_F(PlayerDAOTest, UpdateWritesEveryFieldThroughBoundTexts) {

@@ -38,10 +38,10 @@ TEST_F(VersionServiceTest, AFirstStartOrAnUpdateReArmsTheReview) {
   ASSERT_TRUE(service_.IsAppVersionUp());
   service_.RefreshAppVersion();
   const auto& player = model_.PlayerEntity.Value();
-  EXPECT_EQ(player.OldAppVersion, "9.9.9");
+  EXPECT_EQ(player.OldAppVersion, "1.0.0");
   EXPECT_TRUE(player.EnableReview);
   EXPECT_EQ(player.ClearCountForReview, 0);
-  EXPECT_EQ(StoredOldAppVersion(), "9.9.9");
+  EXPECT_EQ(StoredOldAppVersion(), "1.0.0");
 
   // The same version again writes nothing.
   model_.PlayerEntity.Value().ClearCountForReview = 2;
@@ -52,7 +52,7 @@ TEST_F(VersionServiceTest, AFirstStartOrAnUpdateReArmsTheReview) {
 
 TEST_F(VersionServiceTest, ForcedUpdateFollowsTheMinimumVersion) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"10.0.0", true}, {"9.10.0", true}, {"9.9.9", false}, {"1.0.0", false}, {"", false}, {"none", false}};
+      {"10.0.0", true}, {"1.1.0", true}, {"1.0.0", false}, {"0.9.0", false}, {"", false}, {"none", false}};
   for (const auto& [minimum, forced] : cases) {
     model_.VersionEntity.MinVersionAndroid = minimum;
     EXPECT_EQ(service_.IsForceUpdateAppVersion(), forced) << minimum;
@@ -82,9 +82,9 @@ TEST_F(VersionServiceTest, ShouldUpdateGameMasterGivesTheFirstReason) {
   const std::vector<Case> cases = {
       {true, "0.0.0", 1, 0, false, "初期化済みのため"},
       {false, "0.0.0", 1, 0, true, "アプリのバージョンが上がっているため"},
-      {false, "9.9.9", 1, 12, true, "強制アプデフラグがONため"},
-      {false, "9.9.9", 0, 11, true, "DL済みのGameマスタのバージョンが古いため"},
-      {false, "9.9.9", 0, 12, false, "Gameマスタをアップデートする必要はありません"},
+      {false, "1.0.0", 1, 12, true, "強制アプデフラグがONため"},
+      {false, "1.0.0", 0, 11, true, "DL済みのGameマスタのバージョンが古いため"},
+      {false, "1.0.0", 0, 12, false, "Gameマスタをアップデートする必要はありません"},
   };
   model_.VersionEntity.GameVersion = 12;
   for (const auto& c : cases) {

@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "game/core/URL.h"
+#include "game/core/ZorvAppVersion.h"
 #include "game/core/ZorvGameManager.h"
 #include "support/DeepJson.h"
 #include "support/LogCapture.h"
@@ -353,7 +354,7 @@ TEST_F(ZorvDataManagerTest, GameManagerRoadBuildsEveryCacheOnceAndKeepsProgress)
     EXPECT_TRUE(game->HasMasterCashe());
     auto& model = *data->ZorvDataManagerModel();
     EXPECT_FALSE(model.ParameterList.empty());
-    EXPECT_EQ(model.PlayerEntity.Value().OldAppVersion, "9.9.9");
+    EXPECT_EQ(model.PlayerEntity.Value().OldAppVersion, ZorvAppVersion::GetAppVersion());
     if (start == 0) {
       model.PlayerEntity.Value().Coin = 321;
       ASSERT_EQ(model.SavePlayerData(), 0);

@@ -5,6 +5,7 @@
 #include "game/core/WordService.h"
 #include "game/services/DeviceInfo.h"
 #include "tests/game/services/BootedGame.h"
+#include "game/core/ZorvAppVersion.h"
 #include "tests/support/LogCapture.h"
 
 TEST(GDPRServiceTest, TheMailBodyGetsTheDeviceFilledInEveryPlace) {
@@ -12,7 +13,7 @@ TEST(GDPRServiceTest, TheMailBodyGetsTheDeviceFilledInEveryPlace) {
   EXPECT_FALSE(gdpr.IsGDPRTimeZone());
   EXPECT_EQ(gdpr.GetIDFA(), "");
   EXPECT_EQ(gdpr.FillMailBody("{model}/{model} {os_name} v{app_version} [{idfa}]"),
-            DeviceInfo::Model() + "/" + DeviceInfo::Model() + " " + DeviceInfo::OperatingSystem() + " v9.9.9 []");
+            DeviceInfo::Model() + "/" + DeviceInfo::Model() + " " + DeviceInfo::OperatingSystem() + " v" + ZorvAppVersion::GetAppVersion() + " []");
 }
 
 TEST(GDPRServiceTest, TheMailLinkEncodesSubjectAndBodyAndRefusesAnAddressThatAddsFields) {

@@ -8,7 +8,7 @@
 #include "game/data/entity/StageEntity.h"
 #include "game/data/entity/StageOrderEntity.h"
 
-// Small master rows for the stage tests. The app is version 9.9.9, so "10.0.0" is locked.
+// Small master rows for the stage tests. The app is version 1.0.0, so "10.0.0" is locked.
 inline constexpr const char* kLockedVersion = "10.0.0";
 
 inline StageEntity MakeStage(int32_t id, const std::string& version = "1.0.0") {

@@ -1,3 +1,4 @@
+#include "game/core/ZorvAppVersion.h"
 #include "game/util/ZorvUtil.h"
 
 #include <array>
@@ -35,20 +36,19 @@ struct EnumNames<Weather> {
 };
 
 TEST(ZorvUtilTest, VersionGateAgainstTheAppVersion) {
-  LogCapture log;
+  ASSERT_EQ(ZorvAppVersion::GetAppVersion(), "1.0.0") << "the cases below are written for the game's version 1.0.0";
   struct Case {
     const char* target;
     bool open;
   };
   const Case cases[] = {
       {"none", true},  {"null", true},    {"", true},       {"5", true},
-      {"9.9.9", true}, {"10.0.0", false}, {"9.10", false},  {"9.9.10", false},
-      {"9.9", true},   {"1.2.0", true},   {"9.9.9.9", true}, {"9.8.99", true},
+      {"1.0.0", true}, {"10.0.0", false}, {"1.1", false},   {"1.0.1", false},
+      {"1.0", true},   {"0.2.0", true},   {"1.0.0.9", true}, {"0.99.99", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ZorvUtil::IsUnlock(UnlockRow{c.target, "99.0.0"}), c.open) << c.target;
   }
-  EXPECT_TRUE(log.Contains("IsUnlockTargetAppVer: Target: 10.0.0 ,AppVer: 9.9.9"));
   // Numeric, not text, comparison.
   EXPECT_TRUE(ZorvUtil::IsUnlockTargetAppVer("1.9.9", "1.10.0"));
   EXPECT_FALSE(ZorvUtil::IsUnlockTargetAppVer("1.10.0", "1.9.9"));

@@ -27,6 +27,7 @@ class GlTestContext {
     if (!display_) return;
     render::WindowOptions options;
     options.hidden = true;
+    options.vsync = false;
     window_ = render::SdlWindow::Open(options, error_);
   }
 
