@@ -37,6 +37,8 @@ struct AppOptions {
   int stages = 1;
   // Seeds the game's random numbers, so two runs on the same data play the same.
   std::optional<std::uint32_t> seed;
+  // The language of this run ("zh", "en", or any catalogue's code); empty: the player's own.
+  std::string language;
   // Every log message on stderr, not only warnings and errors.
   bool verbose = false;
   // The window waits for the screen's refresh before it shows a frame; off lets a measurement

@@ -22,6 +22,11 @@ void CommandLine::AddOptions(CLI::App& app, AppOptions& options) {
                  "Folder for the player's files (database, preferences, save file); created when "
                  "missing. Default: $XDG_DATA_HOME/plimbo-yard")
       ->envname("PLIMBO_DATA_DIR");
+  app.add_option("--lang", options.language,
+                 "Language of this run: zh (Chinese) or en (English), or the code of any other "
+                 "installed catalogue; the player's choice in the settings is kept as it is. "
+                 "Default: the language chosen in the settings, at the first start the system's")
+      ->envname("PLIMBO_LANG");
   app.add_option("--seconds", options.seconds, "Game time a headless run lasts, in seconds")
       ->check(CLI::Range(0.0, 1.0e7))
       ->capture_default_str();

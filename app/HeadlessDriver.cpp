@@ -27,6 +27,7 @@
 #include "game/core/GameQuit.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
+#include "game/services/GameLanguage.h"
 #include "game/core/URL.h"
 
 namespace {
@@ -61,6 +62,8 @@ bool HeadlessDriver::Prepare() {
   if (options_.seed) engine::Random::InitState(*options_.seed);
   ConfigurePlatform();
   const bool claimed = ClaimDataFolder();
+  std::string whyNot;
+  if (!GameLanguage::Start(options_.language, &whyNot)) throw std::runtime_error(whyNot);
   if (claimed) DesktopPlatform::Install(options_.sdk);
   GameContent::Register();
   if (claimed) RaceBot::Install();

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiReach.h"
 #include "game/core/GameReport.h"
 #include "game/core/Service.h"
@@ -49,6 +50,19 @@ Json PressableButtonNames() {
   return Json(names);
 }
 
+// The texts a player reads now, in drawing order, as the screen paints them.
+Json ShownTexts() {
+  engine::UiPaintList list;
+  engine::Ui::PaintAll(list);
+  Json texts = Json::array();
+  for (const engine::UiPaintCommand& command : list.commands()) {
+    if (const auto* text = std::get_if<engine::UiPaintText>(&command)) {
+      if (text->color.a > 0.0f) texts.push_back(text->text);
+    }
+  }
+  return texts;
+}
+
 void AddPlayer(Json& line) {
   const auto player = Service::Player();
   const bool known = static_cast<bool>(player);
@@ -80,6 +94,7 @@ std::string StateDump::Line(const GameEventReport& events) {
   AddRace(line);
   line["popups"] = events.OpenPopups();
   line["buttons"] = PressableButtonNames();
+  line["texts"] = ShownTexts();
   const double sceneScale = engine::RenderSettings::DrawnSceneScale();
   line["scene_scale"] = sceneScale > 0.0 ? Json(std::round(sceneScale * 100.0) / 100.0) : Json(nullptr);
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/platform/InstallLayout.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FontGlyphs.h"
+#include "render/FontLocator.h"
 
 namespace render {
 
 UiFont::UiFont(std::string fontPath) : fontPath_(std::move(fontPath)) {}
 
-std::string UiFont::DefaultPath() {
-  const auto found = engine::InstallLayout::FindSharedFile(PLIMBO_CJK_FONT);
-  return found.empty() ? std::string(PLIMBO_CJK_FONT) : found.string();
-}
+std::string UiFont::DefaultPath() { return {}; }
 
 ImVector<ImWchar> UiFont::GlyphRanges(const std::vector<char32_t>& extraCodePoints) {
   ImFontGlyphRangesBuilder builder;
@@ -40,6 +41,48 @@ float UiFont::PixelScaleFor(int frameHeight) {
   return std::clamp(std::ceil(exact * 4.0f - 0.01f) / 4.0f, 1.0f, 4.0f);
 }
 
+bool UiFont::Locate() {
+  if (located_) return !fontPath_.empty();
+  located_ = true;
+  if (!fontPath_.empty()) return true;
+  std::string whyNot;
+  if (const auto found = FontLocator::ForChinese(&whyNot)) {
+    fontPath_ = found->path;
+    fontIndex_ = found->index;
+    engine::Log::Info("UI font: " + fontPath_ + " (face " + std::to_string(fontIndex_) + ")");
+    return true;
+  }
+  // Without fontconfig's answer, the file the build names below a share/ folder.
+  const auto shared = engine::InstallLayout::FindSharedFile(PLIMBO_CJK_FONT);
+  if (!shared.empty()) {
+    fontPath_ = shared.string();
+    return true;
+  }
+  engine::Log::Warning("No UI font for Chinese text: " + whyNot);
+  warned_ = true;
+  return false;
+}
+
+void UiFont::HideMissingCharacters() {
+  static std::set<char32_t> reported;
+  std::string missing;
+  for (const char32_t c : engine::FontGlyphs::AddedCodePoints()) {
+    // Line breaks and other control characters are layout, not something to draw.
+    if (c < 0x20 || c == 0x7F) continue;
+    if (c > IM_UNICODE_CODEPOINT_MAX || font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr) continue;
+    if (!reported.insert(c).second) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
+    missing += code;
+  }
+  if (!missing.empty()) engine::Log::Warning("No UI font can draw these characters; they are left blank:" + missing);
+  // Characters without a glyph take the space's, never a '?'.
+  if (const ImFontGlyph* space = font_->FindGlyphNoFallback(static_cast<ImWchar>(' '))) {
+    font_->FallbackGlyph = space;
+    font_->FallbackChar = static_cast<ImWchar>(' ');
+  }
+}
+
 bool UiFont::Build() {
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   atlas->Clear();
@@ -48,9 +91,9 @@ bool UiFont::Build() {
   ranges_ = GlyphRanges(engine::FontGlyphs::AddedCodePoints());
   font_ = nullptr;
   std::error_code error;
-  if (std::filesystem::is_regular_file(fontPath_, error)) {
+  if (Locate() && std::filesystem::is_regular_file(fontPath_, error)) {
     ImFontConfig config;
-    config.FontNo = 0;
+    config.FontNo = fontIndex_;
     // No horizontal oversampling: the atlas stays small and builds fast, and text is drawn
     // at about the baked size anyway.
     config.OversampleH = 1;
@@ -62,7 +105,7 @@ bool UiFont::Build() {
   if (usingFallback_) {
     if (!warned_) {
       engine::Log::Warning("UI font not found at " + fontPath_ +
-                           "; Chinese and Japanese text cannot be shown (install fonts-wqy-microhei)");
+                           "; Chinese text cannot be shown (install fonts-wqy-microhei or another CJK font)");
       warned_ = true;
     }
     ImFontConfig config;
@@ -70,6 +113,7 @@ bool UiFont::Build() {
     font_ = atlas->AddFontDefault(&config);
   }
   atlas->Build();
+  HideMissingCharacters();
   return !usingFallback_;
 }
 

@@ -8,8 +8,9 @@
 
 namespace render {
 
-// The UI's one font: the CJK face of fonts-wqy-microhei with the default Latin range plus every
-// character of engine::FontGlyphs. Rebuilding it when new characters arrive is cheap because the
+// The UI's one font: the Chinese-covering face fontconfig finds (or a file named at build time),
+// with the default Latin range plus every character of engine::FontGlyphs. A character no face
+// holds is logged once and drawn as nothing rather than as a question mark. Rebuilding it when new characters arrive is cheap because the
 // atlas only ever holds the characters the game shows.
 class UiFont {
  public:
@@ -18,6 +19,7 @@ class UiFont {
   // their glyphs baked bigger, so text stays crisp instead of being magnified.
   static constexpr float BakedForFrameHeight = 960.0f;
 
+  // An empty path asks fontconfig.
   explicit UiFont(std::string fontPath);
   // The font of fonts-wqy-microhei where this machine keeps it (the game's data folder, the
   // install prefix, the system's shared folders); its usual name when none holds it.
@@ -39,7 +41,14 @@ class UiFont {
   static ImVector<ImWchar> GlyphRanges(const std::vector<char32_t>& extraCodePoints);
 
  private:
+  // The font file and face; found through fontconfig at the first build when no path was given.
+  bool Locate();
+  // Characters the game asked for that the font lacks: logged once each, drawn blank.
+  void HideMissingCharacters();
+
   std::string fontPath_;
+  int fontIndex_ = 0;
+  bool located_ = false;
   ImVector<ImWchar> ranges_;  // must outlive the atlas build
   ImFont* font_ = nullptr;
   std::uint64_t builtRevision_ = ~std::uint64_t{0};

@@ -77,7 +77,15 @@ bool UiPainter::PaintLargeSolid(const engine::UiBox& box, const engine::Color& c
   return true;
 }
 
+std::vector<std::string>& UiPainter::Overflows() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+
+const std::vector<std::string>& UiPainter::TextsOutsideTheirBoxes() { return Overflows(); }
+
 void UiPainter::Paint(const engine::UiPaintList& list) {
+  Overflows().clear();
   for (const auto& command : list.commands()) {
     std::visit(
         [this](const auto& c) {
@@ -286,23 +294,8 @@ void UiPainter::DrawTextLines(const engine::UiPaintText& text, float size, const
 void UiPainter::PaintText(const engine::UiPaintText& text) {
   if (text.text.empty() || text.color.a <= 0.0f || text.fontSize <= 0.0f) return;
   NoteMissingGlyphs(text.text);
-  const glm::vec2 boxSize = text.box.size();
-  const float wrapWidth = text.wrap ? boxSize.x : 0.0f;
-  float size = text.fontSize;
-  std::vector<std::string_view> lines = LayoutLines(font_, size, text.text, wrapWidth);
-  if (text.shrinkToFit) {
-    const auto fits = [&] {
-      float widest = 0.0f;
-      for (const auto line : lines) {
-        widest = std::max(widest, font_.CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x);
-      }
-      return widest <= boxSize.x + 0.5f && size * static_cast<float>(lines.size()) <= boxSize.y + 0.5f;
-    };
-    while (size > 4.0f && !fits()) {
-      size *= 0.9f;
-      lines = LayoutLines(font_, size, text.text, wrapWidth);
-    }
-  }
+  std::vector<std::string_view> lines;
+  const float size = FitText(text, lines);
   if (text.outlineWidth > 0.0f && text.outlineColor.a > 0.0f) {
     const ImU32 outline = ToImColor(text.outlineColor);
     const float w = text.outlineWidth;
@@ -310,6 +303,32 @@ void UiPainter::PaintText(const engine::UiPaintText& text) {
     for (const glm::vec2 offset : offsets) DrawTextLines(text, size, lines, offset, outline);
   }
   DrawTextLines(text, size, lines, {0.0f, 0.0f}, ToImColor(text.color));
+}
+
+float UiPainter::FitText(const engine::UiPaintText& text, std::vector<std::string_view>& lines) const {
+  const glm::vec2 boxSize = text.box.size();
+  const float wrapWidth = text.wrap ? boxSize.x : 0.0f;
+  float size = text.fontSize;
+  lines = LayoutLines(font_, size, text.text, wrapWidth);
+  const auto fits = [&] {
+    float widest = 0.0f;
+    for (const auto line : lines) {
+      widest = std::max(widest, font_.CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x);
+    }
+    return widest <= boxSize.x + 0.5f && size * static_cast<float>(lines.size()) <= boxSize.y + 0.5f;
+  };
+  // A box laid out to shrink its text may go as small as it needs; any other stops at the
+  // smallest size that still reads.
+  const float smallest = text.shrinkToFit ? 4.0f : std::max(text.fontSize * kMinTextScale, kMinTextPixels);
+  while (!fits()) {
+    if (size * 0.9f < smallest) {
+      Overflows().push_back(text.text);
+      break;
+    }
+    size *= 0.9f;
+    lines = LayoutLines(font_, size, text.text, wrapWidth);
+  }
+  return size;
 }
 
 void UiPainter::PushClip(const engine::UiPushClip& clip) {

@@ -33,6 +33,14 @@ class UiPainter {
 
   void Paint(const engine::UiPaintList& list);
 
+  // Every text shrinks to fit its box (wrapped first where it was laid out to wrap), but no
+  // further than this share of its size nor below kMinTextPixels.
+  static constexpr float kMinTextScale = 0.5f;
+  static constexpr float kMinTextPixels = 10.0f;
+  // The texts of the last painted list that did not fit their boxes even at the smallest size
+  // (main thread; tests check each screen for them).
+  static const std::vector<std::string>& TextsOutsideTheirBoxes();
+
   // Lines of `text` as laid out in a box `wrapWidth` wide (no wrapping when <= 0).
   static std::vector<std::string_view> LayoutLines(const ImFont& font, float size, std::string_view text,
                                                    float wrapWidth);
@@ -59,6 +67,9 @@ class UiPainter {
   void DrawTextLines(const engine::UiPaintText& text, float size, const std::vector<std::string_view>& lines,
                      glm::vec2 offset, ImU32 color);
   void NoteMissingGlyphs(std::string_view text);
+  // The size at which the lines fit the box, and the lines at that size.
+  float FitText(const engine::UiPaintText& text, std::vector<std::string_view>& lines) const;
+  static std::vector<std::string>& Overflows();
 
   ImDrawList& drawList_;
   ImFont& font_;

@@ -19,6 +19,7 @@
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/Roulette.h"
 #include "game/popups/RouletteCell.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ engine::Image* AddPicture(engine::GameObject& parent, const std::string& name, c
 }
 
 engine::Button* AddVideoButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                               glm::vec2 size, Color color, const std::string& caption) {
-  engine::Button* button = UiBuilder::AddButton(parent, name, position, size, color, caption);
+                               glm::vec2 size, Color color, engine::LocalText caption) {
+  engine::Button* button = UiBuilder::AddButton(parent, name, position, size, color, std::move(caption));
   AddPicture(*button->gameObject(), "VideoIcon", "Icon/Video", {-size.x * 0.5f + 44.0f, 0}, {54, 44});
   if (engine::Text* label = UiBuilder::CaptionOf(*button)) {
     UiBuilder::Place(*label->gameObject(), {28, 0}, {size.x - 90.0f, size.y})->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -68,14 +69,14 @@ void BuildChallengePopup(engine::GameObject& root) {
   engine::Image* plate = UiBuilder::AddPanel(root, "HintPlate", {0, -250}, {560, 64}, kPlate);
   plate->SetRaycastTarget(false);
   UiBuilder::AddLabel(*plate->gameObject(), "Hint", {0, 0}, {540, 64}, 30, engine::Colors::White,
-                      ChallengeTemplates::kChallengeHint);
-  popup->StartBtn = UiBuilder::AddButton(root, "StartBtn", {0, -380}, {320, 120}, kStart, ChallengeTemplates::kStartCaption);
+                      engine::TrText(ChallengeTemplates::kChallengeHint));
+  popup->StartBtn = UiBuilder::AddButton(root, "StartBtn", {0, -380}, {320, 120}, kStart, engine::TrText(ChallengeTemplates::kStartCaption));
   if (engine::Text* caption = UiBuilder::CaptionOf(*popup->StartBtn)) caption->SetFontSize(48);
   popup->RewardBtn =
-      AddVideoButton(root, "RewardBtn", {0, -380}, {360, 110}, kReward, ChallengeTemplates::kRewardCaption);
+      AddVideoButton(root, "RewardBtn", {0, -380}, {360, 110}, kReward, engine::TrText(ChallengeTemplates::kRewardCaption));
   popup->RewardBtn->gameObject()->SetActive(false);
   popup->CloseBtn =
-      UiBuilder::AddButton(root, "CloseBtn", {0, -495}, {240, 72}, kRefuse, ChallengeTemplates::kChallengeCloseCaption);
+      UiBuilder::AddButton(root, "CloseBtn", {0, -495}, {240, 72}, kRefuse, engine::TrText(ChallengeTemplates::kChallengeCloseCaption));
   popup->CloseBtn->gameObject()->SetActive(false);
   // The in-game screen shows it when the challenge starts.
   root.SetActive(false);
@@ -89,12 +90,12 @@ void BuildMaxPowerPopup(engine::GameObject& root) {
   // The dimmed background takes every tap: the race behind stands still.
   UiBuilder::Stretch(*UiBuilder::AddPanel(*panel, "BgPanel", {0, 0}, {0, 0}, kDim)->gameObject());
   engine::GameObject& window = *UiBuilder::AddPanel(*panel, "Window", {0, 40}, {560, 560}, kWindow)->gameObject();
-  UiBuilder::AddLabel(window, "Title", {0, 220}, {500, 70}, 44, kInk, ChallengeTemplates::kMaxPowerTitle);
+  UiBuilder::AddLabel(window, "Title", {0, 220}, {500, 70}, 44, kInk, engine::TrText(ChallengeTemplates::kMaxPowerTitle));
   AddPicture(window, "PowerIcon", "Icon/Power", {0, 85}, {170, 170});
-  UiBuilder::AddLabel(window, "Description", {0, -36}, {500, 56}, 28, kInk, ChallengeTemplates::kMaxPowerText);
+  UiBuilder::AddLabel(window, "Description", {0, -36}, {500, 56}, 28, kInk, engine::TrText(ChallengeTemplates::kMaxPowerText));
   popup->_yesBtn =
-      AddVideoButton(window, "YesBtn", {0, -128}, {340, 96}, kReward, ChallengeTemplates::kMaxPowerYesCaption);
-  popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {0, -220}, {220, 60}, kRefuse, ChallengeTemplates::kMaxPowerNoCaption);
+      AddVideoButton(window, "YesBtn", {0, -128}, {340, 96}, kReward, engine::TrText(ChallengeTemplates::kMaxPowerYesCaption));
+  popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {0, -220}, {220, 60}, kRefuse, engine::TrText(ChallengeTemplates::kMaxPowerNoCaption));
   popup->_noBtn->gameObject()->SetActive(false);
   popup->panel = panel;
   panel->SetActive(false);
@@ -125,7 +126,7 @@ void BuildRouletteCell(engine::GameObject& root) {
   // The jackpot's crown on a dark medal, so it stands out on any sector colour.
   engine::Image* jackpot = AddPicture(*slot, "JackPot", "UI/Circle", {0, 0}, {92, 92}, kJackpotMedal);
   AddPicture(*jackpot->gameObject(), "Crown", "Icon/Jackpot", {0, 16}, {58, 50});
-  UiBuilder::AddLabel(*jackpot->gameObject(), "Text", {0, -24}, {92, 34}, 26, kGold, ChallengeTemplates::kJackpotCaption);
+  UiBuilder::AddLabel(*jackpot->gameObject(), "Text", {0, -24}, {92, 34}, 26, kGold, engine::TrText(ChallengeTemplates::kJackpotCaption));
   jackpot->gameObject()->SetActive(false);
   cell->_jackPotIcon = jackpot->gameObject();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/Tr.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -24,15 +26,15 @@ class ChallengeTemplates {
   static constexpr const char* kRouletteName = "Roulette01";
   static constexpr const char* kRouletteCellName = "RouletteCell";
 
-  static constexpr const char* kChallengeHint = "转动转盘，赢取更多力量！";
-  static constexpr const char* kStartCaption = "开始";
-  static constexpr const char* kRewardCaption = "再转一次";
-  static constexpr const char* kChallengeCloseCaption = "不用了";
-  static constexpr const char* kMaxPowerTitle = "力量全满";
-  static constexpr const char* kMaxPowerText = "观看视频，立刻获得最大力量！";
-  static constexpr const char* kMaxPowerYesCaption = "观看视频";
-  static constexpr const char* kMaxPowerNoCaption = "不用了";
-  static constexpr const char* kJackpotCaption = "大奖";
+  static constexpr const char* kChallengeHint = engine::TrNoop("Spin the wheel for more power!");
+  static constexpr const char* kStartCaption = engine::TrNoop("Start");
+  static constexpr const char* kRewardCaption = engine::TrNoop("Spin again");
+  static constexpr const char* kChallengeCloseCaption = engine::TrNoop("No, thanks");
+  static constexpr const char* kMaxPowerTitle = engine::TrNoop("Full power");
+  static constexpr const char* kMaxPowerText = engine::TrNoop("Watch a video for full power now!");
+  static constexpr const char* kMaxPowerYesCaption = engine::TrNoop("Watch video");
+  static constexpr const char* kMaxPowerNoCaption = engine::TrNoop("No, thanks");
+  static constexpr const char* kJackpotCaption = engine::TrNoop("Jackpot");
   // Below the in-game screen's canvas: the wheel is part of the world, under every overlay.
   static constexpr int kRouletteSortingOrder = -10;
   static constexpr float kWheelSize = 340.0f;

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/popups/GameOverPopup.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   engine::Button* no = popup._noBtn.get();
   UiBuilder::Place(*no->gameObject(), {0, -40}, {460, 120});
   no->GetComponent<engine::Image>()->SetColor(ResultPopupLook::kSkip);
-  popup._noTxt->SetText("Skip");
+  popup._noTxt->SetText(engine::TrText("Skip"));
   popup._noTxt->SetFontSize(34);
   ResultPopupLook::AddVideoMark(*no->gameObject(), {-175, 0});
 

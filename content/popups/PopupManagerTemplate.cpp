@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/popups/SaveFailureNotice.h"
 #include "game/popups/ZorvPopupManager.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void Build(engine::GameObject& root) {
 
   engine::Image* loading = UiBuilder::AddPanel(root, "Loading", {0, 0}, {0, 0}, kPlate);
   UiBuilder::Stretch(*loading->gameObject());
-  UiBuilder::AddLabel(*loading->gameObject(), "Text", {0, 0}, {400, 80}, 36, engine::Colors::White, "Loading...");
+  UiBuilder::AddLabel(*loading->gameObject(), "Text", {0, 0}, {400, 80}, 36, engine::Colors::White, engine::TrText("Loading..."));
   manager->_loading = loading->gameObject();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/popups/BootFailurePopup.h"
 #include "game/popups/CommonPopup.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -70,12 +71,12 @@ engine::GameObject& PopupTemplates::BuildShell(engine::GameObject& root, BasePop
   popup._title = UiBuilder::AddLabel(window, "Title", {0, 250}, {500, 80}, 40, kInk);
   popup._description = UiBuilder::AddLabel(window, "Description", {0, 50}, {500, 280}, 30, kInk);
 
-  engine::Button* yes = UiBuilder::AddButton(window, "YesBtn", {0, -170}, {300, 90}, kYes, "OK");
+  engine::Button* yes = UiBuilder::AddButton(window, "YesBtn", {0, -170}, {300, 90}, kYes, engine::TrText("OK"));
   popup._yesBtn = yes;
   popup._yesTxt = UiBuilder::CaptionOf(*yes);
   yes->gameObject()->SetActive(false);
 
-  engine::Button* no = UiBuilder::AddButton(window, "NoBtn", {0, -270}, {300, 80}, kNo, "Cancel");
+  engine::Button* no = UiBuilder::AddButton(window, "NoBtn", {0, -270}, {300, 80}, kNo, engine::TrText("Cancel"));
   popup._noBtn = no;
   popup._noTxt = UiBuilder::CaptionOf(*no);
   no->gameObject()->SetActive(false);

@@ -19,6 +19,7 @@
 #include "game/core/ZorvResource.h"
 #include "game/popups/SkinModelPopup.h"
 #include "game/popups/UserSkinPopup.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 const engine::Color kClose{0.85f, 0.3f, 0.25f, 1.0f};
 
 // The offer during a race to wear a locked skin for that race.
-constexpr const char* kUserSkinTitle = "试穿皮肤";
-constexpr const char* kUserSkinLine = "本局穿上这款皮肤";
-constexpr const char* kFreeCaption = "免费试穿";
-constexpr const char* kVideoCaption = "试穿";
+constexpr const char* kUserSkinTitle = engine::TrNoop("Try this skin");
+constexpr const char* kUserSkinLine = engine::TrNoop("Wear this skin in this race");
+constexpr const char* kFreeCaption = engine::TrNoop("Try it free");
+constexpr const char* kVideoCaption = engine::TrNoop("Try it");
 
 void LayOutUserSkinOffer(engine::GameObject& root) {
   root.SetActive(false);
@@ -38,20 +39,20 @@ void LayOutUserSkinOffer(engine::GameObject& root) {
   UiBuilder::Stretch(*UiBuilder::AddPanel(root, "BgPanel", {0, 0}, {0, 0}, kDim)->gameObject());
   engine::GameObject& window =
       *UiBuilder::AddPanel(root, "Window", {0, 0}, {560, 700}, ResultPopupLook::kWindow)->gameObject();
-  UiBuilder::AddLabel(window, "Title", {0, 280}, {400, 80}, 52, ResultPopupLook::kInk, kUserSkinTitle);
+  UiBuilder::AddLabel(window, "Title", {0, 280}, {400, 80}, 52, ResultPopupLook::kInk, engine::TrText(kUserSkinTitle));
   engine::Image* frame = UiBuilder::AddPanel(window, "SkinFrame", {0, 70}, {300, 300}, ResultPopupLook::kModelBackdrop);
   frame->SetRaycastTarget(false);
   popup->skinIcon = UiBuilder::AddPanel(window, "SkinIcon", {0, 70}, {280, 280}, engine::Colors::White);
   popup->skinIcon->SetRaycastTarget(false);
-  UiBuilder::AddLabel(window, "Text", {0, -130}, {480, 60}, 34, ResultPopupLook::kInk, kUserSkinLine);
+  UiBuilder::AddLabel(window, "Text", {0, -130}, {480, 60}, 34, ResultPopupLook::kInk, engine::TrText(kUserSkinLine));
   popup->_yesBtn = UiBuilder::AddButton(window, "YesBtn", {0, -250}, {380, 110}, ResultPopupLook::kReward, "");
   engine::GameObject& yes = *popup->_yesBtn->gameObject();
-  engine::Text* free = UiBuilder::AddLabel(yes, "FreeUse", {0, 0}, {360, 100}, 42, engine::Colors::White, kFreeCaption);
+  engine::Text* free = UiBuilder::AddLabel(yes, "FreeUse", {0, 0}, {360, 100}, 42, engine::Colors::White, engine::TrText(kFreeCaption));
   popup->freeUse = free->gameObject();
   engine::GameObject* video = yes.AddChild("FreeVideoUse");
   UiBuilder::Stretch(*video);
   ResultPopupLook::AddVideoMark(*video, {-110, 0});
-  UiBuilder::AddLabel(*video, "Text", {30, 0}, {240, 100}, 42, engine::Colors::White, kVideoCaption);
+  UiBuilder::AddLabel(*video, "Text", {30, 0}, {240, 100}, 42, engine::Colors::White, engine::TrText(kVideoCaption));
   popup->freeVideoUse = video;
   popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {235, 305}, {70, 70}, kClose, "×");
   popup->_noBtn->gameObject()->SetActive(false);
@@ -67,7 +68,6 @@ void ResultPopupTemplates::Register() {
   engine::Resources::Register<engine::Prefab>(
       ZorvResource::FullPath(std::string(ResourcesData::PopupPath) + "/" + UserSkinPopup::kName),
       std::make_shared<engine::Prefab>(UserSkinPopup::kName, LayOutUserSkinOffer));
-  engine::FontGlyphs::AddGlyphText(std::string(kUserSkinTitle) + kUserSkinLine + kFreeCaption + kVideoCaption);
 }
 
 engine::GameObject* ResultPopupTemplates::BuildUserSkinPopup(engine::GameObject& parent) {

@@ -19,6 +19,7 @@
 #include "game/popups/BoxCell.h"
 #include "game/popups/KeyCell.h"
 #include "game/popups/SelectBoxPopup.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ BoxCell* AddBox(engine::GameObject& boxes, int index) {
   auto* tip = tipPlate->gameObject()->AddComponent<engine::Text>();
   tip->SetFontSize(26);
   tip->SetColor(engine::Colors::White);
-  tip->SetText(SelectBoxPopupTemplate::kNotKeyTip);
+  tip->SetText(engine::TrText(SelectBoxPopupTemplate::kNotKeyTip));
   tip->SetRaycastTarget(false);
   tipPlate->gameObject()->SetActive(false);
   box->_notKeyTip = tip;
@@ -148,9 +149,9 @@ void AddModelStudio(engine::GameObject& root, SelectBoxPopup& popup) {
 
 void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   UiBuilder::Place(window, {0, 0}, {600, 1040});
-  popup._title->SetText(SelectBoxPopupTemplate::kTitle);
+  popup._title->SetText(engine::TrText(SelectBoxPopupTemplate::kTitle));
   UiBuilder::Place(*popup._title->gameObject(), {0, 468}, {540, 64});
-  popup._description->SetText(SelectBoxPopupTemplate::kDescription);
+  popup._description->SetText(engine::TrText(SelectBoxPopupTemplate::kDescription));
   popup._description->SetFontSize(24);
   UiBuilder::Place(*popup._description->gameObject(), {0, 424}, {540, 36});
   // The dialog's own close is the button of the block below the boxes.
@@ -182,7 +183,7 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   engine::GameObject* retry = group->AddChild("RetryBlock");
   UiBuilder::Place(*retry, {0, 42}, {560, 96});
   engine::Button* retryBtn = UiBuilder::AddButton(*retry, "RetryKeyBtn", {-40, 0}, {330, 90}, kRetry,
-                                                  SelectBoxPopupTemplate::kRetryCaption);
+                                                  engine::TrTextN("Get {0} more key", "Get {0} more keys", SelectBoxPopupTemplate::kRetryKeyCount));
   AddPicture(*retryBtn->gameObject(), "VideoIcon", "Icon/Video", {-130, 0}, {54, 44});
   if (engine::Text* caption = UiBuilder::CaptionOf(*retryBtn)) PlaceCentred(*caption->gameObject(), {28, 0}, {250, 90});
   popup._retryKeyBtn = retryBtn;
@@ -192,7 +193,7 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   AddPicture(*keyArea, "KeyIcon", "Icon/Key", {-25, 0}, {64, 64});
   UiBuilder::AddLabel(*keyArea, "Text", {38, 0}, {60, 60}, 34, kKeyCountInk, SelectBoxPopupTemplate::kKeyAreaCaption);
   popup._keyArea = keyArea;
-  popup.CloseBtn = UiBuilder::AddButton(*group, "CloseBtn", {0, -46}, {300, 76}, kClose, SelectBoxPopupTemplate::kCloseCaption);
+  popup.CloseBtn = UiBuilder::AddButton(*group, "CloseBtn", {0, -46}, {300, 76}, kClose, engine::TrText(SelectBoxPopupTemplate::kCloseCaption));
   group->SetActive(false);
 
   AddModelStudio(*window.transform()->parent()->gameObject(), popup);

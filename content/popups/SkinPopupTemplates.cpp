@@ -4,6 +4,7 @@
 #include "content/popups/ResultPopupLook.h"
 #include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
+#include "engine/text/Tr.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -22,8 +23,8 @@ constexpr glm::vec3 kItemCamera{0.0f, 0.45f, -3.6f};
 constexpr float kItemFieldOfView = 30.0f;
 constexpr engine::Color kMaskShade{0.16f, 0.14f, 0.24f, 0.72f};
 
-engine::Button* AddGetButton(engine::GameObject& window, const char* name, glm::vec2 position, const char* caption) {
-  engine::Button* button = UiBuilder::AddButton(window, name, position, {380, 110}, ResultPopupLook::kReward, caption);
+engine::Button* AddGetButton(engine::GameObject& window, const char* name, glm::vec2 position, engine::LocalText caption) {
+  engine::Button* button = UiBuilder::AddButton(window, name, position, {380, 110}, ResultPopupLook::kReward, std::move(caption));
   UiBuilder::CaptionOf(*button)->SetFontSize(40);
   return button;
 }
@@ -42,7 +43,7 @@ void LayOutSkinGauge(engine::GameObject& root, engine::GameObject& window, SkinG
   shade->SetRaycastTarget(false);
   popup._skinMask = shade->GetComponent<engine::RectTransform>();
   popup._progress = UiBuilder::AddLabel(window, "Progress", {0, -170}, {300, 70}, 48, ResultPopupLook::kCoinInk);
-  popup.ClaimBtn = AddGetButton(window, "ClaimBtn", {0, -280}, "");
+  popup.ClaimBtn = AddGetButton(window, "ClaimBtn", {0, -280}, {});
   ResultPopupLook::MakeWideClose(popup, {0, -400}, {320, 84});
   popup.CloseBtn = popup._closeBtn.get();
 }
@@ -51,7 +52,7 @@ void LayOutNormalSkin(engine::GameObject& root, engine::GameObject& window, Norm
   UiBuilder::Place(window, {0, 0}, {600, 860});
   ResultPopupLook::HideTitleAndText(popup);
   ResultPopupTemplates::AddModelView(root, window, popup, {0, 90}, {480, 480}, kBodyCamera, kBodyFieldOfView);
-  popup.GetBtn = AddGetButton(window, "GetBtn", {0, -270}, "Get");
+  popup.GetBtn = AddGetButton(window, "GetBtn", {0, -270}, engine::TrText("Get"));
   ResultPopupLook::AddVideoMark(*popup.GetBtn->gameObject(), {-130, 0});
   UiBuilder::Place(*popup._closeBtn->gameObject(), {255, 385}, {70, 70});
   popup.CloseBtn = popup._closeBtn.get();
@@ -61,7 +62,7 @@ void LayOutItem(engine::GameObject& root, engine::GameObject& window, ItemPopup&
   UiBuilder::Place(window, {0, 0}, {600, 860});
   ResultPopupLook::HideTitleAndText(popup);
   ResultPopupTemplates::AddModelView(root, window, popup, {0, 90}, {480, 480}, kItemCamera, kItemFieldOfView);
-  popup.GetBtn = AddGetButton(window, "GetBtn", {0, -270}, "Get");
+  popup.GetBtn = AddGetButton(window, "GetBtn", {0, -270}, engine::TrText("Get"));
   ResultPopupLook::AddVideoMark(*popup.GetBtn->gameObject(), {-130, 0});
   UiBuilder::Place(*popup._closeBtn->gameObject(), {255, 385}, {70, 70});
   popup.CloseBtn = popup._closeBtn.get();
@@ -71,7 +72,7 @@ void LayOutSpecialSkin(engine::GameObject& root, engine::GameObject& window, Spe
   UiBuilder::Place(window, {0, 0}, {600, 860});
   ResultPopupLook::HideTitleAndText(popup);
   ResultPopupTemplates::AddModelView(root, window, popup, {0, 90}, {480, 480}, kBodyCamera, kBodyFieldOfView);
-  popup._getCoinBtn = AddGetButton(window, "GetCoinBtn", {0, -270}, "");
+  popup._getCoinBtn = AddGetButton(window, "GetCoinBtn", {0, -270}, {});
   engine::Image* coin = UiBuilder::AddPanel(*popup._getCoinBtn->gameObject(), "CoinIcon", {-90, 0}, {60, 60}, engine::Colors::White);
   coin->SetSprite(engine::Sprite::Named("Icon/Coin"));
   coin->SetRaycastTarget(false);

@@ -39,6 +39,20 @@ engine::Text* UiBuilder::AddLabel(engine::GameObject& parent, const std::string&
   return label;
 }
 
+engine::Text* UiBuilder::AddLabel(engine::GameObject& parent, const std::string& name, glm::vec2 position,
+                                  glm::vec2 size, float fontSize, const engine::Color& color, engine::LocalText text) {
+  engine::Text* label = AddLabel(parent, name, position, size, fontSize, color);
+  label->SetText(std::move(text));
+  return label;
+}
+
+engine::Button* UiBuilder::AddButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
+                                     glm::vec2 size, const engine::Color& color, engine::LocalText caption) {
+  engine::Button* button = AddButton(parent, name, position, size, color, std::string());
+  CaptionOf(*button)->SetText(std::move(caption));
+  return button;
+}
+
 engine::Button* UiBuilder::AddButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
                                      glm::vec2 size, const engine::Color& color, const std::string& caption) {
   engine::Image* face = AddPanel(parent, name, position, size, color);

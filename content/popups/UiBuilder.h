@@ -22,8 +22,13 @@ class UiBuilder {
                                  glm::vec2 size, const engine::Color& color);
   static engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, glm::vec2 position,
                                 glm::vec2 size, float fontSize, const engine::Color& color, std::string text = {});
+  // A label with a text of the catalogue, in the player's language.
+  static engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, glm::vec2 position,
+                                glm::vec2 size, float fontSize, const engine::Color& color, engine::LocalText text);
   // A button with a caption child named "Text".
   static engine::Button* AddButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
                                    glm::vec2 size, const engine::Color& color, const std::string& caption);
+  static engine::Button* AddButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
+                                   glm::vec2 size, const engine::Color& color, engine::LocalText caption);
   static engine::Text* CaptionOf(engine::Button& button);
 };

@@ -3,6 +3,7 @@
 #include "content/race/BgTemplates.h"
 #include "content/race/CharacterAnimator.h"
 #include "content/race/CharacterTemplates.h"
+#include "content/race/CourseGeometryTemplate.h"
 #include "content/race/EffectTemplates.h"
 #include "content/race/FieldTemplates.h"
 #include "content/race/GimmickTemplates.h"
@@ -21,5 +22,6 @@ void RaceContent::Register() {
   EffectTemplates::Register();
   GimmickTemplates::Register();
   FieldTemplates::Register();
+  CourseGeometryTemplate::Register();
   BgTemplates::Register();
 }

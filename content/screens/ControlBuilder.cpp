@@ -17,19 +17,19 @@ const engine::Color kCheck{0.2f, 0.7f, 0.35f, 1.0f};
 constexpr float kLabelWidth = 280;
 constexpr float kFontSize = 30;
 
-void AddRowLabel(engine::GameObject& row, const std::string& label, const engine::Color& ink) {
+void AddRowLabel(engine::GameObject& row, engine::LocalText label, const engine::Color& ink) {
   engine::Text* text = UiBuilder::AddLabel(row, "Label", {-ControlBuilder::kRowSize.x / 2 + kLabelWidth / 2, 0},
-                                           {kLabelWidth, ControlBuilder::kRowSize.y}, kFontSize, ink, label);
+                                           {kLabelWidth, ControlBuilder::kRowSize.y}, kFontSize, ink, std::move(label));
   text->SetAlignment(engine::UiTextAlign::MiddleLeft);
 }
 
 }  // namespace
 
 engine::Toggle* ControlBuilder::AddToggle(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                                          const std::string& label, const engine::Color& ink) {
+                                          engine::LocalText label, const engine::Color& ink) {
   engine::GameObject* row = parent.AddChild(name + "Row");
   UiBuilder::Place(*row, position, kRowSize);
-  AddRowLabel(*row, label, ink);
+  AddRowLabel(*row, std::move(label), ink);
   engine::Image* box = UiBuilder::AddPanel(*row, name, {kRowSize.x / 2 - 40, 0}, {64, 64}, kBox);
   box->SetSprite(engine::Sprite::Named("UI/ToggleFrame"));
   auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
@@ -41,10 +41,10 @@ engine::Toggle* ControlBuilder::AddToggle(engine::GameObject& parent, const std:
 }
 
 engine::Slider* ControlBuilder::AddSlider(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                                          const std::string& label, const engine::Color& ink) {
+                                          engine::LocalText label, const engine::Color& ink) {
   engine::GameObject* row = parent.AddChild(name + "Row");
   UiBuilder::Place(*row, position, kRowSize);
-  AddRowLabel(*row, label, ink);
+  AddRowLabel(*row, std::move(label), ink);
   constexpr float kTrackWidth = 200;
   engine::Image* track = UiBuilder::AddPanel(*row, name, {kRowSize.x / 2 - kTrackWidth / 2 - 12, 0}, {kTrackWidth, 28},
                                              kTrack);

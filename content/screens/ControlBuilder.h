@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
+#include "engine/text/LocalText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -17,8 +18,8 @@ class ControlBuilder {
 
   // A box with a check mark that shows while it is on, and its label to the left.
   static engine::Toggle* AddToggle(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                                   const std::string& label, const engine::Color& ink);
+                                   engine::LocalText label, const engine::Color& ink);
   // A bar, the filled part up to the value and a round handle, with its label above-left.
   static engine::Slider* AddSlider(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                                   const std::string& label, const engine::Color& ink);
+                                   engine::LocalText label, const engine::Color& ink);
 };

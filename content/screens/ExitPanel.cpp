@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/popups/UiBuilder.h"
+#include "engine/text/Tr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "game/popups/ExitView.h"
@@ -17,10 +18,6 @@ const engine::Color kExit{0.85f, 0.3f, 0.25f, 1.0f};
 const engine::Color kAgain{0.2f, 0.7f, 0.35f, 1.0f};
 const engine::Color kClose{0.55f, 0.55f, 0.6f, 1.0f};
 
-constexpr const char* kQuestion = "Leave the game?";
-constexpr const char* kExitCaption = "Exit";
-constexpr const char* kAgainCaption = "Play on";
-
 }  // namespace
 
 ExitView* ExitPanel::Build(engine::GameObject& parent) {
@@ -30,12 +27,11 @@ ExitView* ExitPanel::Build(engine::GameObject& parent) {
   engine::Image* dim = UiBuilder::AddPanel(*root, "BgPanel", {0, 0}, {0, 0}, kDim);
   UiBuilder::Stretch(*dim->gameObject());
   engine::GameObject& window = *UiBuilder::AddPanel(*root, "Window", {0, 0}, {520, 460}, kWindow)->gameObject();
-  UiBuilder::AddLabel(window, "Question", {0, 110}, {440, 120}, 40, kInk, kQuestion);
-  UiBuilder::AddButton(window, ExitView::kExitButtonName, {-120, -110}, {200, 90}, kExit, kExitCaption);
-  UiBuilder::AddButton(window, ExitView::kAgainButtonName, {120, -110}, {200, 90}, kAgain, kAgainCaption);
+  UiBuilder::AddLabel(window, "Question", {0, 110}, {440, 120}, 40, kInk, engine::TrText("Leave the game?"));
+  UiBuilder::AddButton(window, ExitView::kExitButtonName, {-120, -110}, {200, 90}, kExit, engine::TrText("Exit"));
+  UiBuilder::AddButton(window, ExitView::kAgainButtonName, {120, -110}, {200, 90}, kAgain, engine::TrText("Play on"));
   UiBuilder::AddButton(window, ExitView::kCloseButtonName, {215, 185}, {70, 70}, kClose, "×");
   auto* view = root->AddComponent<ExitView>();
   root->AddComponent<CheckNalvex>();
-  engine::FontGlyphs::AddGlyphText(std::string(kQuestion) + kExitCaption + kAgainCaption + "×");
   return view;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/OnScreenStick.h"
 #include "game/sdk/ShowOrHideNalvex.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ engine::Button* BuildRewardItemButton(engine::GameObject& homePanel, engine::Tex
 }
 
 engine::Button* BuildSkinButton(engine::GameObject& canvas, engine::GameObject*& dot) {
-  engine::Button* button = UiBuilder::AddButton(canvas, InGameScreen::kSkinButtonName, {0, 0}, kSkinSize, kSkin, "皮肤");
+  engine::Button* button = UiBuilder::AddButton(canvas, InGameScreen::kSkinButtonName, {0, 0}, kSkinSize, kSkin, engine::TrText("Skins"));
   button->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   Pin(*button->gameObject(), {0.0f, 0.5f}, kSkinPosition);
   engine::Image* mark = UiBuilder::AddPanel(*button->gameObject(), InGameScreen::kSkinDotName, {52, 52}, {34, 34}, kDot);
@@ -146,7 +147,7 @@ InGameScreen::Built InGameScreen::Build() {
   screen.homePanel->AddComponent<ShowOrHideNalvex>();
   screen.stageLabel = BuildStageLabel(*screen.homePanel);
   screen.nameBox = BuildNameBox(*screen.homePanel);
-  screen.startButton = UiBuilder::AddButton(*screen.homePanel, kStartButtonName, {0, 0}, kStartSize, kStart, "开始");
+  screen.startButton = UiBuilder::AddButton(*screen.homePanel, kStartButtonName, {0, 0}, kStartSize, kStart, engine::TrText("Start"));
   screen.startButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   if (engine::Text* caption = UiBuilder::CaptionOf(*screen.startButton)) {
     caption->SetFontSize(56);
@@ -159,10 +160,10 @@ InGameScreen::Built InGameScreen::Build() {
   screen.configButton = UiBuilder::AddButton(*screen.canvas, kConfigButtonName, {0, 0}, kConfigSize, engine::Colors::White, "");
   screen.configButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("Icon/Gear"));
   Pin(*screen.configButton->gameObject(), {0.0f, 1.0f}, kConfigPosition);
-  screen.roadMapButton = UiBuilder::AddButton(*screen.homePanel, kRoadMapButtonName, {0, 0}, kSkinSize, kSkin, "地图");
+  screen.roadMapButton = UiBuilder::AddButton(*screen.homePanel, kRoadMapButtonName, {0, 0}, kSkinSize, kSkin, engine::TrText("Map"));
   screen.roadMapButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   Pin(*screen.roadMapButton->gameObject(), {1.0f, 0.5f}, kRoadMapPosition);
-  screen.resumeButton = UiBuilder::AddButton(*screen.canvas, kResumeButtonName, {0, 0}, kStartSize, kStart, "继续");
+  screen.resumeButton = UiBuilder::AddButton(*screen.canvas, kResumeButtonName, {0, 0}, kStartSize, kStart, engine::TrText("Resume"));
   screen.resumeButton->gameObject()->SetActive(false);
   return screen;
 }

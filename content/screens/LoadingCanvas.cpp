@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/core/WideScreenResize.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void AddLoadingBar(engine::GameObject& canvas) {
       .SetLoops(-1, tween::LoopType::Yoyo)
       .SetUpdate(true);
   engine::Text* caption = UiBuilder::AddLabel(canvas, "LoadingText", {0, -390}, {500, 60}, 34, engine::Colors::White,
-                                              "Loading...");
+                                              engine::TrText("Loading..."));
   caption->SetOutline(3, kTitleOutline);
 }
 

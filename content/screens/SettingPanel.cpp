@@ -1,6 +1,8 @@
 #include "content/screens/SettingPanel.h"
 
 #include "content/popups/UiBuilder.h"
+#include "engine/text/Tr.h"
+#include "game/services/GameLanguage.h"
 #include "content/screens/ControlBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
@@ -20,44 +22,67 @@ const engine::Color kSound{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 kWindowSize{560, 940};
 constexpr glm::vec2 kWideButton{400, 76};
 
-// Every text the panel shows, so its first frame already has the characters.
-constexpr const char* kTexts =
-    "Settings Sound Music Sound effects Vibration Light mode Mark my items Privacy policy User agreement "
-    "Feedback More games QQ: Close ×";
-
 void AddUserFeedbackPanel(engine::GameObject& root, SettingView& view) {
   engine::Image* panel = UiBuilder::AddPanel(root, "UserFeedbackPanel", {0, 0}, {500, 420}, kWindow);
   UiBuilder::AddLabel(*panel->gameObject(), "Text", {0, 40}, {440, 240}, 28, kInk,
-                      "Tell us what you think in the channel's feedback page.");
+                      engine::TrText("Tell us what you think on the channel's feedback page."));
   view._userFeedbackCloseButton =
-      UiBuilder::AddButton(*panel->gameObject(), "UserFeedbackCloseButton", {0, -140}, {240, 76}, kClose, "Close");
+      UiBuilder::AddButton(*panel->gameObject(), "UserFeedbackCloseButton", {0, -140}, {240, 76}, kClose, engine::TrText("Close"));
   panel->gameObject()->SetActive(false);
   view._userFeedbackPanel = panel->gameObject();
 }
 
+// "Language" and one button per language on offer, each named in its own language
+// ("LanguageButton_en" reads "English", "LanguageButton_zh_CN" reads "简体中文"), so a player who
+// cannot read the current one still finds their own.
+void AddLanguageRow(engine::GameObject& window, SettingView& view, glm::vec2 position) {
+  constexpr float kLabelWidth = 160;
+  engine::GameObject* row = window.AddChild("LanguageRow");
+  UiBuilder::Place(*row, position, ControlBuilder::kRowSize);
+  engine::Text* label = UiBuilder::AddLabel(*row, "Label", {-ControlBuilder::kRowSize.x / 2 + kLabelWidth / 2, 0},
+                                            {kLabelWidth, ControlBuilder::kRowSize.y}, 30, kInk, engine::TrText("Language"));
+  label->SetAlignment(engine::UiTextAlign::MiddleLeft);
+  const std::vector<std::string> codes = GameLanguage::Offered();
+  if (codes.empty()) return;
+  const float width = (ControlBuilder::kRowSize.x - kLabelWidth) / static_cast<float>(codes.size());
+  float x = -ControlBuilder::kRowSize.x / 2 + kLabelWidth + width / 2;
+  for (const std::string& code : codes) {
+    engine::Button* button = UiBuilder::AddButton(*row, "LanguageButton_" + code, {x, 0}, {width - 10, 64}, kButton,
+                                                  engine::Language::NativeName(code));
+    UiBuilder::CaptionOf(*button)->SetFontSize(28);
+    view._languageButtons.emplace_back(code, button);
+    x += width;
+  }
+}
+
 void AddSettings(engine::GameObject& window, SettingView& view) {
-  UiBuilder::AddLabel(window, "Title", {0, 410}, {400, 70}, 42, kInk, "Settings");
+  UiBuilder::AddLabel(window, "Title", {0, 410}, {400, 70}, 42, kInk, engine::TrText("Settings"));
   view._closeButton = UiBuilder::AddButton(window, "SettingCloseButton", {235, 425}, {70, 70}, kClose, "×");
 
   engine::GameObject* soundRow = window.AddChild("SoundRow");
-  UiBuilder::Place(*soundRow, {0, 320}, ControlBuilder::kRowSize);
-  engine::Text* soundLabel = UiBuilder::AddLabel(*soundRow, "Label", {-100, 0}, {280, 72}, 30, kInk, "Sound");
+  UiBuilder::Place(*soundRow, {0, 330}, ControlBuilder::kRowSize);
+  engine::Text* soundLabel = UiBuilder::AddLabel(*soundRow, "Label", {-100, 0}, {280, 72}, 30, kInk, engine::TrText("Sound"));
   soundLabel->SetAlignment(engine::UiTextAlign::MiddleLeft);
   view.soundOnIcon = engine::Sprite::Named("Icon/SoundOnCheck");
   view.soundOffIcon = engine::Sprite::Named("Icon/SoundOffCross");
   view.soundButton = UiBuilder::AddButton(*soundRow, "SoundButton", {200, 0}, {72, 72}, kSound, "");
 
-  view._bgmVolumeSlider = ControlBuilder::AddSlider(window, "BgmVolumeSlider", {0, 230}, "Music", kInk);
-  view._seVolumeSlider = ControlBuilder::AddSlider(window, "SeVolumeSlider", {0, 140}, "Sound effects", kInk);
-  view._vibeToggle = ControlBuilder::AddToggle(window, "VibeToggle", {0, 50}, "Vibration", kInk);
-  view._lightModeToggle = ControlBuilder::AddToggle(window, "LightModeToggle", {0, -40}, "Light mode", kInk);
-  view._markMyItemsToggle = ControlBuilder::AddToggle(window, "MarkMyItemsToggle", {0, -130}, "Mark my items", kInk);
+  view._bgmVolumeSlider = ControlBuilder::AddSlider(window, "BgmVolumeSlider", {0, 250}, engine::TrText("Music"), kInk);
+  view._seVolumeSlider = ControlBuilder::AddSlider(window, "SeVolumeSlider", {0, 170}, engine::TrText("Sound effects"), kInk);
+  view._vibeToggle = ControlBuilder::AddToggle(window, "VibeToggle", {0, 90}, engine::TrText("Vibration"), kInk);
+  view._lightModeToggle = ControlBuilder::AddToggle(window, "LightModeToggle", {0, 10}, engine::TrText("Light mode"), kInk);
+  view._markMyItemsToggle = ControlBuilder::AddToggle(window, "MarkMyItemsToggle", {0, -70}, engine::TrText("Mark my items"), kInk);
 
-  view._privacyButton = UiBuilder::AddButton(window, "PrivacyButton", {0, -230}, kWideButton, kButton, "Privacy policy");
+  AddLanguageRow(window, view, {0, -150});
+
+  view._privacyButton =
+      UiBuilder::AddButton(window, "PrivacyButton", {0, -240}, kWideButton, kButton, engine::TrText("Privacy policy"));
   view._userAgreementButton =
-      UiBuilder::AddButton(window, "UserAgreementButton", {0, -320}, kWideButton, kButton, "User agreement");
-  view._userFeedbackButton = UiBuilder::AddButton(window, "UserFeedbackButton", {-105, -410}, {190, 70}, kButton, "Feedback");
-  view._moreGameButton = UiBuilder::AddButton(window, "MoreGameButton", {105, -410}, {190, 70}, kButton, "More games");
+      UiBuilder::AddButton(window, "UserAgreementButton", {0, -325}, kWideButton, kButton, engine::TrText("User agreement"));
+  view._userFeedbackButton =
+      UiBuilder::AddButton(window, "UserFeedbackButton", {-105, -405}, {190, 70}, kButton, engine::TrText("Feedback"));
+  view._moreGameButton =
+      UiBuilder::AddButton(window, "MoreGameButton", {105, -405}, {190, 70}, kButton, engine::TrText("More games"));
   view._oppoQQText = UiBuilder::AddLabel(window, "OppoQQText", {0, -455}, {400, 30}, 20, kInk, "QQ: 000000000");
 }
 
@@ -74,6 +99,5 @@ SettingView* SettingPanel::Build(engine::GameObject& parent) {
   root->AddComponent<CheckNalvex>();
   AddSettings(window, *view);
   AddUserFeedbackPanel(*root, *view);
-  engine::FontGlyphs::AddGlyphText(kTexts);
   return view;
 }

@@ -17,7 +17,7 @@ void DeviceManagers::CreateOnce() {
   if (NalvexManager::instance) return;
   auto nalvexTemplate = engine::Resources::Load<engine::Prefab>(NalvexManagerTemplate::kPath);
   if (!nalvexTemplate) {
-    ZorvDebug::LogError(std::string("ロードに失敗しました: ") + NalvexManagerTemplate::kPath + "がありません");
+    ZorvDebug::LogError(std::string("Cannot load ") + NalvexManagerTemplate::kPath + ": no such resource");
     return;
   }
   engine::Object::DontDestroyOnLoad(engine::Object::Instantiate(*nalvexTemplate));

@@ -4,6 +4,7 @@
 
 #include "content/popups/UiBuilder.h"
 #include "content/skin/SkinPageTemplates.h"
+#include "engine/text/Tr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
@@ -45,7 +46,7 @@ void PinToTopLeft(engine::RectTransform& rect, glm::vec2 offset) {
 
 SkinTabButton* BuildTab(engine::GameObject& root, const char* name, float x, const char* caption,
                         engine::Ref<engine::GameObject>& underline) {
-  engine::Button* button = UiBuilder::AddButton(root, name, {x, kTabY}, kTabSize, engine::Colors::White, caption);
+  engine::Button* button = UiBuilder::AddButton(root, name, {x, kTabY}, kTabSize, engine::Colors::White, engine::TrText(caption));
   auto* tab = button->gameObject()->AddComponent<SkinTabButton>();
   tab->_btn = button;
   tab->_mainColor = button->GetComponent<engine::Image>();
@@ -115,7 +116,7 @@ SkinView* SkinScreen::Build() {
   UiBuilder::Stretch(*root);
   auto* view = root->AddComponent<SkinView>();
 
-  engine::Button* back = UiBuilder::AddButton(*canvas, "BackBtn", {0, 0}, {168, 72}, kPlate, kBackText);
+  engine::Button* back = UiBuilder::AddButton(*canvas, "BackBtn", {0, 0}, {168, 72}, kPlate, engine::TrText(kBackText));
   PinToTopLeft(*back->GetComponent<engine::RectTransform>(), {16, -16});
   view->BackBtn = back;
 
@@ -126,12 +127,11 @@ SkinView* SkinScreen::Build() {
   view->UnlockSkinBtn = BuildBuyButton(*root, "UnlockSkinBtn", kBuyGreen);
   view->UnlockItemBtn = BuildBuyButton(*root, "UnlockItemBtn", kBuyOrange);
 
-  engine::Text* note = UiBuilder::AddLabel(*root, "NonPaySkinText", kNotePosition, {500, 64}, 40, kNoteInk, kNonPayText);
+  engine::Text* note = UiBuilder::AddLabel(*root, "NonPaySkinText", kNotePosition, {500, 64}, 40, kNoteInk, engine::TrText(kNonPayText));
   note->SetOutline(3, kNoteOutline);
   note->gameObject()->SetActive(false);
   view->_nonPaySkinText = note->gameObject();
 
-  engine::FontGlyphs::AddGlyphText(std::string(kBackText) + kNonPayText + kNormalTabText + kSpecialTabText + kItemTabText +
-                                   "0123456789?");
+  engine::FontGlyphs::AddGlyphText("0123456789?");
   return view;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/Tr.h"
+
 class SkinView;
 
 // The skin scene's screen, below the popup manager's canvas (whose coin overlay sits in the top
@@ -18,11 +20,11 @@ class SkinView;
 class SkinScreen {
  public:
   static constexpr const char* kCanvasName = "SkinCanvas";
-  static constexpr const char* kBackText = "返回";
-  static constexpr const char* kNonPayText = "金币不足";
-  static constexpr const char* kNormalTabText = "角色";
-  static constexpr const char* kSpecialTabText = "特别";
-  static constexpr const char* kItemTabText = "道具";
+  static constexpr const char* kBackText = engine::TrNoop("Back");
+  static constexpr const char* kNonPayText = engine::TrNoop("Not enough coins");
+  static constexpr const char* kNormalTabText = engine::TrNoop("Characters");
+  static constexpr const char* kSpecialTabText = engine::TrNoop("Special");
+  static constexpr const char* kItemTabText = engine::TrNoop("Items");
   static constexpr int kSortingOrder = 0;
 
   // Builds the canvas as a root of the active scene.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "engine/text/LocalText.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -12,10 +14,15 @@ class Text : public Graphic {
  public:
   Text();
 
-  const std::string& text() const { return text_; }
+  // What the label shows now, in the current language.
+  const std::string& text() const;
   // Its characters join the UI font at once, so a text set before it is drawn shows on its first
   // frame (a text the front-end meets unannounced only shows from the next one).
+  // A plain text is shown as it is (numbers, names); a LocalText follows language switches.
   void SetText(std::string text);
+  void SetText(LocalText text);
+  // The catalogue text the label shows; empty for a plain text.
+  const LocalText& localText() const { return local_; }
   float fontSize() const { return fontSize_; }
   void SetFontSize(float size) { fontSize_ = size; }
   UiTextAlign alignment() const { return alignment_; }
@@ -34,7 +41,9 @@ class Text : public Graphic {
   void Paint(UiPaintList& list, const GraphicPaint& paint) const override;
 
  private:
-  std::string text_;
+  mutable std::string text_;
+  LocalText local_;
+  mutable std::uint64_t resolvedRevision_ = 0;
   float fontSize_ = 28.0f;
   UiTextAlign alignment_ = UiTextAlign::MiddleCenter;
   bool wrap_ = true;

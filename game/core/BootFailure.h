@@ -1,11 +1,15 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+
+#include "engine/text/LocalText.h"
 
 #include "game/data/DatabaseProblem.h"
 
 // Why the boot road cannot go on, in words for the player: what is wrong, with which file, and
-// what the player can do. The same words go to the log and to a headless run's output.
+// what the player can do. The dialog shows them in the player's language; the log and a headless
+// run's output get them in English.
 struct BootFailure {
   // The kind of the error line a headless run prints.
   std::string kind = "boot_failed";
@@ -16,6 +20,10 @@ struct BootFailure {
   std::string advice;
   // The file at fault; empty when none is.
   std::string file;
+  // The same three in the player's language, for the dialog.
+  engine::LocalText shownTitle;
+  engine::LocalText shownReason;
+  engine::LocalText shownAdvice;
   // A last good copy of the progress exists and can be put in the file's place.
   bool canRestore = false;
 
@@ -33,6 +41,10 @@ struct BootFailure {
   static BootFailure DataNotLoaded();
   // The last good copy could not be put in place of a damaged file.
   static BootFailure RestoreFailed(const BootFailure& before, const std::string& error);
+
+  // Sets a text and its shown form from one catalogue pattern and its values.
+  static void Say(std::string& text, engine::LocalText& shown, const char* pattern,
+                  std::initializer_list<std::string> values = {});
 
   // The whole text in one line.
   std::string Message() const { return reason + " " + advice; }

@@ -14,7 +14,7 @@ Checked<ZorvAudioManager> GAM::I() {
     if (auto audioTemplate = engine::Resources::Load<engine::Prefab>(kTemplatePath)) {
       engine::Object::Instantiate(*audioTemplate);
     } else {
-      ZorvDebug::LogError(std::string("ロードに失敗しました: ") + kTemplatePath + "がありません");
+      ZorvDebug::LogError(std::string("Cannot load ") + kTemplatePath + ": no such resource");
     }
   }
   return {ZorvAudioManager::Instance(), "GAM::I()", "with no audio manager and no template to make one"};

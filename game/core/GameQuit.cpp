@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/text/Tr.h"
 #include "game/core/GD.h"
 #include "game/core/Popup.h"
 #include "game/data/ZorvDataManager.h"
@@ -18,9 +19,9 @@ namespace {
 
 constexpr int kSaveAttempts = 2;
 
-constexpr const char* kUnsavedTitle = "Progress not saved";
-constexpr const char* kUnsavedText =
-    "Your progress since the last save could not be written, and it is lost if the game ends now.";
+constexpr const char* kUnsavedTitle = engine::TrNoop("Progress not saved");
+constexpr const char* kUnsavedText = engine::TrNoop(
+    "Your progress since the last save could not be written, and it is lost if the game ends now.");
 
 }  // namespace
 
@@ -53,8 +54,11 @@ bool GameQuit::AskAboutUnsavedProgress(const SaveFailure& failure, std::function
   ZorvPopupManager* manager = ZorvPopupManager::InstanceIfAny();
   auto* popup = manager ? manager->Create<CommonPopup>(Popup::Common) : nullptr;
   if (popup == nullptr) return false;
-  popup->Init(kUnsavedTitle, std::string(kUnsavedText) + "\n" + SaveFailureNotice::PlayerReason(failure.Code),
-              kRetryCaption, kQuitAnywayCaption);
+  popup->Init(engine::TrText(kUnsavedTitle),
+              engine::LocalText::Plain("{0}\n{1}")
+                  .Arg(engine::TrText(kUnsavedText))
+                  .Arg(engine::TrText(SaveFailureNotice::PlayerReason(failure.Code))),
+              engine::TrText(kRetryCaption), engine::TrText(kQuitAnywayCaption));
   const engine::Ref<CommonPopup> shown = popup;
   popup->YesEvent = [shown, retry = std::move(retry)] {
     if (CommonPopup* box = shown.get()) box->Hide();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/text/Tr.h"
 #include "game/data/SaveFailureReport.h"
 
 // What ending the game does with the player's progress, whoever ends it (the exit screen, the
@@ -12,8 +13,8 @@
 //   if (const auto unsaved = GameQuit::SaveProgress()) { /* the progress is only in memory */ }
 class GameQuit {
  public:
-  static constexpr const char* kRetryCaption = "Try again";
-  static constexpr const char* kQuitAnywayCaption = "Quit anyway";
+  static constexpr const char* kRetryCaption = engine::TrNoop("Try again");
+  static constexpr const char* kQuitAnywayCaption = engine::TrNoop("Quit anyway");
 
   // Saves the player's tables and preferences for the end of the game and waits for a fresh last
   // good copy. Nothing when all the progress is on the disk (or there is no game to save); else

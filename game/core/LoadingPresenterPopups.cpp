@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/routine/Wait.h"
+#include "engine/text/Tr.h"
 #include "game/core/BootProgress.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalSceneName.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kOkCaption = "OK";
+constexpr const char* kOkCaption = engine::TrNoop("OK");
 
 engine::Wait::Awaiter Forever() {
   return engine::Wait::Until([] { return false; });
@@ -37,7 +38,7 @@ CommonPopup* ShowBlockingNotice(const char* title, const char* text, std::functi
   ZorvPopupManager* manager = ZorvPopupManager::Instance();
   CommonPopup* popup = manager ? manager->Create<CommonPopup>(Popup::Common) : nullptr;
   if (!popup) return nullptr;
-  popup->Init(title, text, kOkCaption);
+  popup->Init(engine::TrText(title), engine::TrText(text), engine::TrText(kOkCaption));
   popup->HideCloseBtn();
   popup->YesEvent = std::move(yes);
   popup->Show();
@@ -54,7 +55,7 @@ engine::Routine ShowConsentDialog(Popup type, std::function<void()> agree) {
   ZorvPopupManager* manager = ZorvPopupManager::Instance();
   BasePopup* popup = manager ? manager->Create<BasePopup>(type) : nullptr;
   if (!popup) {
-    ZorvDebug::LogError("同意画面を表示できません: " + ZorvPopupManager::_path.at(type));
+    ZorvDebug::LogError("Cannot show the consent dialog " + ZorvPopupManager::_path.at(type));
     co_return;
   }
   auto agreed = std::make_shared<bool>(false);

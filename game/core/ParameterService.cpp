@@ -16,6 +16,6 @@ void ParameterService::CacheMasterData() {
 float ParameterService::GetParam(std::string_view Key) const {
   const auto found = ParameterDict.find(std::string(Key));
   if (found != ParameterDict.end()) return found->second;
-  ZorvDebug::LogError(std::string("マスタエラー: parameterに").append(Key).append("は存在しません"));
+  ZorvDebug::LogError(std::string("[Master] no parameter ").append(Key));
   return 0.0f;
 }

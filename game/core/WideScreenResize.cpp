@@ -10,7 +10,7 @@
 void WideScreenResize::Awake() {
   auto* scaler = GetComponent<engine::CanvasScaler>();
   if (!scaler) {
-    engine::Log::Warning(name() + " にCanvasScalerがありません");
+    engine::Log::Warning(name() + " has no CanvasScaler");
     return;
   }
   const glm::vec2 screen = engine::Screen::size();

@@ -134,17 +134,17 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
   Service::Push()->DeleteLocalPush();
   auto data = GD::I();
   if (data == nullptr || data->PlayerDAO() == nullptr) {
-    ZorvDebug::Log("OnApplicationPause : PlayerEntity準備中は処理スキップ");
+    ZorvDebug::Log("OnApplicationPause: skipped while the player record is not ready");
     return;
   }
   if (PauseStatus) {
-    ZorvDebug::Log("OnApplicationPause: バックグラウンドへ遷移");
+    ZorvDebug::Log("OnApplicationPause: to the background");
     PauseRace();
     Service::Push()->SetLocalPush();
     GD::M()->SavePlayerData();
     engine::PlayerPrefs::Save();
   } else {
-    ZorvDebug::Log("OnApplicationPause: バックグラウンドから復帰");
+    ZorvDebug::Log("OnApplicationPause: back from the background");
     StartRoutine(OnResume());
   }
 }

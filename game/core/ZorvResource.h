@@ -18,7 +18,7 @@
 //
 //   auto popup = ZorvResource::LoadGameObject("Prefabs/Popup/CommonPopup", ZorvResource::LoadType::BuildIn);
 //
-// A miss logs "ロードに失敗しました: BuildIn/... がありません" and returns null.
+// A miss logs "Cannot load BuildIn/...: no such resource" and returns null.
 class ZorvResource {
  public:
   // Every load type reads the built-in resources; the others are kept for the callers that
@@ -60,6 +60,6 @@ class ZorvResource {
 
  private:
   static void LogMissing(const std::string& fullPath) {
-    ZorvDebug::LogError("ロードに失敗しました: " + fullPath + "がありません");
+    ZorvDebug::LogError("Cannot load " + fullPath + ": no such resource");
   }
 };

@@ -19,7 +19,7 @@ class ZorvSingletonComponent : public engine::Behaviour {
   static T* Instance() {
     if (!instance) instance = engine::Object::FindObjectOfType<T>();
     if (!instance) {
-      ZorvDebug::LogError(TypeDisplayName::Of<T>() + " をアタッチしているGameObjectはありません");
+      ZorvDebug::LogError("No GameObject carries " + TypeDisplayName::Of<T>());
     }
     return instance.get();
   }

@@ -93,7 +93,7 @@ class EntityCollectionObserver : public ICacheAccessObservable {
   void Replace(const Predicate& condition, T newElement) {
     T* found = GetElement(condition);
     if (found == nullptr) {
-      ZorvDebug::LogError(std::string("指定した要素はありません") + T::EntityName);
+      ZorvDebug::LogError(std::string("No such element in ") + T::EntityName);
       return;
     }
     *found = std::move(newElement);

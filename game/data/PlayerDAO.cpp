@@ -72,6 +72,7 @@ void PlayerDAO::DefinePlayerInfoColumns() {
   SetColumnInfo("chest_open", EAttributeType::Integer, "0");
   SetColumnInfo("chest_keys", EAttributeType::Integer, "0");
   SetColumnInfo("chest_refills", EAttributeType::Integer, "0");
+  SetColumnInfo("language", EAttributeType::Text, "''");
 }
 
 void PlayerDAO::DefinePlayerAnalyticsColumns() {
@@ -153,5 +154,5 @@ std::string PlayerDAO::LastWriteFailure() const {
 }
 
 void PlayerDAO::LogWriteError() const {
-  ZorvDebug::LogError("[DB Error] " + TableName() + "へのUPDATEでエラーが発生しました: " + LastWriteFailure());
+  ZorvDebug::LogError("[DB Error] UPDATE of " + TableName() + " failed: " + LastWriteFailure());
 }

@@ -38,7 +38,7 @@ class PlayerDAO : public BaseDAO {
     } else if constexpr (std::is_same_v<T, PlayerClearStageEntity>) {
       DefinePlayerClearStageColumns();
     } else {
-      ZorvDebug::LogError("InitPlayerDAO<T>関数内に：" + TypeName<T>() + "は登録されていません。");
+      ZorvDebug::LogError("InitPlayerDAO<T>: " + TypeName<T>() + " is not a player table");
       CreateInsertList();
       return 1;
     }
@@ -66,7 +66,7 @@ class PlayerDAO : public BaseDAO {
   template <typename T>
   int UpdateDataByEntity(int id, const T& entity) {
     if (id != 1) {
-      ZorvDebug::LogError("渡されたエンティティのIDが１ではありません");
+      ZorvDebug::LogError("The player record given does not have id 1");
       return 1;
     }
     return WriteSingleRow(id, EntityRowConverter::FieldTexts(entity, columnNameList_.size()));
@@ -99,7 +99,7 @@ class PlayerDAO : public BaseDAO {
     if (!entities.AccessedAfterSave()) return 0;
     const std::vector<T> rows = drop ? entities.AllCache() : entities.ChangedSinceSave();
     const int result = drop || !rows.empty() ? UpdateDataByEntityList(rows, drop) : 0;
-    ZorvDebug::DBLog(std::string("List<") + T::EntityName + ">更新: " + std::to_string(rows.size()));
+    ZorvDebug::DBLog(std::string("List<") + T::EntityName + "> updated: " + std::to_string(rows.size()));
     if (result != 0) return result;
     entities.ResetAccess();
     if (drop) {

@@ -15,7 +15,7 @@ void ServerTimeRequest::GetServerTimeAsync(std::function<void(bool)> AfterDownlo
   request->SetMaxBytes(MaxAnswerBytes);
   request->OnComplete([after = std::move(AfterDownloadAction), failed = std::move(failedCB)](engine::WebRequest& done) {
     if (done.result() != engine::WebRequest::Result::Success) {
-      ZorvDebug::Log("サーバータイム取得失敗：" + done.error());
+      ZorvDebug::Log("Server time request failed: " + done.error());
       ZorvUtil::SafeCall(failed);
       return;
     }

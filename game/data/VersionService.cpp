@@ -46,22 +46,22 @@ bool VersionService::ShouldUpdateGameMaster() const {
   using Color = ZorvDebug::LogColor;
   auto& model = Model();
   if (model.IsReady(DownloadTypes::Game)) {
-    ZorvDebug::Log("初期化済みのため、Gameマスタをアップデートする必要はありません", Color::Blue);
+    ZorvDebug::Log("Game master is up to date: already imported", Color::Blue);
     return false;
   }
   if (IsAppVersionUp()) {
-    ZorvDebug::Log("アプリのバージョンが上がっているため、Gameマスタをアップデートする必要があります", Color::Yellow);
+    ZorvDebug::Log("Game master needs an update: the app version went up", Color::Yellow);
     return true;
   }
   if (model.VersionEntity.EveryTimeUpdate == 1) {
-    ZorvDebug::Log("Vesionマスタの強制アプデフラグがONため、Gameマスタをアップデートする必要があります", Color::Yellow);
+    ZorvDebug::Log("Game master needs an update: the version master forces it", Color::Yellow);
     return true;
   }
   if (IsLocalGameMasterVersionOld()) {
-    ZorvDebug::Log("DL済みのGameマスタのバージョンが古いため、Gameマスタをアップデートする必要があります", Color::Yellow);
+    ZorvDebug::Log("Game master needs an update: the downloaded one is older", Color::Yellow);
     return true;
   }
-  ZorvDebug::Log("Gameマスタをアップデートする必要はありません", Color::Blue);
+  ZorvDebug::Log("Game master is up to date", Color::Blue);
   return false;
 }
 

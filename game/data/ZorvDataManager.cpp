@@ -292,10 +292,10 @@ void ZorvDataManager::OnParseEnd(DownloadTypes type) {
   }
   model_->SetReady(type);
   if (type != DownloadTypes::Game) {
-    ZorvDebug::Log("存在しないダウンロードタイプがパースされた");
+    ZorvDebug::Log("Unknown download type parsed");
     return;
   }
-  ZorvDebug::Log("Gameデータをダウンロードした");
+  ZorvDebug::Log("Game master downloaded");
   model_->PlayerEntity.Value().GameVersion = model_->VersionEntity.GameVersion;
 }
 
@@ -338,7 +338,7 @@ std::vector<StageContentEntity> ZorvDataManager::CreateStageContentList() {
   std::vector<StageContentEntity> list;
   const auto asset = engine::Resources::Load<engine::TextAsset>("JsonData");
   if (!asset) {
-    ZorvDebug::LogError("ロードに失敗しました: JsonDataがありません");
+    ZorvDebug::LogError("Cannot load JsonData: no such resource");
     return list;
   }
   std::string error;
@@ -424,8 +424,8 @@ engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,
 }
 
 void ZorvDataManager::MasterDownLoadErrorHandring(const MasterDownloadError& exception) {
-  const char* prefix = exception.kind == MasterDownloadError::Kind::Timeout      ? "マスタDL失敗：タイムアウト["
-                       : exception.kind == MasterDownloadError::Kind::WebRequest ? "マスタDL失敗：通信失敗["
-                                                                                 : "マスタDL失敗：[";
+  const char* prefix = exception.kind == MasterDownloadError::Kind::Timeout      ? "[Master] download failed: timed out ["
+                       : exception.kind == MasterDownloadError::Kind::WebRequest ? "[Master] download failed: network error ["
+                                                                                 : "[Master] download failed: [";
   ZorvDebug::LogError(prefix + exception.message + "]");
 }

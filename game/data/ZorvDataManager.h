@@ -161,7 +161,7 @@ std::vector<T> ZorvDataManager::ConvertRows(const DataTable& table, const std::s
   for (const auto& row : table.Rows()) {
     auto entity = model_->ConvertToEntity<T>(row);
     if (!entity) {
-      ZorvDebug::LogError("[DB Error] 初期化に失敗しました。" + tableName + "のデータを確認してください");
+      ZorvDebug::LogError("[DB Error] cannot set up the table " + tableName + ": check its data");
       break;
     }
     entities.push_back(std::move(*entity));
@@ -208,7 +208,7 @@ EntityCollectionObserver<T> ZorvDataManager::GetPlayerEntityCollectionObserver(c
     reader->VisitAllData([&](const DataRow& row) {
       auto entity = model_->ConvertToEntity<T>(row);
       if (!entity) {
-        ZorvDebug::LogError("[DB Error] 初期化に失敗しました。" + tableName + "のデータを確認してください");
+        ZorvDebug::LogError("[DB Error] cannot set up the table " + tableName + ": check its data");
         return false;
       }
       observer.SetCurrentMaxIndex(std::max(observer.CurrentMaxIndex(), entity->Index()));

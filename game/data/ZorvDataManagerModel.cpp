@@ -35,7 +35,7 @@ std::string ZorvDataManagerModel::GetDownloadURL(DownloadTypes type) {
 }
 
 void ZorvDataManagerModel::LogConversionError(const char* typeName, const std::string& error) {
-  ZorvDebug::LogError(std::string("ConvertToEntity<T>関数実行中に例外が発生しました：") + typeName + "\n" + error);
+  ZorvDebug::LogError(std::string("ConvertToEntity<T>: converting to ") + typeName + " failed: " + error);
 }
 
 void ZorvDataManagerModel::SetPlayerDAOs(PlayerDAO* player, PlayerDAO* analytics, PlayerDAO* skin, PlayerDAO* stage) {

@@ -78,7 +78,7 @@ class ZorvDataManagerModel : public engine::Component {
       if (!entity) LogConversionError(T::EntityName, error);
       return entity;
     } else {
-      ZorvDebug::LogError("ConvertToEntity<T>関数内に：" + TypeName<T>() + "は登録されていません。");
+      ZorvDebug::LogError("ConvertToEntity<T>: " + TypeName<T>() + " is not a known entity");
       return std::nullopt;
     }
   }

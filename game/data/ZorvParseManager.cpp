@@ -246,7 +246,7 @@ bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
   // Seconds read best without an exponent; a tiny fraction that does not fit falls back to one.
   auto written = std::to_chars(number, number + sizeof number, answer->ServerTime, std::chars_format::fixed);
   if (written.ec != std::errc{}) written = std::to_chars(number, number + sizeof number, answer->ServerTime);
-  ZorvDebug::Log("サーバ時間：" + std::string(number, written.ptr));
+  ZorvDebug::Log("Server time: " + std::string(number, written.ptr));
   if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;
 }

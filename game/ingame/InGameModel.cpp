@@ -1,5 +1,7 @@
 #include "game/ingame/InGameModel.h"
 
+#include "game/ingame/RivalNames.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/ingame/CourseGeometry.h"
 #include "game/ingame/StageLanes.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/NPCCharacterPresenter.h"
@@ -41,14 +44,6 @@ namespace {
 
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-// The lane walls leave this much room on each side of a lane's centre line.
-constexpr float kLaneWallGap = 1.25f;
-// How far out the walls beside the outermost lanes reach (the course is 20 wide).
-constexpr float kEdgeWallReach = 14.0f;
-constexpr float kWallHeight = 2.0f;
-// With many lanes the gap leaves no wall; a thin one still keeps the lanes apart.
-constexpr float kThinnestWall = 0.05f;
-
 engine::GameObject* InstantiateFrom(const char* folder, const std::string& name, const glm::vec3& position) {
   const auto prefab = ZorvResource::LoadGameObject(std::string(folder) + "/" + name, ZorvResource::LoadType::BuildIn);
   return prefab ? engine::Object::Instantiate(*prefab, position, kNoRotation) : nullptr;
@@ -64,18 +59,27 @@ std::optional<Entity> UnlockedRow(const std::vector<Entity>& rows, int32_t id) {
 }
 
 // An invisible box with its collider (a unit cube scaled to size).
-engine::GameObject* PlaceInvisibleWall(const char* name, const glm::vec3& centre, const glm::vec3& size, int layer) {
+engine::GameObject* PlaceInvisibleWall(const char* name, const CourseGeometry::Box& box, int layer) {
   engine::GameObject* wall = engine::GameObject::Create(name);
   wall->SetLayer(layer);
-  wall->transform()->SetPosition(centre);
-  wall->transform()->SetLocalScale(size);
+  wall->transform()->SetPosition(box.centre);
+  wall->transform()->SetLocalScale(box.size);
   wall->AddComponent<engine::BoxCollider>();
   return wall;
 }
 
+// The content's course sizes; without them (content not registered) every size is 0, which
+// stacks the lanes on one line, and the miss is logged.
+std::shared_ptr<const CourseGeometry> LoadCourseGeometry() {
+  std::shared_ptr<const CourseGeometry> course =
+      ZorvResource::Load<CourseGeometry>(CourseGeometry::Path, ZorvResource::LoadType::BuildIn);
+  return course ? course : std::make_shared<const CourseGeometry>();
+}
+
 }  // namespace
 
-InGameModel::InGameModel(StageOrderEntity order, StageEntity stage) : Order(std::move(order)), Stage(std::move(stage)) {}
+InGameModel::InGameModel(StageOrderEntity order, StageEntity stage)
+    : Order(std::move(order)), Stage(std::move(stage)), course_(LoadCourseGeometry()) {}
 
 void InGameModel::UpdatePlayTime() { PlayTime += engine::Time::deltaTime(); }
 
@@ -91,7 +95,7 @@ void InGameModel::CreatePlayers(IInGamePresenter* inGamePresenter) {
   const int count = static_cast<int>(lanes.size());
   int32_t nextRivalId = 2;
   for (int lane = 0; lane < count; ++lane) {
-    const float x = StageLanes::LaneX(lane, count);
+    const float x = course_->LaneX(lane, count);
     if (lanes[static_cast<size_t>(lane)] == StageLanes::UserId) {
       CreateUser(x, inGamePresenter);
     } else {
@@ -101,7 +105,8 @@ void InGameModel::CreatePlayers(IInGamePresenter* inGamePresenter) {
 }
 
 void InGameModel::CreateUser(float laneX, IInGamePresenter* inGamePresenter) {
-  engine::GameObject* object = InstantiateFrom(ResourcesData::CharacterPath, "Player", {laneX, 0.0f, 1.0f});
+  engine::GameObject* object =
+      InstantiateFrom(ResourcesData::CharacterPath, "Player", {laneX, 0.0f, course_->userStartZ});
   auto* presenter = object ? object->GetComponent<PlayerCharacterPresenter>() : nullptr;
   if (!presenter) {
     engine::Log::Error("The user's character template has no PlayerCharacterPresenter");
@@ -127,7 +132,8 @@ void InGameModel::FollowUserWithCamera() {
 }
 
 void InGameModel::CreateRival(int32_t npcId, float laneX, int32_t playerId) {
-  engine::GameObject* object = InstantiateFrom(ResourcesData::CharacterPath, "NPC", {laneX, 0.0f, 0.0f});
+  engine::GameObject* object =
+      InstantiateFrom(ResourcesData::CharacterPath, "NPC", {laneX, 0.0f, course_->rivalStartZ});
   auto* presenter = object ? object->GetComponent<NPCCharacterPresenter>() : nullptr;
   if (!presenter) {
     engine::Log::Error("The rival's character template has no NPCCharacterPresenter");
@@ -147,7 +153,7 @@ void InGameModel::CreateRival(int32_t npcId, float laneX, int32_t playerId) {
 // dealt again with a round number behind each name ("阿强 2"), so names stay unique.
 std::string InGameModel::DrawRivalName() {
   if (nameDeck_.empty()) {
-    for (const NPCNameEntity& row : GD::M()->NpcNameList) nameDeck_.push_back(row.Name);
+    nameDeck_ = RivalNames::ForCurrentLanguage();
     ++nameRound_;
     if (nameDeck_.empty()) return {};
   }
@@ -207,11 +213,9 @@ void InGameModel::PlaceCourseSection(const StageContentEntity& content, float& z
 float InGameModel::PlaceGimmickZone(const std::string& gimmickName, float z, int32_t fieldNum) {
   const int count = static_cast<int>(PlayerList.size());
   if (count < 1) return 0.0f;
-  const float spacing = 20.0f / static_cast<float>(count + 1);
-  const float half = spacing / 2.0f;
   float length = 0.0f;
   for (int lane = 0; lane < count; ++lane) {
-    const float x = spacing * static_cast<float>(lane + 1) - 10.0f;
+    const float x = course_->LaneX(lane, count);
     CharacterPresenter* owner = PlayerList[static_cast<size_t>(lane)].get();
     if (!owner || !owner->Model) continue;
     engine::GameObject* object = InstantiateFrom(ResourcesData::GimmickPath, gimmickName, {x, 0.0f, z});
@@ -220,31 +224,27 @@ float InGameModel::PlaceGimmickZone(const std::string& gimmickName, float z, int
     gimmickList.emplace_back(gimmick);
     gimmick->Init(owner->Model->PlayerId, fieldNum, _bg.value_or(BgEntity{}));
     length = gimmick->Length();
-    PlaceLaneWalls(x, half, z, length, !owner->Model->IsUser());
+    PlaceLaneWalls(x, count, z, length, !owner->Model->IsUser());
     if (owner->Model->IsUser() && RaceParam::Float("show_tutorial_arrow_stage") >= static_cast<float>(Order.Id)) {
       PlaceTutorialArrow(x, z);
     }
   }
-  PlaceEdgeWalls(spacing, z, length);
+  PlaceEdgeWalls(count, z, length);
   return length;
 }
 
 // The walls between the lanes leave the zone open beside the outermost gimmicks, where a runner
 // that steers round a rival's blocker would run off the ground and fall for ever: the zone is
 // closed there from the outer lanes' edges outwards.
-void InGameModel::PlaceEdgeWalls(float spacing, float z, float length) {
+void InGameModel::PlaceEdgeWalls(int laneCount, float z, float length) {
   if (length <= 0.0f) return;
-  const float courseEdge = 10.0f - spacing / 2.0f;  // the outer edge of the outermost lane
-  const float width = kEdgeWallReach - courseEdge;
-  for (const float side : {-1.0f, 1.0f}) {
-    PlaceInvisibleWall("EdgeWall", {side * (courseEdge + width / 2.0f), 0.0f, z + length / 2.0f},
-                       {width, kWallHeight, length}, 0);
+  for (const CourseGeometry::Box& wall : course_->EdgeWalls(laneCount, z, length)) {
+    PlaceInvisibleWall("EdgeWall", wall, 0);
   }
 }
 
-void InGameModel::PlaceLaneWalls(float laneX, float halfSpacing, float z, float length, bool isRival) {
-  PlaceInvisibleWall("LaneWall", {laneX - halfSpacing, 0.0f, z + length / 2},
-                     {std::max(halfSpacing - kLaneWallGap, kThinnestWall), kWallHeight, length}, 0);
+void InGameModel::PlaceLaneWalls(float laneX, int laneCount, float z, float length, bool isRival) {
+  PlaceInvisibleWall("LaneWall", course_->LaneWall(laneX, laneCount, z, length), 0);
   if (!isRival) return;
   const int blockerLayer = engine::LayerMask::NameToLayer("PlayerBlocker");
   if (blockerLayer < 0) {
@@ -252,13 +252,15 @@ void InGameModel::PlaceLaneWalls(float laneX, float halfSpacing, float z, float 
     engine::Log::Warning("There is no layer \"PlayerBlocker\"; the rival lanes are left open to the user");
     return;
   }
-  PlaceInvisibleWall("PlayerBlocker", {laneX, 0.0f, z + length / 2}, {halfSpacing, kWallHeight, length}, blockerLayer);
+  PlaceInvisibleWall("PlayerBlocker", course_->PlayerBlocker(laneX, laneCount, z, length), blockerLayer);
 }
 
 void InGameModel::PlaceTutorialArrow(float laneX, float z) {
-  engine::GameObject* arrow = InstantiateFrom(ResourcesData::GimmickPath, "ArrowTutorial", {laneX, 0.0f, z - 0.25f});
+  engine::GameObject* arrow =
+      InstantiateFrom(ResourcesData::GimmickPath, "ArrowTutorial", {laneX, 0.0f, z + course_->tutorialArrowOffsetZ});
   if (!arrow) return;
-  engine::tween::DOLocalMoveZ(*arrow->transform(), arrow->transform()->localPosition().z - 1.0f, 0.5f)
+  engine::tween::DOLocalMoveZ(*arrow->transform(), arrow->transform()->localPosition().z - course_->tutorialArrowSwing,
+                              course_->tutorialArrowSwingSeconds)
       .SetLoops(-1, engine::tween::LoopType::Yoyo);
 }
 
@@ -268,11 +270,13 @@ void InGameModel::PlaceGoal(float z) {
   if (!Goal) engine::Log::Error("The goal template has no Goal");
 
   if (const auto row = UnlockedRow(GD::M()->ChallengeList, Stage.ChallengeId)) {
-    engine::GameObject* object = InstantiateFrom(ResourcesData::ChallengePath, row->Name, {-2.0f, 0.0f, z + 5.0f});
+    const glm::vec3 at = glm::vec3(0.0f, 0.0f, z) + course_->challengeOffset;
+    engine::GameObject* object = InstantiateFrom(ResourcesData::ChallengePath, row->Name, at);
     Challenge = object ? object->GetComponent<BaseChallenge>() : nullptr;
   }
   if (const auto row = UnlockedRow(GD::M()->GoalList, Stage.GoalId)) {
-    engine::GameObject* object = InstantiateFrom(ResourcesData::GoalPath, row->Name, {0.0f, 0.0f, z + 6.0f});
+    const glm::vec3 at = glm::vec3(0.0f, 0.0f, z) + course_->goalGimmickOffset;
+    engine::GameObject* object = InstantiateFrom(ResourcesData::GoalPath, row->Name, at);
     if (object) {
       for (size_t i = 0; i < object->componentCount() && !GoalGimmick; ++i) {
         if (auto* goal = dynamic_cast<IGoal*>(object->componentAt(i))) {

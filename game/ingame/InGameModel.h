@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class VirtualCamera;
 }  // namespace engine
 class BaseChallenge;
 class CharacterPresenter;
+class CourseGeometry;
 class Field;
 class Gimmick;
 class Goal;
@@ -27,8 +29,9 @@ class NPCEntity;
 class StageContentEntity;
 
 // One run of one stage: its state, the order and stage played, what the run has gathered (keys,
-// play time, advertisements, challenges), and the course it builds in the scene. The course
-// runs along +Z from the start line at z = 0, lanes side by side in X:
+// play time, advertisements, challenges), and the course it builds in the scene, with the sizes
+// of the content's CourseGeometry. The course runs along +Z from the start line at z = 0, lanes
+// side by side in X:
 //
 //   field 1 | gimmick zone 1 | field 2 | gimmick zone 2 | ... | goal | challenge (+5) | judge (+6)
 //
@@ -103,12 +106,13 @@ class InGameModel {
   std::string DrawRivalName();
   void PlaceCourseSection(const StageContentEntity& content, float& z, int32_t fieldNum);
   float PlaceGimmickZone(const std::string& gimmickName, float z, int32_t fieldNum);
-  void PlaceLaneWalls(float laneX, float halfSpacing, float z, float length, bool isRival);
-  void PlaceEdgeWalls(float spacing, float z, float length);
+  void PlaceLaneWalls(float laneX, int laneCount, float z, float length, bool isRival);
+  void PlaceEdgeWalls(int laneCount, float z, float length);
   void PlaceTutorialArrow(float laneX, float z);
   void PlaceGoal(float z);
   void GiveRivalsTheirTargets();
 
+  std::shared_ptr<const CourseGeometry> course_;
   std::optional<BgEntity> _bg;
   std::vector<std::string> _npcIds;
   engine::Ref<engine::VirtualCamera> _playerCamera;

@@ -37,6 +37,7 @@
 #include "game/services/TreasureChest.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -56,12 +57,12 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
 
 }  // namespace
 
-std::string InGameView::StageLabelText(int32_t stageNum, bool isRewardReplay) {
-  return isRewardReplay ? "奖励关卡" : "关卡 " + std::to_string(stageNum);
+engine::LocalText InGameView::StageLabelText(int32_t stageNum, bool isRewardReplay) {
+  return isRewardReplay ? engine::TrText("Bonus stage") : engine::TrText("Stage {0}").Arg(stageNum);
 }
 
-std::string InGameView::RewardItemText(int32_t rewardItemCount) {
-  return "+" + std::to_string(rewardItemCount) + " 力量";
+engine::LocalText InGameView::RewardItemText(int32_t rewardItemCount) {
+  return engine::TrText("+{0} power").Arg(rewardItemCount);
 }
 
 // ---- the home interface ----
@@ -73,7 +74,13 @@ void InGameView::Init(int32_t stageNum, const StageEntity& stage) {
   if (_stageProgress) _stageProgress->Init(stageNum, stage);
   if (NameBox) {
     if (auto* placeholder = dynamic_cast<engine::Text*>(NameBox->placeholder())) {
-      placeholder->SetText(Service::Player()->PlayerName());
+      // The name a new player has before typing one is a word of the game, in the player's language.
+      const std::string name = Service::Player()->PlayerName();
+      if (name == PlayerEntity().PlayerName) {
+        placeholder->SetText(engine::TrText("Player"));
+      } else {
+        placeholder->SetText(name);
+      }
     }
   }
   if (_skinBtn) _skinBtn->onClick.AddListener([this] { OpenSkinScene(); });

@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "game/data/entity/StageEntity.h"
 #include "game/data/entity/StageOrderEntity.h"
+#include "engine/text/LocalText.h"
 
 namespace engine {
 class Button;
@@ -55,10 +56,10 @@ class InGameView : public engine::Behaviour {
   engine::Ref<UserSkinPopup> _userSkinPopup;
   engine::Ref<ChallengePopup> _challengePopup;
 
-  // "关卡 " and the player's stage number, or "奖励关卡" while a road-map order is replayed.
-  static std::string StageLabelText(int32_t stageNum, bool isRewardReplay);
-  // "+12 力量".
-  static std::string RewardItemText(int32_t rewardItemCount);
+  // "Stage 12" ("关卡 12"), or "Bonus stage" ("奖励关卡") while a road-map order is replayed.
+  static engine::LocalText StageLabelText(int32_t stageNum, bool isRewardReplay);
+  // "+12 power" ("+12 力量").
+  static engine::LocalText RewardItemText(int32_t rewardItemCount);
 
   // Builds the home interface; stageNum is the player's own stage number, also in a replay.
   void Init(int32_t stageNum, const StageEntity& stage);

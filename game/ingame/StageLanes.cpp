@@ -52,8 +52,3 @@ std::vector<int32_t> StageLanes::Parse(const std::string& npcIds) {
   }
   return lanes;
 }
-
-float StageLanes::LaneX(int index, int count) {
-  const float spacing = 20.0f / static_cast<float>(std::max(count, 1) + 1);
-  return spacing * static_cast<float>(index + 1) - 10.0f;
-}

@@ -17,11 +17,9 @@ class StageLanes {
   static constexpr int32_t NoNpcId = -1;
   static constexpr int32_t UserId = 0;
 
-  // Never empty: an empty list is one lane, the user's.
+  // Never empty: an empty list is one lane, the user's. Where the lanes lie is the course's
+  // (CourseGeometry::LaneX).
   static std::vector<int32_t> Parse(const std::string& npcIds);
-  // The lane X of lane `index` (0 is the leftmost) of `count` lanes, evenly spread between
-  // X = -10 and X = 10.
-  static float LaneX(int index, int count);
 
  private:
   static int32_t ParseEntry(const std::string& entry);

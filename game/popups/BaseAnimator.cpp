@@ -19,7 +19,7 @@ engine::Routine BaseAnimator::PlayCoroutine(std::string StateName, std::function
 engine::Routine BaseAnimator::PlayCoroutine(std::string StateName, std::string layerName,
                                             std::function<void()> callback) {
   const int layer = Animator ? Animator->GetLayerIndex(layerName) : -1;
-  if (Animator && layer < 0) ZorvDebug::LogError("アニメーションレイヤーがありません: " + layerName);
+  if (Animator && layer < 0) ZorvDebug::LogError("No animation layer named " + layerName);
   return PlayOnLayer(std::move(StateName), layer < 0 ? 0 : layer, std::move(callback));
 }
 
@@ -31,7 +31,7 @@ engine::Routine BaseAnimator::PlayOnLayer(std::string stateName, int layer, std:
   } else {
     // Without an animator there is nothing to wait for; the caller still gets its callback, so a
     // dialog without one still closes.
-    ZorvDebug::LogError(name() + " にAnimatorがありません: " + stateName);
+    ZorvDebug::LogError(name() + " has no Animator to play " + stateName);
   }
   if (callback) callback();
 }

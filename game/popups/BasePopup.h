@@ -17,7 +17,7 @@
 // fields of the controls it has; a missing button is simply not bound.
 //
 //   auto* popup = ZorvPopupManager::Instance()->Create<CommonPopup>(Popup::Common);
-//   popup->Init("Notice", "Please update");
+//   popup->Init(engine::TrText("Notice"), engine::TrText(GlobalWord::ForceUpdateDesc));
 //   popup->YesEvent = [] { engine::Application::Quit(); };
 //   popup->Show();
 class BasePopup : public BaseAnimator {

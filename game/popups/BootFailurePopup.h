@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Text.h"
 #include "game/core/BootFailure.h"
 #include "game/popups/BasePopup.h"
@@ -10,8 +11,8 @@
 // dismissed otherwise, since nothing can go on behind it.
 class BootFailurePopup : public BasePopup {
  public:
-  static constexpr const char* kRestoreCaption = "Restore copy";
-  static constexpr const char* kQuitCaption = "Quit";
+  static constexpr const char* kRestoreCaption = engine::TrNoop("Restore copy");
+  static constexpr const char* kQuitCaption = engine::TrNoop("Quit");
 
   using BasePopup::Init;
   void Init(const BootFailure& failure);

@@ -116,7 +116,7 @@ void ClearPopup::Init(float clearTimeSecond, int itemCount, const StageOrderEnti
   _resultMoveTime = Service::Param()->GetParam("show_result_time");
   if (_stageProgress) _stageProgress->Init(order.Id, stage);
   StageService& stages = *Service::Stage();
-  PopupControls::SetText(_itemCount.get(), PopupControls::Fill(kPowerFormat, engine::Numbers::Format(itemCount)));
+  PopupControls::SetText(_itemCount.get(), engine::TrText(kPowerFormat).Arg(itemCount));
   if (_itemCountIcon) _itemCountIcon->SetColor(stages.GetRankColor(stages.GetItemCountRank(itemCount, stage)));
   PopupControls::SetText(_clearTime.get(), ClearTimeText(clearTimeSecond));
   if (_clearTimeIcon) _clearTimeIcon->SetColor(stages.GetRankColor(stages.GetClearTimeRank(clearTimeSecond, stage)));
@@ -145,7 +145,7 @@ void ClearPopup::SetCoins(int baseCoins) {
   PopupControls::SetShown(_closeBtn.get(), false);
   coin = baseCoins;
   PopupControls::SetText(_coinText.get(), "+" + engine::Numbers::Format(coin));
-  PopupControls::SetText(_closeBtnText.get(), PopupControls::Fill(kCloseFormat, engine::Numbers::Format(coin)));
+  PopupControls::SetText(_closeBtnText.get(), engine::TrText(kCloseFormat).Arg(coin));
   getCoin_ = coin;
   adsMult_ = 1;
 }
@@ -215,7 +215,7 @@ int ClearPopup::DetermineBonusRate() {
 void ClearPopup::OnRewardPressed(bool needsVideo) {
   adsMult_ = DetermineBonusRate();
   PopupControls::Vibrate();
-  PopupControls::SetText(_closeBtnText.get(), kNextStage);
+  PopupControls::SetText(_closeBtnText.get(), engine::TrText(kNextStage));
   if (!needsVideo) {
     GrantMultiplier();
     return;

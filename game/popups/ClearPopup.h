@@ -17,6 +17,7 @@
 #include "game/popups/ArrowRateValue.h"
 #include "game/popups/BasePopup.h"
 #include "game/popups/StageProgress.h"
+#include "engine/text/Tr.h"
 
 // The result dialog of a cleared stage. It shows the stage's coins (booked with the clear before
 // it opens) and offers to multiply them: a needle swings over a half-circle gauge of coloured
@@ -32,9 +33,9 @@
 class ClearPopup : public BasePopup {
  public:
   static constexpr const char* kVideo = "double_mfzs";
-  static constexpr const char* kCloseFormat = "{0}$ 继续";
-  static constexpr const char* kNextStage = "点击进入下一阶段";
-  static constexpr const char* kPowerFormat = "{0} Power";
+  static constexpr const char* kCloseFormat = engine::TrNoop("Take {0}$");
+  static constexpr const char* kNextStage = engine::TrNoop("Tap for the next stage");
+  static constexpr const char* kPowerFormat = engine::TrNoop("{0} power");
   // Segment colours by index: the gauge has at most five segments.
   static const std::vector<engine::Color> _colorList;
 

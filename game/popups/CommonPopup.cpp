@@ -1,9 +1,11 @@
 #include "game/popups/CommonPopup.h"
 
+#include "engine/text/Tr.h"
+
 namespace {
 
-void SetText(engine::Text* label, const std::string& text) {
-  if (label) label->SetText(text);
+void SetText(engine::Text* label, engine::LocalText text) {
+  if (label) label->SetText(std::move(text));
 }
 
 void SetShown(engine::Button* button, bool shown) {
@@ -12,22 +14,22 @@ void SetShown(engine::Button* button, bool shown) {
 
 }  // namespace
 
-void CommonPopup::Init(const std::string& title, const std::string& desc) {
+void CommonPopup::Init(engine::LocalText title, engine::LocalText desc) {
   BasePopup::Init();
-  SetText(_title.get(), title);
-  SetText(_description.get(), desc);
+  SetText(_title.get(), std::move(title));
+  SetText(_description.get(), std::move(desc));
 }
 
-void CommonPopup::Init(const std::string& title, const std::string& desc, const std::string& yes) {
-  Init(title, desc);
-  SetText(_yesTxt.get(), yes);
+void CommonPopup::Init(engine::LocalText title, engine::LocalText desc, engine::LocalText yes) {
+  Init(std::move(title), std::move(desc));
+  SetText(_yesTxt.get(), std::move(yes));
   SetShown(_yesBtn.get(), true);
 }
 
-void CommonPopup::Init(const std::string& title, const std::string& desc, const std::string& yes,
-                       const std::string& no) {
-  Init(title, desc, yes);
-  SetText(_noTxt.get(), no);
+void CommonPopup::Init(engine::LocalText title, engine::LocalText desc, engine::LocalText yes,
+                       engine::LocalText no) {
+  Init(std::move(title), std::move(desc), std::move(yes));
+  SetText(_noTxt.get(), std::move(no));
   SetShown(_noBtn.get(), true);
   HideCloseBtn();
 }

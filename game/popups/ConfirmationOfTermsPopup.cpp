@@ -1,5 +1,7 @@
 #include "game/popups/ConfirmationOfTermsPopup.h"
 
+#include "engine/text/Tr.h"
+
 #include "engine/platform/Application.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/GlobalWord.h"
@@ -17,7 +19,7 @@ void ConfirmationOfTermsPopup::Start() {
   } else {
     ShowAgreement(false);
   }
-  if (_description) _description->SetText(GlobalWord::ConfirmationOfTermsPopupDescription);
+  if (_description) _description->SetText(engine::TrText(GlobalWord::ConfirmationOfTermsPopupDescription));
 }
 
 void ConfirmationOfTermsPopup::ShowAgreement(bool agreed) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/MasterText.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
@@ -44,6 +45,8 @@ void GDPRConfigPopup::SetPartnerLinkList() {
   if (!cellTemplate) return;
   for (const GDPRPartnerLinkEntity& link : Service::GDPR()->GetGDPRPartnerLinks()) {
     engine::GameObject* made = engine::Object::Instantiate(*cellTemplate, _scrollViewContent->transform());
-    if (auto* cell = made ? made->GetComponent<PartnerLinkCell>() : nullptr) cell->Init(link.Title, link.Url);
+    if (auto* cell = made ? made->GetComponent<PartnerLinkCell>() : nullptr) {
+      cell->Init(MasterText::Of("gdpr_partner_link.title", std::to_string(link.Id), link.Title), link.Url);
+    }
   }
 }

@@ -18,7 +18,7 @@ void GameOverPopup::Init(int32_t currentStageNum, const StageEntity& stage) {
   if (_stageProgress) _stageProgress->Init(currentStageNum, stage);
   PopupControls::SetShown(_closeBtn.get(), false);
   StartRoutine(ShowCloseBtn());
-  if (Service::Stage()->RewardStageOrder != 0) PopupControls::SetText(_noTxt.get(), kRetryReplay);
+  if (Service::Stage()->RewardStageOrder != 0) PopupControls::SetText(_noTxt.get(), engine::TrText(kRetryReplay));
   if (!RewardedVideo::IsReady("coin_mfzs")) PopupControls::SetShown(_yesBtn.get(), false);
   if (!RewardedVideo::IsReady("pass_mfzs")) PopupControls::SetShown(_noBtn.get(), false);
 }

@@ -9,15 +9,16 @@
 #include "game/data/entity/StageEntity.h"
 #include "game/popups/BasePopup.h"
 #include "game/popups/StageProgress.h"
+#include "engine/text/Tr.h"
 
 // The result dialog of a lost race, with three ways on: the yes button retries the stage with
 // coins after a rewarded video ("coin_mfzs"), the no button skips it after one ("pass_mfzs"; it
-// reads "重试\n关" while a road-map stage is replayed), and the close button gives up; it shows
+// reads "Retry stage" while a road-map stage is replayed), and the close button gives up; it shows
 // only after "show_gameover_close_btn_time" seconds. A button without a ready video is hidden.
 // The screen that opens it writes the coin texts and wires what each way grants.
 class GameOverPopup : public BasePopup {
  public:
-  static constexpr const char* kRetryReplay = "重试\n关";
+  static constexpr const char* kRetryReplay = engine::TrNoop("Retry\nstage");
 
   using BasePopup::Init;
   void Init(int32_t currentStageNum, const StageEntity& stage);

@@ -17,6 +17,10 @@ void PopupControls::SetShown(const engine::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
 }
 
+void PopupControls::SetText(engine::Text* label, engine::LocalText text) {
+  if (label) label->SetText(std::move(text));
+}
+
 void PopupControls::SetText(engine::Text* label, const std::string& text) {
   if (label) label->SetText(text);
 }

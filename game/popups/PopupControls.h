@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/text/LocalText.h"
+
 namespace engine {
 class Button;
 class Component;
@@ -16,6 +18,7 @@ class PopupControls {
   static void SetShown(engine::GameObject* object, bool shown);
   static void SetShown(const engine::Component* component, bool shown);
   static void SetText(engine::Text* label, const std::string& text);
+  static void SetText(engine::Text* label, engine::LocalText text);
   // The caption of a button: its child label "Text".
   static engine::Text* CaptionOf(const engine::Button* button);
   // `format` with its "{0}" replaced by `value`.

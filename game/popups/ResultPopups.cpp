@@ -35,6 +35,7 @@
 #include "game/services/StageService.h"
 #include "game/util/CountMath.h"
 #include "game/util/ZorvDebug.h"
+#include "engine/text/Tr.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
   const int multiplier = IntParam("gameover_get_coin_mult");
   PopupControls::SetText(gameOver->CoinMultText.get(), "= x" + engine::Numbers::Format(multiplier));
   PopupControls::SetText(gameOver->GetCoinText.get(), engine::Numbers::Format(int64_t{order.Coin} * multiplier));
-  PopupControls::SetText(gameOver->EnoughText.get(), "$" + engine::Numbers::Format(order.Coin) + " 继续");
+  PopupControls::SetText(gameOver->EnoughText.get(), engine::TrText("Give up: ${0}").Arg(order.Coin));
 
   const engine::Ref<GameOverPopup> dialog = gameOver;
   // A way that needs a video leaves the dialog as it was until the video has paid.
@@ -350,7 +351,7 @@ int32_t ResultPopups::SkippedStageId(const StageOrderEntity& order) {
   std::optional<StageEntity> played = stages.GetUnlockStageEntity(order.StageId);
   if (!played) played = stages.NowStageEntity;
   if (played) return played->Id;
-  ZorvDebug::LogError("スキップしたステージが見つかりません: " + std::to_string(order.StageId));
+  ZorvDebug::LogError("The skipped stage is not in the masters: stage " + std::to_string(order.StageId));
   return 0;
 }
 

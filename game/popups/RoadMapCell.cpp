@@ -1,6 +1,8 @@
+#include "game/core/MasterText.h"
 #include "game/popups/RoadMapCell.h"
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,7 +76,7 @@ std::string CountryName(int32_t countryId) {
   const auto& countries = GD::M()->CountryList;
   const auto found = std::find_if(countries.begin(), countries.end(),
                                   [countryId](const CountryEntity& row) { return row.Id == countryId; });
-  return found == countries.end() ? kUnknownCountry : found->Name;
+  return found == countries.end() ? kUnknownCountry : MasterText::Of("country.name", std::to_string(found->Id), found->Name);
 }
 
 // The stage's background if it is open to this version, else the first background of all.
@@ -93,7 +96,7 @@ std::string RoadMapCell::BestTimeText(int32_t clearSeconds) {
   const int32_t seconds = std::max(clearSeconds, 0);
   char digits[32];
   std::snprintf(digits, sizeof digits, "%02d:%02d", seconds / 60, seconds % 60);
-  return std::string("BEST TIME\n") + digits;
+  return engine::FormatText(engine::Tr("BEST TIME\n{0}"), {digits});
 }
 
 void RoadMapCell::Awake() {
@@ -132,7 +135,7 @@ void RoadMapCell::ShowLocked(Draw& draw) {
   }
   if (_stageName) {
     const bool known = draw.countryIndex && *draw.countryIndex < static_cast<int32_t>(countries.size());
-    _stageName->SetText(known ? countries[static_cast<size_t>(*draw.countryIndex)].Name : std::string());
+    _stageName->SetText(known ? CountryName(countries[static_cast<size_t>(*draw.countryIndex)].Id) : std::string());
   }
   if (_stageTypeIcon) {
     if (engine::GameObject* frame = _stageTypeIcon->gameObject()->parent()) frame->SetActive(false);

@@ -1,5 +1,7 @@
 #include "game/popups/SaveFailureNotice.h"
 
+#include "engine/text/Tr.h"
+
 #include "game/core/GlobalWord.h"
 #include "game/core/Popup.h"
 #include "game/data/SqlCipher.h"
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kOkCaption = "OK";
+constexpr const char* kOkCaption = engine::TrNoop("OK");
 
 }  // namespace
 
@@ -41,7 +43,10 @@ void SaveFailureNotice::Show(const SaveFailure& failure) {
     ZorvDebug::LogError("the notice that progress cannot be saved cannot be shown: " + failure.Reason);
     return;
   }
-  popup->Init(GlobalWord::SaveFailedTitle,
-              std::string(GlobalWord::SaveFailedDesc) + "\n" + PlayerReason(failure.Code), kOkCaption);
+  popup->Init(engine::TrText(GlobalWord::SaveFailedTitle),
+              engine::LocalText::Plain("{0}\n{1}")
+                  .Arg(engine::TrText(GlobalWord::SaveFailedDesc))
+                  .Arg(engine::TrText(PlayerReason(failure.Code))),
+              engine::TrText(kOkCaption));
   popup->Show();
 }

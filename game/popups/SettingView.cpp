@@ -11,7 +11,9 @@
 #include "game/core/GameReport.h"
 #include "game/core/Service.h"
 #include "game/sdk/NalvexManager.h"
+#include "engine/text/Language.h"
 #include "game/services/GameAudioVolumes.h"
+#include "game/services/GameLanguage.h"
 #include "game/services/PlayerService.h"
 
 namespace {
@@ -52,6 +54,9 @@ void SettingView::WireButtons() {
   OnClick(_moreGameButton, [this] { OnMoreGame(); });
   OnClick(_userFeedbackCloseButton, [this] { OnUserFeedbackClose(); });
   OnClick(soundButton, [this] { OnSound(); });
+  for (const auto& [code, button] : _languageButtons) {
+    OnClick(button, [this, code = code] { OnLanguage(code); });
+  }
 }
 
 void SettingView::WireSettings() {
@@ -79,6 +84,23 @@ void SettingView::ShowSettings() {
   if (_vibeToggle) _vibeToggle->SetIsOnWithoutNotify(player->Vibe());
   if (_lightModeToggle) _lightModeToggle->SetIsOnWithoutNotify(player->LightMode());
   if (_markMyItemsToggle) _markMyItemsToggle->SetIsOnWithoutNotify(player->MarkMyItems());
+  ShowLanguage();
+}
+
+void SettingView::OnLanguage(const std::string& code) {
+  GameLanguage::Choose(code);
+  ShowLanguage();
+}
+
+void SettingView::ShowLanguage() {
+  static const engine::Color kChosen{0.2f, 0.62f, 0.9f, 1.0f};
+  static const engine::Color kOther{0.62f, 0.6f, 0.56f, 1.0f};
+  for (const auto& [code, button] : _languageButtons) {
+    if (!button) continue;
+    if (auto* face = button->GetComponent<engine::Image>()) {
+      face->SetColor(code == engine::Language::Current() ? kChosen : kOther);
+    }
+  }
 }
 
 void SettingView::CheckSoundOpened() { SetSoundState(GameAudioVolumes::IsSoundOpened()); }

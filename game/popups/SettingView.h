@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -38,6 +41,8 @@ class SettingView : public engine::Behaviour {
   void OnUserFeedbackClose();
   void OnMoreGame();
   void OnClose();
+  // The language buttons: the language at once, kept in the player record.
+  void OnLanguage(const std::string& code);
 
   // Set by the panel's template.
   engine::Ref<engine::Button> _closeButton;
@@ -57,6 +62,8 @@ class SettingView : public engine::Behaviour {
   engine::Ref<engine::Toggle> _vibeToggle;
   engine::Ref<engine::Toggle> _lightModeToggle;
   engine::Ref<engine::Toggle> _markMyItemsToggle;
+  // One button per language on offer, by its code, each captioned in its own language.
+  std::vector<std::pair<std::string, engine::Ref<engine::Button>>> _languageButtons;
 
  protected:
   void OnEnable() override;
@@ -68,4 +75,6 @@ class SettingView : public engine::Behaviour {
   void WireSettings();
   // The sliders and switches show the player record.
   void ShowSettings();
+  // The button of the current language stands out.
+  void ShowLanguage();
 };

@@ -55,11 +55,12 @@ void SkinGaugePopup::Init(const SkinEntity& skin, float stageSkinParameter) {
   PrepareRenderTexture();
   const int perSkin = PointsPerSkin();
   const GaugeSpan span = SpanOf(Service::Player()->PlayerNormalSkinParamCount(), stageSkinParameter, perSkin);
-  PopupControls::SetText(_title.get(), span.full ? kFullTitle : kTitle);
+  PopupControls::SetText(_title.get(), engine::TrText(span.full ? kFullTitle : kTitle));
   PopupControls::SetText(PopupControls::CaptionOf(ClaimBtn.get()),
-                         span.full ? kFullClaim
-                                   : PopupControls::Fill(kClaimFormat, engine::Numbers::Format(perSkin > 0 ? 100 / perSkin : 100)));
-  PopupControls::SetText(PopupControls::CaptionOf(CloseBtn.get()), span.full ? kFullClose : kClose);
+                         span.full ? engine::TrText(kFullClaim)
+                                   : engine::LocalText::Plain(PopupControls::Fill(
+                                         kClaimFormat, engine::Numbers::Format(perSkin > 0 ? 100 / perSkin : 100))));
+  PopupControls::SetText(PopupControls::CaptionOf(CloseBtn.get()), engine::TrText(span.full ? kFullClose : kClose));
   if (!_skinObj) {
     BaseAnimator* animator = nullptr;
     _skinObj = InstantiateSkinModel(skin, kModelPosition, kModelTurn, true, &animator);

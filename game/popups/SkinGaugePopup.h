@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/popups/SkinModelPopup.h"
+#include "engine/text/Tr.h"
 
 // The skin gift gauge after a clear: the gauge fills from the points before the stage to the
 // points after it, a mask over the next reward skin rising with it, and the skin strikes a pose
@@ -21,12 +22,12 @@
 //   gauge->Show();
 class SkinGaugePopup : public SkinModelPopup {
  public:
-  static constexpr const char* kFullTitle = "胜利";
-  static constexpr const char* kTitle = "奖励";
-  static constexpr const char* kFullClaim = "Claim";
+  static constexpr const char* kFullTitle = engine::TrNoop("Victory!");
+  static constexpr const char* kTitle = engine::TrNoop("Reward");
+  static constexpr const char* kFullClaim = engine::TrNoop("Claim");
   static constexpr const char* kClaimFormat = "+ {0}%";
-  static constexpr const char* kFullClose = "失去奖励";
-  static constexpr const char* kClose = "继续";
+  static constexpr const char* kFullClose = engine::TrNoop("Give it up");
+  static constexpr const char* kClose = engine::TrNoop("Continue");
   static constexpr float kPoseZ = -1.46f;
 
   // Where the gauge starts and ends, in gift points within one gauge of `perSkin` points.

@@ -59,7 +59,7 @@ engine::GameObject* SkinModelPopup::InstantiateSkinModel(const SkinEntity& skin,
   const auto prefab = ZorvResource::LoadGameObject(std::string(ResourcesData::SkinPath) + "/" + skin.Name,
                                                    ZorvResource::LoadType::BuildIn);
   if (!prefab) {
-    ZorvDebug::LogError("スキンのモデルがありません: " + skin.Name);
+    ZorvDebug::LogError("No model for the skin " + skin.Name);
     return nullptr;
   }
   engine::Transform* stage = _modelStage ? _modelStage.get() : transform();

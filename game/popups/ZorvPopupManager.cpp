@@ -36,7 +36,7 @@ engine::GameObject* ZorvPopupManager::CreatePopupObject(Popup type, bool wallet)
   SetBlockerShown(true);
   const auto name = _path.find(type);
   if (name == _path.end()) {
-    ZorvDebug::LogError("ポップアップの種類が不正です: " + std::to_string(static_cast<int>(type)));
+    ZorvDebug::LogError("Unknown popup type " + std::to_string(static_cast<int>(type)));
     return nullptr;
   }
   const auto prefab = ZorvResource::Load<engine::Prefab>(std::string(ResourcesData::PopupPath) + "/" + name->second,

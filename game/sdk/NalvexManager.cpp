@@ -206,7 +206,7 @@ void NalvexManager::ShowTip(const std::string& tip) {
   engine::GameObject* object = text->gameObject();
   engine::RectTransform* rect = text->rectTransform();
   object->SetActive(true);
-  text->SetText(tip);
+  text->SetText(engine::TrText(tip));
   if (!rect) return;
   rect->SetAnchoredPosition({0.0f, kTipStartY});
   engine::Ref<engine::RectTransform> moving = rect;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/text/Tr.h"
 #include "engine/tween/Tween.h"
 #include "game/sdk/ChanelType.h"
 
@@ -26,8 +27,8 @@ class Text;
 //   NalvexManager::instance->OnShowAd("double_mfzs", [this] { PayDoubleBonus(); });
 class NalvexManager : public engine::Behaviour {
  public:
-  static constexpr const char* kNoVideoTip = "沒有视频广告";
-  static constexpr const char* kVideoFailedTip = "打开视频失败";
+  static constexpr const char* kNoVideoTip = engine::TrNoop("No video available right now");
+  static constexpr const char* kVideoFailedTip = engine::TrNoop("The video could not be played");
   static constexpr float kTipStartY = 300.0f;
   static constexpr float kTipEndY = 600.0f;
   static constexpr float kTipSeconds = 1.0f;

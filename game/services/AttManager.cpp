@@ -11,7 +11,7 @@ AttManager* AttManager::I() {
     if (auto attTemplate = engine::Resources::Load<engine::Prefab>(kTemplatePath)) {
       engine::Object::Instantiate(*attTemplate);
     } else {
-      ZorvDebug::LogError(std::string("ロードに失敗しました: ") + kTemplatePath + "がありません");
+      ZorvDebug::LogError(std::string("Cannot load ") + kTemplatePath + ": no such resource");
     }
   }
   return Instance();

@@ -41,7 +41,7 @@ bool PlayerService::IsShareMyData() const { return ReadRecord().IsShareMyData; }
 
 int32_t PlayerService::AddCoin(int32_t num) {
   if (num < 0) {
-    ZorvDebug::LogError("[PlayerService] 不正な値のジェムを追加しようとしました。 num=" + std::to_string(num));
+    ZorvDebug::LogError("[PlayerService] refused to add an invalid number of gems: num=" + std::to_string(num));
     return 0;
   }
   Record().Coin = CountMath::AddCapped(Record().Coin, num);
@@ -56,8 +56,8 @@ bool PlayerService::PayCoin(int32_t num) {
     return false;
   }
   if (!left) {
-    ZorvDebug::LogError("[PlayerService] Coinが足りません 所持数: " + std::to_string(Record().Coin) +
-                        ", 消費数: " + std::to_string(num));
+    ZorvDebug::LogError("[PlayerService] not enough coins: held " + std::to_string(Record().Coin) +
+                        ", to spend " + std::to_string(num));
     return false;
   }
   Record().Coin = *left;
@@ -116,6 +116,13 @@ void PlayerService::SetMarkMyItems(bool enable) {
   SaveRecord();
 }
 
+std::string PlayerService::Language() const { return ReadRecord().Language; }
+
+void PlayerService::SetLanguage(const std::string& code) {
+  Record().Language = code;
+  SaveRecord();
+}
+
 void PlayerService::SetBgMovie(bool enable) {
   Record().EnableBgMovie = enable;
   SaveRecord();
@@ -143,8 +150,8 @@ void PlayerService::SetMasterEnv() {
   auto& record = Record();
   const std::optional<std::string> stored = MasterEnvChoice::Stored(record);
   if (stored != env) {
-    ZorvDebug::Log("マスター環境が" + stored.value_or("") + " => " + env.value_or("") +
-                   "変更されたのでGameVersionをリセットする");
+    ZorvDebug::Log("Master environment changed from '" + stored.value_or("") + "' to '" + env.value_or("") +
+                   "': GameVersion is reset");
     record.GameVersion = 0;
   }
   MasterEnvChoice::Store(record, env);

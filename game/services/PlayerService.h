@@ -36,6 +36,8 @@ class PlayerService {
   bool IsShareMyData() const;
   // A shape under the user's own items as well as the lane colour.
   bool MarkMyItems() const;
+  // The language the player chose (or the first start found); empty before the first start.
+  std::string Language() const;
 
   // The new balance, or 0 when `num` is negative (refused, nothing changes).
   int32_t AddCoin(int32_t num);
@@ -73,6 +75,7 @@ class PlayerService {
   void SetKey(int32_t num);
   void SetShareMyData(bool isShare);
   void SetMarkMyItems(bool enable);
+  void SetLanguage(const std::string& code);
 
  private:
   static ::PlayerEntity& Record();

@@ -3,6 +3,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/core/Service.h"
 #include "game/services/GameAudioVolumes.h"
+#include "game/services/GameLanguage.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvVibrateManager.h"
 
@@ -12,4 +13,5 @@ void PlayerSettings::ApplyAll() {
   GameAudioVolumes::RestoreFromPlayerSettings();
   ZorvVibrateManager::SetEnabled(player->Vibe());
   engine::RenderSettings::SetLightMode(player->LightMode());
+  GameLanguage::ApplyPlayerRecord();
 }

@@ -1,3 +1,4 @@
+#include "game/core/MasterText.h"
 #include "game/services/PushService.h"
 
 #include <chrono>
@@ -20,7 +21,11 @@ void PushService::RegisterChannel(const std::string& channel, const std::string&
 
 void PushService::SetLocalPush() {
   if (!GD::M()->PlayerEntity.Value().EnableNoti) return;
-  for (const auto& push : GD::M()->PushList) AddSchedule(push.Title, push.Desc, 1, push.Time, ChannelId);
+  for (const auto& push : GD::M()->PushList) {
+    const std::string id = std::to_string(push.Id);
+    AddSchedule(MasterText::Of("push.title", id, push.Title), MasterText::Of("push.desc", id, push.Desc), 1, push.Time,
+                ChannelId);
+  }
 }
 
 void PushService::AddSchedule(const std::string& title, const std::string& message, int badgeCount, int elapsedTime,

@@ -34,7 +34,7 @@ void SkinPresenter::Start() {
   }
   const std::optional<SkinEntity> skin = WornSkin();
   if (!skin) {
-    ZorvDebug::LogError("[SkinPresenter] 表示できるスキンがありません");
+    ZorvDebug::LogError("[SkinPresenter] no skin can be shown");
     return;
   }
   _model = std::make_unique<SkinSceneModel>(*skin);

@@ -24,7 +24,7 @@ engine::AudioSource* SoundManager::EnsureSource(engine::Ref<engine::AudioSource>
 
 void SoundManager::BuildClipMap() {
   if (_audioClipList.empty()) {
-    ZorvDebug::LogError("没有找到对应的音效，请检查AudioClipList内是否有音效");
+    ZorvDebug::LogError("No sound effect of that name: check that the AudioClipList holds it");
     return;
   }
   for (const auto& clip : _audioClipList) {

@@ -211,7 +211,7 @@ TEST_F(HeadlessDriverTest, ConfiguredServersAreWaitedForWithoutSpendingGameTime)
     HeadlessDriver driver(options);
     EXPECT_EQ(driver.Run(), 0);
     EXPECT_EQ(driver.sceneAtEnd(), "InGame");
-    EXPECT_TRUE(log.Contains("サーバ時間：1700000000"));
+    EXPECT_TRUE(log.Contains("Server time: 1700000000"));
     EXPECT_TRUE(log.Contains("the shipped masters are used"));
     frames.push_back(driver.framesRun());
   }

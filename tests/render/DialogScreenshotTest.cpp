@@ -32,6 +32,7 @@
 #include "render/SceneCollector.h"
 #include "support/GlTestContext.h"
 #include "tests/content/popups/DialogGame.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ class DialogScreenshotTest : public ::testing::Test {
       renderer->RenderFrame(scene, ui, {kWidth, kHeight}, 1 / 60.0f);
       image = renderer->ReadFrame({kWidth, kHeight});
     }
+    ExpectTextsFitAndReadInTheLanguage(ui);
     std::filesystem::create_directories(PLIMBO_BINARY_DIR "/shots");
     std::string error;
     EXPECT_TRUE(image.WritePng(PLIMBO_BINARY_DIR "/shots/" + name + ".png", error)) << error;

@@ -14,9 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Popup.h"
 #include "game/popups/ClearPopup.h"
+#include "game/popups/SkinGaugePopup.h"
 #include "game/popups/SpecialSkinPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/SkinService.h"
@@ -24,6 +26,7 @@
 #include "render/PixelImage.h"
 #include "render/WindowDriver.h"
 #include "support/GlTestContext.h"
+#include "support/ScreenTexts.h"
 #include "tests/content/popups/ResultPopupsGame.h"
 
 namespace {
@@ -73,6 +76,7 @@ class ResultPopupsScreenshotTest : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(driver.Open(options, error)) << error;
     EXPECT_EQ(driver.Run(), 0);
+    ExpectTextsFitAndReadInTheLanguage();
     return render::PixelImage::ReadPng(path);
   }
 
@@ -121,7 +125,7 @@ TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButto
   ExpectTextDrawn(shot, "ClearPopup/Window/CoinText", "+" + std::to_string(order.Coin));
   ExpectButtonDrawn(shot, "ClearPopup/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopup/Window/CloseBtn");
-  ExpectTextDrawn(shot, "ClearPopup/Window/CloseBtn/Text", std::to_string(order.Coin) + "$ 继续");
+  ExpectTextDrawn(shot, "ClearPopup/Window/CloseBtn/Text", engine::TrText(ClearPopup::kCloseFormat).Arg(order.Coin).Resolve());
   // Five coloured segments across the gauge, in their own colours.
   const PixelArea gauge = AreaOf(*engine::GameObject::Find(ResultPopupsGame::Dialog("ClearPopup/Window/BonusRoulette")));
   for (const engine::Color& color : ClearPopup::_colorList) {
@@ -135,7 +139,7 @@ TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {
   const render::PixelImage shot = Screenshot("popup_clear_test_a");
   ASSERT_FALSE(shot.empty());
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/ClearTimeRow/Text", "01:15s");
-  ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", "12 Power");
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", engine::TrText(ClearPopup::kPowerFormat).Arg(12).Resolve());
   ExpectPlateDrawn(shot, "ClearPopupTestA/Window/StageProgressBar");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/CloseBtn");
@@ -152,7 +156,7 @@ TEST_F(ResultPopupsScreenshotTest, GameOverDialogShowsItsThreeWaysOn) {
   ExpectButtonDrawn(shot, "GameOverPopup/Window/NoBtn");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/CloseBtn");
   ExpectTextDrawn(shot, "GameOverPopup/Window/YesBtn/GetCoinText", std::to_string(order.Coin * 2));
-  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", "$" + std::to_string(order.Coin) + " 继续");
+  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", engine::TrText("Give up: ${0}").Arg(order.Coin).Resolve());
 }
 
 // The model view: the dialog camera's backdrop with the skin drawn over part of it.
@@ -173,7 +177,7 @@ TEST_F(ResultPopupsScreenshotTest, SkinGaugeDialogShowsTheSkinTheGaugeAndItsButt
   const render::PixelImage shot = Screenshot("popup_skin_gauge");
   ASSERT_FALSE(shot.empty());
   ExpectModelDrawn(shot, "SkinGaugePopup/Window/ModelView");
-  ExpectTextDrawn(shot, "SkinGaugePopup/Window/Title", "奖励");
+  ExpectTextDrawn(shot, "SkinGaugePopup/Window/Title", engine::TrText(SkinGaugePopup::kTitle).Resolve());
   ExpectTextDrawn(shot, "SkinGaugePopup/Window/Progress", "40%");
   ExpectButtonDrawn(shot, "SkinGaugePopup/Window/ClaimBtn");
   ExpectButtonDrawn(shot, "SkinGaugePopup/Window/CloseBtn");

@@ -26,6 +26,7 @@
 #include "render/SceneCollector.h"
 #include "tests/content/screens/ScreenTestScene.h"
 #include "tests/render/support/GlTestContext.h"
+#include "tests/render/support/ScreenTexts.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ class ScreensScreenshotTest : public ::testing::Test {
     collector.Collect(frame, ui, {kWidth, kHeight});
     renderer_->RenderFrame(frame, ui, {kWidth, kHeight}, 1 / 60.0f);
     render::PixelImage image = renderer_->ReadFrame({kWidth, kHeight});
+    ExpectTextsFitAndReadInTheLanguage(ui);
     std::string error;
     EXPECT_TRUE(image.WritePng(std::string(PLIMBO_BINARY_DIR) + "/" + file, error)) << error;
     return image;

@@ -22,6 +22,7 @@
 #include "render/WindowDriver.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/TempDir.h"
+#include "tests/render/support/ScreenTexts.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayo
   std::string error;
   ASSERT_TRUE(driver.Open(options, error)) << error;
   ASSERT_EQ(driver.Run(), 0);
+  ExpectTextsFitAndReadInTheLanguage();
   const render::PixelImage shot = render::PixelImage::ReadPng(path);
   ASSERT_EQ(shot.width(), kWidth);
 

@@ -1,10 +1,14 @@
 #include "render/UiPainter.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/FontGlyphs.h"
+#include "render/FontLocator.h"
 #include "render/UiFont.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -121,6 +125,16 @@ TEST_F(UiFontTest, MissingFontFallsBackToLatinAndSaysSo) {
   EXPECT_NE(font.font(), nullptr);
 }
 
+TEST_F(UiFontTest, ACharacterNoFontHoldsIsLoggedOnceAndDrawnBlank) {
+  LogCapture log;
+  engine::FontGlyphs::AddGlyphText("关\uE000");  // a private-use character no font has
+  render::UiFont font(PLIMBO_CJK_FONT);
+  ASSERT_TRUE(font.Build());
+  font.Build();
+  EXPECT_EQ(log.Count("U+E000"), 1);
+  EXPECT_EQ(font.font()->FindGlyph(0xE000), font.font()->FindGlyphNoFallback(' '));
+}
+
 TEST_F(UiFontTest, LayoutWrapsLongLinesAndKeepsNewlines) {
   engine::FontGlyphs::AddGlyphText("奖励关卡奖励关卡奖励关卡");
   render::UiFont font(render::UiFont::DefaultPath());
@@ -138,3 +152,11 @@ TEST_F(UiFontTest, LayoutWrapsLongLinesAndKeepsNewlines) {
 }
 
 }  // namespace
+
+TEST(FontLocatorTest, FontconfigFindsAFaceThatCoversChinese) {
+  std::string whyNot;
+  const auto found = render::FontLocator::ForChinese(&whyNot);
+  ASSERT_TRUE(found) << whyNot;
+  EXPECT_TRUE(std::filesystem::is_regular_file(found->path)) << found->path;
+  EXPECT_GE(found->index, 0);
+}

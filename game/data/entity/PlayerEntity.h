@@ -50,6 +50,8 @@ class PlayerEntity : public ZorvPlayerEntityBase {
   bool ChestOpen = false;
   int32_t ChestKeys = 0;
   int32_t ChestRefills = 0;
+  // The language the player reads ("en", "zh_CN"); empty until the first start sets it.
+  std::string Language;
 
   int32_t Index() const override { return Id; }
 
@@ -92,6 +94,7 @@ class PlayerEntity : public ZorvPlayerEntityBase {
         {"chest_open", &PlayerEntity::ChestOpen},
         {"chest_keys", &PlayerEntity::ChestKeys},
         {"chest_refills", &PlayerEntity::ChestRefills},
+        {"language", &PlayerEntity::Language},
     };
     return columns;
   }

@@ -80,7 +80,7 @@ void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter
   if (_view) {
     _view->Init(skinId, Model);
   } else {
-    ZorvDebug::LogError("CharacterView がありません: " + gameObject()->name());
+    ZorvDebug::LogError("No CharacterView under " + gameObject()->name());
   }
   _collider = gameObject()->AddComponent<CharacterCollider>();
   _collider->Init(Model, inGamePresenter);

@@ -51,7 +51,7 @@ void CharacterView::GenerateSkin(int32_t skinId) {
   const auto skins = Service::Skin();
   const std::optional<SkinEntity> skin = skins ? skins->GetSkinEntity(skinId) : std::nullopt;
   if (!skin) {
-    ZorvDebug::LogError("スキンがありません: " + std::to_string(skinId));
+    ZorvDebug::LogError("No skin of id " + std::to_string(skinId));
     return;
   }
   const auto prefab = LoadFrom(ResourcesData::SkinPath, skin->Name);

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/popups/PopupTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/text/LocalText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,7 +21,18 @@
 #include "engine/ui/Ui.h"
 #include "game/data/SaveFailureReport.h"
 #include "game/data/SqlCipher.h"
+#include "game/popups/BootFailurePopup.h"
+#include "game/popups/ClearPopup.h"
 #include "game/popups/CommonPopup.h"
+#include "game/popups/ConfigPopup.h"
+#include "game/popups/ConfirmationOfTermsPopup.h"
+#include "game/popups/GDPRConfigPopup.h"
+#include "game/popups/GameOverPopup.h"
+#include "game/popups/ItemPopup.h"
+#include "game/popups/NormalSkinPopup.h"
+#include "game/popups/SelectBoxPopup.h"
+#include "game/popups/SkinGaugePopup.h"
+#include "game/popups/SpecialSkinPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "support/LogCapture.h"
 
@@ -52,7 +70,7 @@ TEST_F(PopupTemplatesTest, TheMessageBoxOpensScalingAndFadingInAndClosesThroughI
   auto* box = manager->Create<CommonPopup>(Popup::Common);
   ASSERT_NE(box, nullptr);
   engine::Ref<CommonPopup> alive = box;
-  box->Init("Notice", "Please update to the latest version from the store", "OK");
+  box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Please update to the latest version from the store"), engine::LocalText::Plain("OK"));
   box->Show();
   EXPECT_FLOAT_EQ(box->transform()->localScale().x, PopupTemplates::kClosedScale);
   EXPECT_FLOAT_EQ(box->GetComponent<engine::CanvasGroup>()->alpha(), 0);
@@ -66,10 +84,56 @@ TEST_F(PopupTemplatesTest, TheMessageBoxOpensScalingAndFadingInAndClosesThroughI
   EXPECT_EQ(manager->PopupCount(), 0);
 }
 
+template <class T>
+bool Holds(const engine::GameObject& dialog) {
+  return dialog.GetComponent<T>() != nullptr;
+}
+
+TEST_F(PopupTemplatesTest, EveryDialogKindOpensItsOwnDialogFromTheShippedTemplates) {
+  ASSERT_NE(manager, nullptr);
+  GameContent::Register();
+  struct Case {
+    Popup kind;
+    std::function<bool(const engine::GameObject&)> isItsDialog;
+  };
+  const std::vector<Case> cases = {
+      {Popup::Common, Holds<CommonPopup>},
+      {Popup::NormalSkinPopup, Holds<NormalSkinPopup>},
+      {Popup::SpecialSkinPopup, Holds<SpecialSkinPopup>},
+      {Popup::SelectBoxPopup, Holds<SelectBoxPopup>},
+      {Popup::ItemPopup, Holds<ItemPopup>},
+      {Popup::ConfirmationOfTermsPopup, Holds<ConfirmationOfTermsPopup>},
+      {Popup::ConfigPopup, Holds<ConfigPopup>},
+      {Popup::GDPRConfigPopup, Holds<GDPRConfigPopup>},
+      {Popup::SkinGaugePopup, Holds<SkinGaugePopup>},
+      {Popup::BootFailurePopup, Holds<BootFailurePopup>},
+      {Popup::ClearPopup, Holds<ClearPopup>},
+      {Popup::ClearPopupTestA, Holds<ClearPopup>},
+      {Popup::GameOverPopup, Holds<GameOverPopup>},
+  };
+  std::set<std::string> templates;
+  for (const Case& c : cases) {
+    const auto* dialog = manager->Create<BasePopup>(c.kind);
+    ASSERT_NE(dialog, nullptr) << static_cast<int>(c.kind);
+    EXPECT_TRUE(c.isItsDialog(*dialog->gameObject())) << dialog->gameObject()->name();
+    EXPECT_EQ(dialog->transform()->parent(), manager->_root.get());
+    templates.insert(dialog->gameObject()->name());
+  }
+  EXPECT_EQ(templates.size(), cases.size()) << "no two kinds share a template";
+  EXPECT_EQ(manager->PopupCount(), static_cast<int>(cases.size()));
+  EXPECT_FALSE(log.Contains("BuildIn/Prefabs/Popup"));
+  manager->RemoveAll();
+  runtime.Step(1.0 / 60.0);
+
+  EXPECT_EQ(manager->Create<BasePopup>(static_cast<Popup>(99)), nullptr) << "a kind the game does not know";
+  EXPECT_EQ(manager->PopupCount(), 0);
+  EXPECT_TRUE(log.Contains("99"));
+}
+
 TEST_F(PopupTemplatesTest, DialogsOpenAndCloseWhileTheGameIsPaused) {
   auto* box = manager->Create<CommonPopup>(Popup::Common);
   engine::Ref<CommonPopup> alive = box;
-  box->Init("Error", "Network is unstable...", "OK");
+  box->Init(engine::LocalText::Plain("Error"), engine::LocalText::Plain("Network is unstable..."), engine::LocalText::Plain("OK"));
   bool shown = false;
   engine::Time::SetTimeScale(0);
   box->Show([&] { shown = true; });

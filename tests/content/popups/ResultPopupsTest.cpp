@@ -91,7 +91,7 @@ TEST_F(ResultPopupsTest, TheClearDialogShowsTheBookedCoinsAndClosingAsksForTheIn
   const int base = FirstOrder().Coin;
   OpenClearDialog();
   EXPECT_EQ(Text("ClearPopup/Window/CoinText"), "+" + std::to_string(base));
-  EXPECT_EQ(Text("ClearPopup/Window/CloseBtn/Text"), std::to_string(base) + "$ 继续");
+  EXPECT_EQ(Text("ClearPopup/Window/CloseBtn/Text"), "Take " + std::to_string(base) + "$");
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("ClearPopup/Window/CloseBtn")));
   EXPECT_TRUE(RunUntil([this] { return !Open("ClearPopup"); }));
   EXPECT_EQ(Coins(), base);
@@ -314,14 +314,14 @@ TEST_F(SkinRewardTest, ClaimingTheGaugeFillsItUntilTheRewardSkin) {
   const SkinEntity skin = *Service::Skin()->GetRewardSkin();
   game->Start(game->host->ShowSkinGaugePopup(1));
   game->Step(2);
-  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "奖励");
+  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "Reward");
   EXPECT_EQ(Text("SkinGaugePopup/Window/ClaimBtn/Text"), "+ 20%");
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerNormalSkinParamCount(), 4);
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerNormalSkinParamCount(), 5);
-  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "胜利");
-  EXPECT_EQ(Text("SkinGaugePopup/Window/CloseBtn/Text"), "失去奖励");
+  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "Victory!");
+  EXPECT_EQ(Text("SkinGaugePopup/Window/CloseBtn/Text"), "Give it up");
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerSkinId(), skin.Id);

@@ -239,8 +239,8 @@ class InGameSceneTest : public ::testing::Test {
 TEST_F(InGameSceneTest, TheFirstRaceShowsStageOneAndWaitsForTheStartButton) {
   const InGameView* view = engine::Object::FindObjectOfType<InGameView>();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->_stageText->text(), "关卡 1");
-  EXPECT_EQ(view->_rewardItemText->text(), "+" + std::to_string(Model().Stage.RewardItemCount) + " 力量");
+  EXPECT_EQ(view->_stageText->text(), "Stage 1");
+  EXPECT_EQ(view->_rewardItemText->text(), "+" + std::to_string(Model().Stage.RewardItemCount) + " power");
   EXPECT_TRUE(engine::GameObject::Find(InGameScreen::kStartButtonName)->activeInHierarchy());
   EXPECT_TRUE(engine::GameObject::Find(InGameScreen::kSkinButtonName)->activeInHierarchy());
   EXPECT_EQ(engine::GameObject::Find(InGameScreen::kJoyStickName), nullptr) << "the stick waits for the race";
@@ -267,13 +267,13 @@ TEST_F(InGameSceneTest, TheFirstRaceShowsStageOneAndWaitsForTheStartButton) {
 TEST_F(InGameSceneTest, TheStageLabelFollowsTheStageNumberAndARoadMapReplay) {
   Service::Player()->InCreaseCurrentStageNum();
   ReloadRaceScene();
-  EXPECT_EQ(engine::Object::FindObjectOfType<InGameView>()->_stageText->text(), "关卡 2");
+  EXPECT_EQ(engine::Object::FindObjectOfType<InGameView>()->_stageText->text(), "Stage 2");
   EXPECT_EQ(Model().Order.Id, 2);
 
   Service::Stage()->ResetNowStage();
   Service::Stage()->RewardStageOrder = 1;
   ReloadRaceScene();
-  EXPECT_EQ(engine::Object::FindObjectOfType<InGameView>()->_stageText->text(), "奖励关卡");
+  EXPECT_EQ(engine::Object::FindObjectOfType<InGameView>()->_stageText->text(), "Bonus stage");
   EXPECT_EQ(Model().Order.Id, 1) << "a replay plays the replayed order";
 }
 

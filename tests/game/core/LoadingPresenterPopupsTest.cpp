@@ -64,7 +64,7 @@ TEST_F(LoadingPresenterPopupsTest, TheOfflineNoticeQuitsOnYes) {
   CommonPopup* box = PopupFixture::OpenBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->_title->text(), "Error");
-  EXPECT_EQ(box->_description->text(), "Network is unstable...");
+  EXPECT_EQ(box->_description->text(), "The network is unstable. Please try again later.");
   EXPECT_FALSE(engine::Application::IsQuitRequested());
   engine::Ui::Click("YesBtn");
   EXPECT_TRUE(engine::Application::IsQuitRequested());

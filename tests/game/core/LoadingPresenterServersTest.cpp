@@ -176,13 +176,13 @@ TEST_F(LoadingPresenterServersTest, TheGameStartIsStampedWithTheServersClockOrTh
     std::int64_t stamped;
     const char* logged;
   };
-  for (const Case& c : {Case{"/time", kServerUtcPlusNine, "サーバ時間：1700000000"},
-                        Case{"/missing", deviceSeconds, "サーバータイム取得失敗："},
-                        Case{"/slow", deviceSeconds, "サーバータイム取得失敗：timeout"},
+  for (const Case& c : {Case{"/time", kServerUtcPlusNine, "Server time: 1700000000"},
+                        Case{"/missing", deviceSeconds, "Server time request failed: "},
+                        Case{"/slow", deviceSeconds, "Server time request failed: timeout"},
                         Case{"/garbage", deviceSeconds, "the server-time answer was not applied"},
                         Case{"/foreign", deviceSeconds, "the server-time answer was not applied"},
                         Case{"/ancient", deviceSeconds, "the server time -1E+15 is not plausible"},
-                        Case{"/huge", deviceSeconds, "サーバータイム取得失敗：the answer is larger than 4096 bytes"}}) {
+                        Case{"/huge", deviceSeconds, "Server time request failed: the answer is larger than 4096 bytes"}}) {
     SCOPED_TRACE(c.path);
     URL::SERVER_TIME_URL = server.url(c.path);
     ZorvTimeUtil::DiffTimeFromServer = 0;
@@ -235,7 +235,7 @@ TEST_F(LoadingPresenterServersTest, AFailedMasterDownloadFallsBackToTheShippedMa
     EXPECT_TRUE(log.Contains("could not be downloaded; the shipped masters are used"));
   }
   EXPECT_EQ(server.RequestCount("/bad/game"), 0) << "a failed version master ends the download";
-  EXPECT_TRUE(log.Contains("マスタDL失敗：通信失敗[the answer is larger than 2097152 bytes]"));
+  EXPECT_TRUE(log.Contains("[Master] download failed: network error [the answer is larger than 2097152 bytes]"));
 }
 
 TEST_F(LoadingPresenterServersTest, ServersThatNeverAnswerHoldTheBootOnlyForTheirTimeOuts) {
@@ -245,8 +245,8 @@ TEST_F(LoadingPresenterServersTest, ServersThatNeverAnswerHoldTheBootOnlyForThei
   URL::SERVER_TIME_URL = server.url("/time");
   URL::MASTER_URL = server.url("/master/{1}");
   Boot();  // within its deadline of 15 s, which the former 30 s of each server broke
-  EXPECT_TRUE(log.Contains("サーバータイム取得失敗：timeout"));
-  EXPECT_TRUE(log.Contains("マスタDL失敗：タイムアウト[timeout]"));
+  EXPECT_TRUE(log.Contains("Server time request failed: timeout"));
+  EXPECT_TRUE(log.Contains("[Master] download failed: timed out [timeout]"));
   EXPECT_EQ(GameStartedAt(), ZorvTimeUtil::GetUnixTime(device));
   EXPECT_EQ(StepDetail("DownloadMasterData", "downloaded"), 0);
 }

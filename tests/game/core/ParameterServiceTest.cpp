@@ -41,7 +41,7 @@ TEST_F(ParameterServiceTest, AMissingOrDifferentlyCasedKeywordLogsAndGivesZero) 
   AddRow("move_speed", 3);
   const ParameterService params;
   EXPECT_FLOAT_EQ(params.GetParam("Move_Speed"), 0);
-  EXPECT_TRUE(log.Contains("マスタエラー: parameterにMove_Speedは存在しません"));
+  EXPECT_TRUE(log.Contains("[Master] no parameter Move_Speed"));
   EXPECT_FLOAT_EQ(params.GetParam("jump_speed"), 0);
   EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 2);
 }

@@ -34,7 +34,7 @@ TEST_F(WideScreenResizeTest, OnlyScreensWiderThanTheReferenceMatchHeight) {
 
 TEST_F(WideScreenResizeTest, ACanvasWithoutScalerIsReportedByName) {
   engine::GameObject::Create("BareCanvas")->AddComponent<WideScreenResize>();
-  EXPECT_TRUE(log.Contains("BareCanvas にCanvasScalerがありません"));
+  EXPECT_TRUE(log.Contains("BareCanvas has no CanvasScaler"));
   EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
 }
 

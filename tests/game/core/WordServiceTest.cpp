@@ -38,7 +38,7 @@ TEST_F(WordServiceTest, AKnownKeywordGivesItsText) {
 TEST_F(WordServiceTest, AMissingKeywordGivesThePlaceholderAndLogs) {
   const WordService words;
   EXPECT_EQ(words.GetWord("rank_gold"), "key :rank_gold is none!");
-  EXPECT_TRUE(log.Contains("マスタエラー: wordにrank_goldは存在しません"));
+  EXPECT_TRUE(log.Contains("[Master] no word rank_gold"));
 }
 
 TEST_F(WordServiceTest, OfTwoRowsWithOneKeywordTheFirstIsKeptAndTheSecondReported) {

@@ -163,9 +163,9 @@ TEST_F(ZorvGameManagerTest, PauseDoesNothingBeforeStartUpCompletesAndSavesAfterw
   Boot();
   log.Clear();
   runtime.SendApplicationPause(true);
-  EXPECT_TRUE(log.Contains("OnApplicationPause: バックグラウンドへ遷移"));
+  EXPECT_TRUE(log.Contains("OnApplicationPause: to the background"));
   runtime.SendApplicationPause(false);
-  EXPECT_TRUE(log.Contains("OnApplicationPause: バックグラウンドから復帰"));
+  EXPECT_TRUE(log.Contains("OnApplicationPause: back from the background"));
 }
 
 TEST_F(ZorvGameManagerTest, CachingKeepsVersionAnalyticsAndConsentAndARebootStartsOver) {
@@ -215,9 +215,9 @@ TEST_F(ZorvGameManagerTest, ServerTimeSyncSetsTheGameClockAndEndsAlsoWhenTheRequ
     bool fails;
     const char* logged;
   };
-  for (const Case& c : {Case{"", true, "サーバータイム取得失敗："}, Case{server.url("/missing"), true, "サーバータイム取得失敗："},
+  for (const Case& c : {Case{"", true, "Server time request failed: "}, Case{server.url("/missing"), true, "Server time request failed: "},
                         Case{server.url("/garbled"), true, "the server-time answer was not applied"},
-                        Case{server.url("/time"), false, "サーバ時間："}}) {
+                        Case{server.url("/time"), false, "Server time: "}}) {
     URL::SERVER_TIME_URL = c.url;
     log.Clear();
     bool failed = false;

@@ -31,7 +31,7 @@ TEST_F(ZorvResourceTest, AMissNamesTheFullPathAndGivesNull) {
   EXPECT_EQ(ZorvResource::Load<Banner>("Prefabs/Popup/Nothing", ZorvResource::LoadType::BuildIn), nullptr);
   ASSERT_EQ(log.Entries().size(), 1u);
   EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
-  EXPECT_TRUE(log.Contains("ロードに失敗しました: BuildIn/Prefabs/Popup/Nothingがありません"));
+  EXPECT_TRUE(log.Contains("Cannot load BuildIn/Prefabs/Popup/Nothing: no such resource"));
   // Registered under another type, the path is still a miss for this one.
   engine::Resources::Register<int>("BuildIn/Prefabs/Debug/Banner", std::make_shared<int>(1));
   EXPECT_EQ(ZorvResource::Load<Banner>("Prefabs/Debug/Banner", ZorvResource::LoadType::BuildIn), nullptr);

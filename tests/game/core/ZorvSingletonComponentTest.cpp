@@ -75,5 +75,6 @@ TEST_F(ZorvSingletonComponentTest, NoCopyAnywhereLogsTheTypeAndGivesNull) {
   engine::SceneManager::LoadScene("SingletonEmpty");
   runtime.Step(kFrame);
   EXPECT_EQ(SceneOnlyBoard::Instance(), nullptr);
-  EXPECT_TRUE(log.Contains("SceneOnlyBoard をアタッチしているGameObjectはありません"));
+  EXPECT_TRUE(log.Contains("No GameObject carries ")) << "the type is named";
+  EXPECT_TRUE(log.Contains("SceneOnlyBoard"));
 }

@@ -57,7 +57,7 @@ TEST(EntityCollectionObserver, DeletionIsLogicalAndReplaceNeedsAMatch) {
   EXPECT_EQ(observer.GetElement([](const PlayerSkinEntity& s) { return s.SkinId == 11; }), nullptr);
 
   observer.Replace([](const PlayerSkinEntity& s) { return s.SkinId == 99; }, Skin(9, 99));
-  EXPECT_TRUE(log.Contains("指定した要素はありませんPlayerSkinEntity"));
+  EXPECT_TRUE(log.Contains("No such element in PlayerSkinEntity"));
   EXPECT_EQ(observer.Count(), 2u);
   observer.Replace([](const PlayerSkinEntity& s) { return s.SkinId == 12; }, Skin(3, 20));
   EXPECT_EQ(observer.Value()[1].SkinId, 20);

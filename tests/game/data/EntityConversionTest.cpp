@@ -96,7 +96,7 @@ TEST(ZorvDataManagerModel, ConversionsOfMasterRows) {
           {int32_t{4}, std::string("Skin04"), int32_t{7}, int32_t{1}, int32_t{1}, std::monostate{}, std::monostate{},
            std::string("1.0.0")}));
   EXPECT_FALSE(skin);
-  EXPECT_TRUE(log.Contains("ConvertToEntity<T>関数実行中に例外が発生しました：SkinEntity\ncolumn coin:"));
+  EXPECT_TRUE(log.Contains("ConvertToEntity<T>: converting to SkinEntity failed: column coin:"));
 
   const auto weird = model.ConvertToEntity<SkinEntity>(
       Row({"id", "name", "skin_type", "sort_order", "release_order", "coin", "version_android"},
@@ -108,7 +108,7 @@ TEST(ZorvDataManagerModel, ConversionsOfMasterRows) {
 
   struct Unknown {};
   EXPECT_FALSE(model.ConvertToEntity<Unknown>(Row({"id"}, {int32_t{1}})));
-  EXPECT_TRUE(log.Contains("は登録されていません。"));
+  EXPECT_TRUE(log.Contains(" is not a known entity"));
 }
 
 TEST(EntityRowConverter, ARowIsReadByPositionOnlyWhenItsColumnsAreInTableOrder) {

@@ -102,7 +102,7 @@ TEST_F(PlayerDAOTest, AnOlderDatabaseGetsTheNewColumnsWithTheirDefaults) {
   PlayerDAO player(database_);
   EXPECT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);
   const DataTable rows = Rows("player_info");
-  ASSERT_EQ(rows.Columns().size(), 36u);
+  ASSERT_EQ(rows.Columns().size(), 37u);
   EXPECT_EQ(std::get<int32_t>(rows[0]["coin"]), 321);
   EXPECT_EQ(std::get<int32_t>(rows[0]["game_started_at"]), 0);
   EXPECT_EQ(std::get<int32_t>(rows[0]["is_share_my_data"]), 1);
@@ -172,7 +172,7 @@ TEST_F(PlayerDAOTest, OnlyRowOneCanBeUpdated) {
   ::PlayerEntity record;
   record.Coin = 99;
   EXPECT_EQ(player.UpdateDataByEntity(2, record), 1);
-  EXPECT_TRUE(log_.Contains("渡されたエンティティのIDが１ではありません"));
+  EXPECT_TRUE(log_.Contains("The player record given does not have id 1"));
   EXPECT_EQ(ReadPlayer().Coin, 0);
 }
 
@@ -210,7 +210,7 @@ TEST_F(PlayerDAOTest, ListSavesWriteOnlyTouchedListsAndKeepTheMarkOnFailure) {
   EXPECT_EQ(skin.UpdateDataByPlayerEntityList(skins, false), 0);
   EXPECT_FALSE(skins.AccessedAfterSave());
   EXPECT_EQ(Rows("player_skin").RowCount(), 2u) << "logically deleted records are written too";
-  EXPECT_TRUE(log_.Contains("List<PlayerSkinEntity>更新"));
+  EXPECT_TRUE(log_.Contains("List<PlayerSkinEntity> updated"));
 
   BaseDAO reader(database_);
   reader.SetTableName("player_skin");
@@ -220,7 +220,7 @@ TEST_F(PlayerDAOTest, ListSavesWriteOnlyTouchedListsAndKeepTheMarkOnFailure) {
             0);
   skins[0].SkinId = 5;
   EXPECT_EQ(skin.UpdateDataByPlayerEntityList(skins, false), 1);
-  EXPECT_TRUE(log_.Contains("[DB Error] player_skinへのUPDATEでエラーが発生しました"));
+  EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_skin failed"));
   EXPECT_TRUE(skins.AccessedAfterSave()) << "a failed save is tried again next time";
 }
 
@@ -301,5 +301,5 @@ TEST_F(PlayerDAOTest, ClearingWithAnEmptyCacheLeavesAnEmptyTable) {
 TEST_F(PlayerDAOTest, UnknownRecordTypesAreRefused) {
   PlayerDAO other(database_);
   EXPECT_NE(other.InitPlayerDAO<ParameterEntity>(), 0);
-  EXPECT_TRUE(log_.Contains("InitPlayerDAO<T>関数内に：ParameterEntityは登録されていません。"));
+  EXPECT_TRUE(log_.Contains("InitPlayerDAO<T>: ParameterEntity is not a player table"));
 }

@@ -87,7 +87,7 @@ class SaveFailureTest : public ::testing::Test {
       ASSERT_EQ(published_.size(), 1u) << "the player is told once";
       EXPECT_EQ(published_[0].Code, SQLITE_FULL) << published_[0].Reason;
       EXPECT_EQ(published_[0].Reason, "SQLITE_FULL (13): database or disk is full");
-      EXPECT_TRUE(log_.Contains("へのUPDATEでエラーが発生しました: SQLITE_FULL (13): database or disk is full"));
+      EXPECT_TRUE(log_.Contains(" failed: SQLITE_FULL (13): database or disk is full"));
 
       free(start);
       EXPECT_EQ(model.SavePlayerAnalytics(), 0) << "the next save, of any table, writes all that waits";
@@ -161,9 +161,9 @@ TEST_F(SaveFailureTest, AReadOnlyDatabaseIsToldOnceAndItsProgressWrittenWhenItIs
     Play(model);
     EXPECT_EQ(model.SavePlayerData(), 1);
     EXPECT_EQ(model.SavePlayerStageData(), 1);
-    EXPECT_TRUE(log_.Contains("[DB Error] player_infoへのUPDATEでエラーが発生しました: SQLITE_READONLY (8): "
+    EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_info failed: SQLITE_READONLY (8): "
                               "attempt to write a readonly database"));
-    EXPECT_TRUE(log_.Contains("[DB Error] player_clear_stageへのUPDATEでエラーが発生しました: SQLITE_READONLY"));
+    EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_clear_stage failed: SQLITE_READONLY"));
     EXPECT_EQ(published_.size(), 1u) << "the player is told once";
 
     readOnly.Restore();

@@ -46,7 +46,7 @@ TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndHandsOnTheMaintenanceFlag) {
   ASSERT_TRUE(ZorvParseManager::ParseServerTimeData(Answer(std::to_string(serverTime), "true"),
                                                     [&calls](bool maintenance) { calls.push_back(maintenance); }));
   EXPECT_NEAR(static_cast<double>(ZorvTimeUtil::GetNow()), static_cast<double>(serverTime + 9 * 3600), 5.0);
-  EXPECT_TRUE(log_.Contains("サーバ時間：1767225600"));
+  EXPECT_TRUE(log_.Contains("Server time: 1767225600"));
 
   ASSERT_TRUE(ZorvParseManager::ParseServerTimeData(Answer("1767225600", "false"),
                                                     [&calls](bool m) { calls.push_back(m); }));

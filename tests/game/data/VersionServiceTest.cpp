@@ -80,11 +80,11 @@ TEST_F(VersionServiceTest, ShouldUpdateGameMasterGivesTheFirstReason) {
     const char* logged;
   };
   const std::vector<Case> cases = {
-      {true, "0.0.0", 1, 0, false, "初期化済みのため"},
-      {false, "0.0.0", 1, 0, true, "アプリのバージョンが上がっているため"},
-      {false, "1.0.0", 1, 12, true, "強制アプデフラグがONため"},
-      {false, "1.0.0", 0, 11, true, "DL済みのGameマスタのバージョンが古いため"},
-      {false, "1.0.0", 0, 12, false, "Gameマスタをアップデートする必要はありません"},
+      {true, "0.0.0", 1, 0, false, "up to date: already imported"},
+      {false, "0.0.0", 1, 0, true, "the app version went up"},
+      {false, "1.0.0", 1, 12, true, "the version master forces it"},
+      {false, "1.0.0", 0, 11, true, "the downloaded one is older"},
+      {false, "1.0.0", 0, 12, false, "Game master is up to date"},
   };
   model_.VersionEntity.GameVersion = 12;
   for (const auto& c : cases) {

@@ -224,8 +224,8 @@ TEST_F(ZorvDataManagerTest, TableReadsStopAtTheFirstBadRowAndCountPlayerRows) {
   log_.Clear();
   const auto skins = manager.GetEntityList<SkinEntity>("skin");
   EXPECT_EQ(skins.size(), 3u);
-  EXPECT_EQ(log_.Count("[DB Error] 初期化に失敗しました。skinのデータを確認してください"), 1);
-  EXPECT_EQ(log_.Count("ConvertToEntity<T>関数実行中に例外が発生しました：SkinEntity"), 1);
+  EXPECT_EQ(log_.Count("[DB Error] cannot set up the table skin: check its data"), 1);
+  EXPECT_EQ(log_.Count("ConvertToEntity<T>: converting to SkinEntity failed"), 1);
 
   PlayerSkinEntity skin;
   auto& owned = start.Model().PlayerSkinList;
@@ -277,11 +277,11 @@ TEST_F(ZorvDataManagerTest, MasterDownloads) {
     const char* logged;
   };
   const std::vector<Case> cases = {
-      {"imported", "prd", DownloadTypes::Game, false, "Gameデータをダウンロードした"},
-      {"404", "test", DownloadTypes::Game, true, "マスタDL失敗：[responseCode=404]"},
+      {"imported", "prd", DownloadTypes::Game, false, "Game master downloaded"},
+      {"404", "test", DownloadTypes::Game, true, "[Master] download failed: [responseCode=404]"},
       {"empty body", "prd", DownloadTypes::Version, true,
-       "マスタDL失敗：[Version Master Download Failed [receivedData.text is empty]]"},
-      {"time-out", "slow", DownloadTypes::Game, true, "マスタDL失敗：タイムアウト["},
+       "[Master] download failed: [Version Master Download Failed [receivedData.text is empty]]"},
+      {"time-out", "slow", DownloadTypes::Game, true, "[Master] download failed: timed out ["},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

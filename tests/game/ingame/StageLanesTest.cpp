@@ -40,13 +40,4 @@ TEST(StageLanesTest, EachEntryIsALaneWithExactlyOneUser) {
   }
 }
 
-TEST(StageLanesTest, LanesSpreadEvenlyBetweenTheKerbs) {
-  EXPECT_FLOAT_EQ(StageLanes::LaneX(0, 3), -5.0f);
-  EXPECT_FLOAT_EQ(StageLanes::LaneX(1, 3), 0.0f);
-  EXPECT_FLOAT_EQ(StageLanes::LaneX(2, 3), 5.0f);
-  EXPECT_FLOAT_EQ(StageLanes::LaneX(0, 4), -6.0f);
-  EXPECT_FLOAT_EQ(StageLanes::LaneX(3, 4), 6.0f);
-  EXPECT_FLOAT_EQ(StageLanes::LaneX(0, 1), 0.0f);
-}
-
 }  // namespace

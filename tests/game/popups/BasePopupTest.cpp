@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/LocalText.h"
+
 #include <string>
 #include <vector>
 
@@ -95,9 +97,9 @@ TEST_F(BasePopupTest, TheMessageBoxShowsTheButtonsItIsGiven) {
   };
   for (const Case& c : {Case{0, false, false, true}, Case{1, true, false, true}, Case{2, true, true, false}}) {
     CommonPopup* box = scene.manager->Create<CommonPopup>(Popup::Common);
-    if (c.captions == 0) box->Init("Notice", "Body");
-    if (c.captions == 1) box->Init("Notice", "Body", "OK");
-    if (c.captions == 2) box->Init("Notice", "Body", "OK", "Later");
+    if (c.captions == 0) box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"));
+    if (c.captions == 1) box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"), engine::LocalText::Plain("OK"));
+    if (c.captions == 2) box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"), engine::LocalText::Plain("OK"), engine::LocalText::Plain("Later"));
     EXPECT_EQ(box->_title->text(), "Notice");
     EXPECT_EQ(box->_description->text(), "Body");
     EXPECT_EQ(box->_yesBtn->gameObject()->activeSelf(), c.yes) << c.captions;

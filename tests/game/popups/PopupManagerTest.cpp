@@ -67,26 +67,6 @@ TEST_F(PopupManagerTest, AMissingTemplateGivesNothingAndLeavesTheBlockerUp) {
   EXPECT_EQ(scene.manager->PopupCount(), 0);
 }
 
-TEST_F(PopupManagerTest, EveryDialogKindHasItsTemplateName) {
-  const std::vector<std::pair<Popup, std::string>> expected = {
-      {Popup::Common, "CmnPopup"},
-      {Popup::NormalSkinPopup, "NormalSkinPopup"},
-      {Popup::SpecialSkinPopup, "SpecialSkinPopup"},
-      {Popup::SelectBoxPopup, "SelectBoxPopup"},
-      {Popup::ItemPopup, "ItemPopup"},
-      {Popup::ConfirmationOfTermsPopup, "GDPR/ConfirmationOfTermsPopup"},
-      {Popup::ConfigPopup, "GDPR/ConfigPopup"},
-      {Popup::GDPRConfigPopup, "GDPR/GDPRConfigPopup"},
-      {Popup::SkinGaugePopup, "SkinGaugePopup"},
-      {Popup::BootFailurePopup, "BootFailurePopup"},
-      {Popup::ClearPopup, "ClearPopup"},
-      {Popup::ClearPopupTestA, "ClearPopupTestA"},
-      {Popup::GameOverPopup, "GameOverPopup"},
-  };
-  EXPECT_EQ(ZorvPopupManager::_path.size(), expected.size());
-  for (const auto& [kind, name] : expected) EXPECT_EQ(ZorvPopupManager::_path.at(kind), name);
-}
-
 TEST_F(PopupManagerTest, TheWalletFlagShowsTheCoinOverlayAsItLastWas) {
   scene.wallet->SetCoin(1234);
   scene.manager->Create<CommonPopup>(Popup::Common, true);

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/text/Tr.h"
 #include "game/popups/CommonPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 
@@ -107,7 +108,7 @@ class PopupTestScene {
 
   CommonPopup* OpenBox() {
     auto* box = manager->Create<CommonPopup>(Popup::Common);
-    if (box) box->Init("Title", "Text", "Yes", "No");
+    if (box) box->Init(engine::TrText("Title"), engine::TrText("Text"), engine::TrText("Yes"), engine::TrText("No"));
     return box;
   }
   void Frames(int n) {

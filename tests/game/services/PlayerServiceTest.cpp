@@ -32,10 +32,10 @@ TEST_F(PlayerServiceTest, CoinsAreAddedAndPaidOnlyWithinTheRules) {
   log.Clear();
   EXPECT_EQ(Player().AddCoin(-1), 0) << "refused, whatever the balance";
   EXPECT_EQ(Player().Coin(), 120);
-  EXPECT_TRUE(log.Contains("[PlayerService] 不正な値のジェムを追加しようとしました。 num=-1"));
+  EXPECT_TRUE(log.Contains("[PlayerService] refused to add an invalid number of gems: num=-1"));
 
   EXPECT_FALSE(Player().PayCoin(121));
-  EXPECT_TRUE(log.Contains("[PlayerService] Coinが足りません 所持数: 120, 消費数: 121"));
+  EXPECT_TRUE(log.Contains("[PlayerService] not enough coins: held 120, to spend 121"));
   EXPECT_EQ(Player().Coin(), 120);
   EXPECT_TRUE(Player().PayCoin(0));
   EXPECT_TRUE(Player().PayCoin(120)) << "the whole balance may be spent";
@@ -131,19 +131,19 @@ TEST_F(PlayerServiceTest, NamesWithQuotesSemicolonsAndSqlAreStoredUnchanged) {
 
 TEST_F(PlayerServiceTest, AnEnvironmentChangeResetsTheGameMasterVersion) {
   // The boot already chose: the stored "prd" became none, since no remote configuration answers.
-  EXPECT_TRUE(log.Contains("マスター環境がprd => 変更されたのでGameVersionをリセットする"));
+  EXPECT_TRUE(log.Contains("Master environment changed from 'prd' to '': GameVersion is reset"));
   EXPECT_EQ(Player().MasterEnv(), std::nullopt);
 
   log.Clear();
   BootedGame::Record().GameVersion = 4;
   Player().SetMasterEnv();
-  EXPECT_FALSE(log.Contains("マスター環境が")) << "none equals none";
+  EXPECT_FALSE(log.Contains("Master environment changed")) << "none equals none";
   EXPECT_EQ(BootedGame::Record().GameVersion, 4);
 
   DebugService::IsForceUpdateMaster = true;
   Player().SetMasterEnv();
   DebugService::IsForceUpdateMaster = false;
-  EXPECT_TRUE(log.Contains("マスター環境が => dev変更されたのでGameVersionをリセットする"));
+  EXPECT_TRUE(log.Contains("Master environment changed from '' to 'dev': GameVersion is reset"));
   EXPECT_EQ(BootedGame::Record().GameVersion, 0);
   EXPECT_EQ(Player().MasterEnv(), "dev");
   EXPECT_EQ(game.SavedRecord().MasterEnv, "") << "nothing is saved by the choice itself";
@@ -154,5 +154,5 @@ TEST_F(PlayerServiceTest, TheSavedEmptyEnvironmentDiffersFromNoneAtEveryStart) {
   EXPECT_EQ(game.SavedRecord().MasterEnv, "") << "none is written as the empty text";
   log.Clear();
   game.Restart();
-  EXPECT_TRUE(log.Contains("マスター環境が => 変更されたのでGameVersionをリセットする"));
+  EXPECT_TRUE(log.Contains("Master environment changed from '' to '': GameVersion is reset"));
 }

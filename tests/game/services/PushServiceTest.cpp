@@ -13,7 +13,7 @@ namespace {
 
 PushEntity MakePush(int32_t id, int32_t seconds) {
   PushEntity push;
-  push.Id = id;
+  push.Id = 900 + id;  // ids the catalogue has no translation for: the rows show their own texts
   push.Time = seconds;
   push.Title = "Title " + std::to_string(id);
   push.Desc = "Text " + std::to_string(id);

@@ -110,7 +110,7 @@ TEST_F(SoundManagerTest, ChannelsFollowTheirRules) {
 
 TEST_F(SoundManagerTest, AMissingOrDoubledClipListIsReported) {
   Create({});
-  EXPECT_TRUE(log.Contains("没有找到对应的音效，请检查AudioClipList内是否有音效"));
+  EXPECT_TRUE(log.Contains("No sound effect of that name: check that the AudioClipList holds it"));
   auto* manager = Create({Clip("hit", 0.5), Clip("hit", 2.0), Clip("bgm", 1.0)});
   EXPECT_TRUE(log.Contains("two clips named hit"));
   EXPECT_FLOAT_EQ(manager->GetClip("hit")->length(), 0.5f);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/race/CharacterAnimator.h"
+#include "content/race/CourseGeometryTemplate.h"
 #include "content/race/RaceMaterials.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,7 @@
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/BgEntity.h"
 #include "game/data/entity/SkinEntity.h"
-#include "game/ingame/StageLanes.h"
+#include "game/ingame/CourseGeometry.h"
 #include "game/race/gimmick/Gimmick.h"
 #include "game/race/item/Item.h"
 
@@ -51,7 +52,7 @@ BgEntity Park() {
 
 float RaceStageScene::LaneX(int playerId) {
   const auto lane = std::find(kLaneOwners.begin(), kLaneOwners.end(), playerId) - kLaneOwners.begin();
-  return StageLanes::LaneX(static_cast<int>(lane), kLaneCount);
+  return CourseGeometryTemplate::Shipped().LaneX(static_cast<int>(lane), kLaneCount);
 }
 
 void RaceStageScene::ShowFieldItems(engine::GameObject& field) {

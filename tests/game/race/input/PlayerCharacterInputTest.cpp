@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <set>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,88 +24,94 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
-struct Row {
-  std::string action, name, path, groups;
-  bool composite, part;
+// One way a player works a control, and how the game hears it.
+struct Control {
+  const char* name;
+  std::function<void(bool pressed)> work;
+  glm::vec2 move;  // what "Move" reads while the control is held
+  bool touch;      // whether "Touch" is held
 };
 
-TEST(PlayerCharacterInputDefinitionTest, HoldsTheMapActionsBindingsAndSchemes) {
-  PlayerCharacterInput input;
-  engine::InputActionMap& player = input.Player().Get();
-  EXPECT_EQ(player.name(), "Player");
-  EXPECT_EQ(input.asset()->name(), "PlayerCharacterInput");
-  engine::InputAction& move = input.Player().Move();
-  engine::InputAction& touch = input.Player().Touch();
-  EXPECT_EQ(move.name(), "Move");
-  EXPECT_EQ(move.type(), engine::InputActionType::Value);
-  EXPECT_EQ(move.expectedControlType(), "Vector2");
-  EXPECT_EQ(touch.name(), "Touch");
-  EXPECT_EQ(touch.type(), engine::InputActionType::Button);
-  EXPECT_EQ(touch.expectedControlType(), "Button");
-
-  const std::vector<Row> expected = {
-      {"Move", "", "<Gamepad>/leftStick", ";Gamepad", false, false},
-      {"Move", "WASD", "Dpad", "", true, false},
-      {"Move", "up", "<Keyboard>/w", ";Keyboard&Mouse", false, true},
-      {"Move", "up", "<Keyboard>/upArrow", ";Keyboard&Mouse", false, true},
-      {"Move", "down", "<Keyboard>/s", ";Keyboard&Mouse", false, true},
-      {"Move", "down", "<Keyboard>/downArrow", ";Keyboard&Mouse", false, true},
-      {"Move", "left", "<Keyboard>/a", ";Keyboard&Mouse", false, true},
-      {"Move", "left", "<Keyboard>/leftArrow", ";Keyboard&Mouse", false, true},
-      {"Move", "right", "<Keyboard>/d", ";Keyboard&Mouse", false, true},
-      {"Move", "right", "<Keyboard>/rightArrow", ";Keyboard&Mouse", false, true},
-      {"Move", "", "<XRController>/{Primary2DAxis}", "XR", false, false},
-      {"Move", "", "<Joystick>/stick", "Joystick", false, false},
-      {"Touch", "", "<Gamepad>/rightTrigger", ";Gamepad", false, false},
-      {"Touch", "", "<Mouse>/leftButton", ";Keyboard&Mouse", false, false},
-      {"Touch", "", "<Touchscreen>/primaryTouch/tap", ";Touch", false, false},
-      {"Touch", "", "<Joystick>/trigger", "Joystick", false, false},
-      {"Touch", "", "<XRController>/{PrimaryAction}", "XR", false, false},
+std::vector<Control> EveryControl() {
+  const auto key = [](KeyCode code) { return [code](bool pressed) { Input::FeedKey(code, pressed); }; };
+  return {
+      {"W", key(KeyCode::W), {0, 1}, false},
+      {"up arrow", key(KeyCode::UpArrow), {0, 1}, false},
+      {"S", key(KeyCode::S), {0, -1}, false},
+      {"down arrow", key(KeyCode::DownArrow), {0, -1}, false},
+      {"A", key(KeyCode::A), {-1, 0}, false},
+      {"left arrow", key(KeyCode::LeftArrow), {-1, 0}, false},
+      {"D", key(KeyCode::D), {1, 0}, false},
+      {"right arrow", key(KeyCode::RightArrow), {1, 0}, false},
+      {"gamepad stick", [](bool pressed) { Input::FeedGamepadStick(pressed ? glm::vec2(0, 1) : glm::vec2(0)); },
+       {0, 1}, false},
+      {"mouse button", [](bool pressed) { Input::FeedPointer({5, 5}, pressed); }, {0, 0}, true},
+      {"gamepad trigger", [](bool pressed) { Input::FeedGamepadTrigger(pressed ? 1.0f : 0.0f); }, {0, 0}, true},
+      {"touch", [](bool pressed) { Input::FeedTouch(1, {5, 5}, pressed); }, {0, 0}, true},
   };
-  const auto bindings = player.bindings();
-  ASSERT_EQ(bindings.size(), expected.size());
-  std::set<std::string> ids{player.id(), move.id(), touch.id()};
-  for (size_t i = 0; i < expected.size(); ++i) {
-    const auto& b = bindings[i];
-    EXPECT_EQ(b.action, expected[i].action) << i;
-    EXPECT_EQ(b.name, expected[i].name) << i;
-    EXPECT_EQ(b.path, expected[i].path) << i;
-    EXPECT_EQ(b.groups, expected[i].groups) << i;
-    EXPECT_EQ(b.isComposite, expected[i].composite) << i;
-    EXPECT_EQ(b.isPartOfComposite, expected[i].part) << i;
-    EXPECT_TRUE(b.interactions.empty() && b.processors.empty()) << i;
-    ids.insert(b.id);
-  }
-  EXPECT_EQ(ids.size(), expected.size() + 3) << "every identifier is unique";
-
-  const std::vector<std::pair<std::string, std::vector<std::string>>> schemes = {
-      {"Keyboard&Mouse", {"<Keyboard>", "<Mouse>"}},
-      {"Gamepad", {"<Gamepad>"}},
-      {"Touch", {"<Touchscreen>"}},
-      {"Joystick", {"<Joystick>"}},
-      {"XR", {"<XRController>"}}};
-  ASSERT_EQ(input.controlSchemes().size(), schemes.size());
-  for (size_t i = 0; i < schemes.size(); ++i) {
-    const auto& scheme = input.controlSchemes()[i];
-    EXPECT_EQ(scheme.name, schemes[i].first);
-    EXPECT_EQ(scheme.bindingGroup, schemes[i].first);
-    ASSERT_EQ(scheme.deviceRequirements.size(), schemes[i].second.size());
-    for (size_t d = 0; d < scheme.deviceRequirements.size(); ++d) {
-      EXPECT_EQ(scheme.deviceRequirements[d].controlPath, schemes[i].second[d]);
-      EXPECT_FALSE(scheme.deviceRequirements[d].isOptional || scheme.deviceRequirements[d].isOR);
-    }
-  }
-  EXPECT_EQ(input.KeyboardMouseScheme().name, "Keyboard&Mouse");
-  EXPECT_EQ(input.GamepadScheme().name, "Gamepad");
-  EXPECT_EQ(input.TouchScheme().name, "Touch");
-  EXPECT_EQ(input.JoystickScheme().name, "Joystick");
-  EXPECT_EQ(input.XRScheme().name, "XR");
-  EXPECT_TRUE(input.Contains(&move));
-  EXPECT_EQ(input.actions(), (std::vector<engine::InputAction*>{&move, &touch}));
 }
 
-TEST(PlayerCharacterInputDefinitionTest, DisposeDestroysTheDefinition) {
+class PlayerCharacterInputDefinitionTest : public ::testing::Test {
+ protected:
+  PlayerCharacterInputDefinitionTest() {
+    Input::FeedGamepadConnected(true);
+    input.Enable();
+  }
+  void Step() { runtime.Step(1.0 / 60.0); }
+  // What the two actions read while the control is held, and whether both are back at rest once
+  // it is let go.
+  std::pair<glm::vec2, bool> Hold(const Control& control) {
+    control.work(true);
+    Step();
+    const std::pair<glm::vec2, bool> held{input.Player().Move().ReadValue<glm::vec2>(),
+                                          input.Player().Touch().IsPressed()};
+    control.work(false);
+    Step();
+    EXPECT_EQ(input.Player().Move().ReadValue<glm::vec2>(), glm::vec2(0.0f)) << control.name << " let go";
+    EXPECT_FALSE(input.Player().Touch().IsPressed()) << control.name << " let go";
+    return held;
+  }
+  engine::InputBinding Only(const engine::InputControlScheme& scheme) {
+    engine::InputBinding mask;
+    mask.groups = scheme.bindingGroup;
+    return mask;
+  }
+
+  engine::Runtime runtime;
   PlayerCharacterInput input;
+};
+
+TEST_F(PlayerCharacterInputDefinitionTest, EveryKeyStickButtonAndTouchDrivesItsAction) {
+  for (const Control& control : EveryControl()) {
+    const auto [move, touch] = Hold(control);
+    EXPECT_NEAR(move.x, control.move.x, 1e-5f) << control.name;
+    EXPECT_NEAR(move.y, control.move.y, 1e-5f) << control.name;
+    EXPECT_EQ(touch, control.touch) << control.name;
+  }
+}
+
+TEST_F(PlayerCharacterInputDefinitionTest, AControlSchemeLetsOnlyItsOwnDevicesThrough) {
+  const auto controls = EveryControl();
+  const auto byName = [&](std::string_view name) {
+    return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == name; });
+  };
+  input.SetBindingMask(Only(input.GamepadScheme()));
+  EXPECT_EQ(Hold(byName("W")).first, glm::vec2(0.0f));
+  EXPECT_FALSE(Hold(byName("mouse button")).second);
+  EXPECT_TRUE(Hold(byName("gamepad trigger")).second);
+  input.SetBindingMask(Only(input.KeyboardMouseScheme()));
+  EXPECT_EQ(Hold(byName("W")).first, glm::vec2(0, 1));
+  EXPECT_TRUE(Hold(byName("mouse button")).second);
+  EXPECT_FALSE(Hold(byName("gamepad trigger")).second);
+  EXPECT_FALSE(Hold(byName("touch")).second);
+  input.SetBindingMask(Only(input.TouchScheme()));
+  EXPECT_TRUE(Hold(byName("touch")).second);
+  EXPECT_EQ(Hold(byName("D")).first, glm::vec2(0.0f));
+  input.SetBindingMask(std::nullopt);
+  EXPECT_EQ(Hold(byName("D")).first, glm::vec2(1, 0));
+}
+
+TEST_F(PlayerCharacterInputDefinitionTest, DisposeDestroysTheDefinition) {
   input.Dispose();
   EXPECT_EQ(input.asset(), nullptr);
   EXPECT_THROW(input.Player().Move(), std::logic_error);
