@@ -68,8 +68,13 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
     window_.reset();
     return false;
   }
-  // A screenshot has exactly the asked size, whatever the desktop does to the window.
-  if (screenshot) renderer_->SetOffscreenSize(options_.size);
+  // A screenshot has exactly the asked size, whatever the desktop does to the window; a player's
+  // window keeps its frame rate by drawing the scene at a lower resolution where it must.
+  if (screenshot) {
+    renderer_->SetOffscreenSize(options_.size);
+  } else {
+    renderer_->SetFrameBudget(true);
+  }
   engine::Application::SetHeadless(false);
   engine::Log::Info("window open: " + window_->glRendererName());
   if (!screenshot) sound_ = std::make_unique<SdlAudioOutput>();
@@ -212,9 +217,15 @@ bool WindowDriver::RunFrame(double elapsedSeconds) {
     engine::Application::Quit();
     return !engine::Application::ConfirmQuit();
   }
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
   lastFrameSeconds_ = static_cast<float>(elapsedSeconds);
   runtime_.Step(elapsedSeconds, elapsedSeconds);
+  const auto drawn = Clock::now();
   window_->Swap();
+  // With vsync the swap waits for the display, which is no work: the frame's own cost is then
+  // up to the end of drawing, its wait for the frame before last included.
+  renderer_->ReportFrameWork(std::chrono::duration<double>((options_.vsync ? drawn : Clock::now()) - started).count());
   return true;
 }
 
