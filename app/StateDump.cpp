@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiReach.h"
 #include "game/core/GameReport.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
 
@@ -37,6 +38,7 @@ Json Runner(const RaceRunnerState& runner, bool withIdentity) {
   json["z"] = runner.Z;
   json["clear"] = runner.Clear;
   json["death"] = runner.Death;
+  json["goal"] = runner.DistanceToGoal;
   return json;
 }
 
@@ -68,6 +70,8 @@ void AddPlayer(Json& line) {
   line["order"] = nullptr;
   line["coins"] = known ? Json(player->Coin()) : Json(nullptr);
   line["keys"] = known ? Json(player->Key()) : Json(nullptr);
+  line["skin"] = known ? Json(player->PlayerSkinId()) : Json(nullptr);
+  line["item"] = known ? Json(player->PlayerItemId()) : Json(nullptr);
 }
 
 void AddRace(Json& line) {
@@ -91,6 +95,7 @@ std::string StateDump::Line(const GameEventReport& events) {
   AddPlayer(line);
   AddRace(line);
   line["popups"] = events.OpenPopups();
+  line["standstill"] = GameStandstill::HeldReasons();
   line["buttons"] = PressableButtonNames();
   line["texts"] = ShownTexts();
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

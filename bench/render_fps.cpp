@@ -20,7 +20,9 @@
 
 #include "BootedGameBench.h"
 #include "content/race/RaceContent.h"
+#include "content/screens/RaceHudPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
@@ -250,7 +252,11 @@ void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
 // The booted game's race: the bot presses the start button and plays, and each frame is drawn as
 // the window draws it (the camera brought up to date after the tweens, the scene and the UI read,
 // drawn, swapped and waited for).
-void RunBootedRace(benchmark::State& state, bool splitCosts) {
+// Without the heads-up layer (the runners' counts, the progress strip, the messages), so the
+// difference to the frame with it is what that layer costs. The booted race goes on from one
+// benchmark to the next; to compare the two at the same moment of the race, run each alone:
+//   bench_render_fps --benchmark_filter='CostSplitBootedRace/'   and   ...='WithoutHud'.
+void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true) {
   Display& display = SharedDisplay();
   if (!display.renderer) {
     state.SkipWithError(("no display: " + display.error).c_str());
@@ -291,6 +297,9 @@ void RunBootedRace(benchmark::State& state, bool splitCosts) {
   };
   // The start button pressed, the run-up over and the new glyphs in the font: the race is on.
   for (int i = 0; i < 360; ++i) playFrame();
+  // Kept by reference: a stage that ends during the run reloads the scene, and the layer with it.
+  const engine::Ref<engine::GameObject> hud = engine::GameObject::Find(RaceHudPanel::kName);
+  if (hud && !withHud) hud->SetActive(false);
   scene = uiCost = drawn = 0;
   double shapes = 0;
   for (auto _ : state) playFrame();
@@ -301,6 +310,7 @@ void RunBootedRace(benchmark::State& state, bool splitCosts) {
   }
   for (const auto& pass : frame.passes) shapes += static_cast<double>(pass.instances.size());
   runtime.RemoveFrameHook(draw);
+  if (hud) hud->SetActive(true);
   bot->HandBack();
   const double frames = static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
@@ -321,6 +331,7 @@ void BM_FrameCostSplitUnderADialogBlocker(benchmark::State& state) { RunFrames(s
 void BM_FrameCostSplitRace(benchmark::State& state) { RunFrames(state, true, Scene::Race); }
 void BM_FrameBootedRace(benchmark::State& state) { RunBootedRace(state, false); }
 void BM_FrameCostSplitBootedRace(benchmark::State& state) { RunBootedRace(state, true); }
+void BM_FrameCostSplitBootedRaceWithoutHud(benchmark::State& state) { RunBootedRace(state, true, false); }
 
 }  // namespace
 
@@ -333,4 +344,5 @@ BENCHMARK(BM_FrameCostSplitRace)->Unit(benchmark::kMillisecond)->UseRealTime()->
 // Ten seconds of the race at 60 frames a second, measured once: the race goes on between runs.
 BENCHMARK(BM_FrameBootedRace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK(BM_FrameCostSplitBootedRace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_FrameCostSplitBootedRaceWithoutHud)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK_MAIN();

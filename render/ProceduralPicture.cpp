@@ -58,6 +58,10 @@ const vec4 Ink{0.15f, 0.13f, 0.18f, 1};
 const vec4 Gold{1.0f, 0.80f, 0.18f, 1};
 const vec4 DarkGold{0.85f, 0.58f, 0.08f, 1};
 
+constexpr const char* kSilhouetteFolder = "Sprites/SkinSilhouette/";
+constexpr vec4 kSilhouetteTile{0.80f, 0.83f, 0.88f, 1};
+constexpr vec4 kSilhouetteFigure{0.22f, 0.24f, 0.30f, 1};
+
 void PaintCharacter(PicturePainter& paint, float s, vec4 outfit, vec4 skin) {
   paint.RoundRect({s * 0.30f, s * 0.50f}, {s * 0.70f, s * 0.86f}, s * 0.12f, outfit);  // body
   paint.RoundRect({s * 0.22f, s * 0.54f}, {s * 0.31f, s * 0.76f}, s * 0.045f, skin);  // arms
@@ -82,6 +86,7 @@ ProceduralPicture::Kind ProceduralPicture::KindOf(std::string_view name) {
   std::string_view path = name;
   if (StartsWith(path, "BuildIn/")) path.remove_prefix(8);
   if (StartsWith(path, "Sprites/Skin/")) return Kind::SkinThumbnail;
+  if (StartsWith(path, kSilhouetteFolder)) return Kind::SkinSilhouette;
   if (StartsWith(path, "Sprites/Bg/")) return Kind::Background;
   if (StartsWith(path, "Sprites/StageThumbnail/")) return Kind::StageThumbnail;
   return Kind::Icon;
@@ -93,6 +98,13 @@ PixelImage ProceduralPicture::Draw(std::string_view name, int size) {
   const std::uint32_t hash = Hash(name);
   switch (KindOf(name)) {
     case Kind::SkinThumbnail: DrawSkinThumbnail(image, hash); break;
+    case Kind::SkinSilhouette: {
+      // The very figure of the skin's own thumbnail: hashed under the thumbnail's name.
+      std::string thumbnail(name);
+      thumbnail.replace(thumbnail.find(kSilhouetteFolder), std::string_view(kSilhouetteFolder).size(), "Sprites/Skin/");
+      DrawSkinThumbnail(image, Hash(thumbnail), true);
+      break;
+    }
     case Kind::Background: DrawBackground(image, hash); break;
     case Kind::StageThumbnail: DrawStageThumbnail(image, hash); break;
     case Kind::Icon: {
@@ -104,16 +116,18 @@ PixelImage ProceduralPicture::Draw(std::string_view name, int size) {
   return image;
 }
 
-void ProceduralPicture::DrawSkinThumbnail(PixelImage& image, std::uint32_t hash) {
+void ProceduralPicture::DrawSkinThumbnail(PixelImage& image, std::uint32_t hash, bool silhouette) {
   PicturePainter paint(image);
   const float s = static_cast<float>(image.width());
   const float hue = HashUnit(hash, 0);
-  paint.RoundRect({0, 0}, {s, s}, s * 0.14f, HueColor(hue + 0.5f - std::floor(hue + 0.5f), 0.25f, 0.98f));
+  const vec4 tile = silhouette ? kSilhouetteTile : HueColor(hue + 0.5f - std::floor(hue + 0.5f), 0.25f, 0.98f);
+  paint.RoundRect({0, 0}, {s, s}, s * 0.14f, tile);
   const vec4 skin = glm::mix(vec4(1.0f, 0.86f, 0.74f, 1), vec4(0.72f, 0.52f, 0.38f, 1), HashUnit(hash, 1) * 0.6f);
-  PaintCharacter(paint, s, HueColor(hue), skin);
+  PaintCharacter(paint, s, silhouette ? kSilhouetteFigure : HueColor(hue), silhouette ? kSilhouetteFigure : skin);
   // A few skins wear a hat, so neighbours in the list are easy to tell apart.
   if (HashUnit(hash, 2) > 0.5f) {
-    paint.RoundRect({s * 0.33f, s * 0.12f}, {s * 0.67f, s * 0.22f}, s * 0.04f, HueColor(HashUnit(hash, 3), 0.8f, 0.7f));
+    paint.RoundRect({s * 0.33f, s * 0.12f}, {s * 0.67f, s * 0.22f}, s * 0.04f,
+                    silhouette ? kSilhouetteFigure : HueColor(HashUnit(hash, 3), 0.8f, 0.7f));
   }
 }
 

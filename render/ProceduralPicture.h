@@ -9,20 +9,21 @@ namespace render {
 
 // Draws the picture of a named sprite, so the game needs no binary art. The folder of the name
 // picks the kind: "Sprites/Skin/..." a skin thumbnail (a character on a tile), "Sprites/Bg/..."
-// a background (sky, hills, ground), "Sprites/StageThumbnail/..." a road; any other name is an
+// a background (sky, hills, ground), "Sprites/StageThumbnail/..." a road, "Sprites/SkinSilhouette/X"
+// the figure of "Sprites/Skin/X" in one dark tone on a pale tile (a skin not yet owned); any other name is an
 // icon chosen by a word in its last part (coin, key, lock, star, heart, box/chest, arrow, check,
 // close, play/video, gear/config, needle, bar/gauge, circle) or a plain rounded tile. Colours
 // come from a stable hash of the name: the same name always gives the same picture.
 class ProceduralPicture {
  public:
-  enum class Kind { SkinThumbnail, Background, StageThumbnail, Icon };
+  enum class Kind { SkinThumbnail, SkinSilhouette, Background, StageThumbnail, Icon };
 
   static PixelImage Draw(std::string_view name, int size = 128);
   static Kind KindOf(std::string_view name);
   static std::uint32_t Hash(std::string_view text);
 
  private:
-  static void DrawSkinThumbnail(PixelImage& image, std::uint32_t hash);
+  static void DrawSkinThumbnail(PixelImage& image, std::uint32_t hash, bool silhouette = false);
   static void DrawBackground(PixelImage& image, std::uint32_t hash);
   static void DrawStageThumbnail(PixelImage& image, std::uint32_t hash);
   static void DrawIcon(PixelImage& image, std::string_view word, std::uint32_t hash);

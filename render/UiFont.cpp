@@ -67,6 +67,8 @@ void UiFont::HideMissingCharacters() {
   static std::set<char32_t> reported;
   std::string missing;
   for (const char32_t c : engine::FontGlyphs::AddedCodePoints()) {
+    // Line breaks and other control characters are layout, not something to draw.
+    if (c < 0x20 || c == 0x7F) continue;
     if (c > IM_UNICODE_CODEPOINT_MAX || font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr) continue;
     if (!reported.insert(c).second) continue;
     char code[16];

@@ -27,6 +27,8 @@ using engine::Color;
 constexpr float kHalfWidth = 10.0f;
 // Everything behind the line stands on this: the challenge, the judge and its marks.
 constexpr float kBackLength = 34.0f;
+constexpr glm::vec3 kGoalCameraPosition{-1.0f, 5.2f, 16.0f};
+constexpr glm::vec3 kGoalCameraAngles{14.0f, 180.0f, 0.0f};
 
 const Color kGoalFloor{0.95f, 0.95f, 0.97f, 1};
 const Color kChequerDark{0.16f, 0.16f, 0.2f, 1};
@@ -136,10 +138,13 @@ void BuildGoal(engine::GameObject& root) {
   BuildGate(root);
   goal->_challengePos = ShapeBuilder::AddGroup(root, "ChallengePos", {0, 0, GoalTemplates::kChallengePointZ});
 
-  // Looks at the user's character and the wheel from the front right, a little above.
-  engine::GameObject* cameraObject = ShapeBuilder::AddGroup(root, "GoalCamera", {4.5f, 4.0f, 12.0f});
-  cameraObject->transform()->SetLocalEulerAngles({22.0f, 205.0f, 0.0f});
+  // Looks back at the user's character and the wheel from in front of them, far enough that the
+  // whole wheel with its pointer fits a portrait screen beside the character, and on this side
+  // of the finish gate, so no cut to or from it passes through the gate.
+  engine::GameObject* cameraObject = ShapeBuilder::AddGroup(root, "GoalCamera", kGoalCameraPosition);
+  cameraObject->transform()->SetLocalEulerAngles(kGoalCameraAngles);
   goal->_camera = cameraObject->AddComponent<engine::VirtualCamera>(0);
+  goal->_camera->cutsToAndFrom = true;
 
   BuildStand(root, -1.0f);
   BuildStand(root, 1.0f);

@@ -163,6 +163,10 @@ void BuildRoulette(engine::GameObject& root) {
   AddPicture(*board, "Hub", "UI/Circle", {0, 0}, {64, 64}, kRim);
   engine::Image* pointer = AddPicture(*board, "Pointer", "Icon/Pointer", {0, wheel * 0.5f + 8.0f}, {56, 80});
   pointer->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+  engine::Text* prize = UiBuilder::AddLabel(*board, "PrizeText", {0, 0}, {220, 110}, 84, kGold);
+  prize->SetOutline(5, kRim);
+  prize->gameObject()->SetActive(false);
+  roulette->_prizeText = prize;
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   UiBuilder::Place(window, {0, 0}, {600, 760});
   ResultPopupLook::HideTitleAndText(popup);
   popup._stageProgress = StageProgressBar::Build(window, 60);
+  // Between the progress and the retry, in the ink of the panel.
+  popup.OutcomeText = UiBuilder::AddLabel(window, "OutcomeText", {0, 222}, {540, 50}, 34, {0.85f, 0.25f, 0.2f, 1.0f});
+  popup.OutcomeText->gameObject()->SetActive(false);
 
   // Coin retry: the coins the retry pays, and how many times the stage's coins that is.
   engine::Button* yes = popup._yesBtn.get();

@@ -16,6 +16,7 @@
 #include "game/ingame/InGamePauseView.h"
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
+#include "game/ingame/RaceHud.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/RoadMapPopup.h"
@@ -45,6 +46,7 @@ void WireView(InGameView& view, const InGameScreen::Built& screen) {
   view.ResumeBtn = screen.resumeButton;
   view._homePanel = screen.homePanel;
   view._joyStick = screen.joyStick;
+  view._raceHud = screen.raceHud;
   view.NameBox = screen.nameBox;
   view.ConfigBtn = screen.configButton;
   view.RoadMapBtn = screen.roadMapButton;
@@ -69,5 +71,7 @@ void InGameScene::Build(engine::Scene&) {
   WireView(*view, screen);
   manager->AddComponent<InGamePresenter>()->_view = view;
   // The resume button of a race paused because the player turned away.
-  manager->AddComponent<InGamePauseView>()->ResumeBtn = screen.resumeButton;
+  auto* pause = manager->AddComponent<InGamePauseView>();
+  pause->ResumeBtn = screen.resumeButton;
+  pause->PausePanel = screen.pausePanel;
 }

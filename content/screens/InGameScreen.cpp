@@ -1,6 +1,8 @@
 #include "content/screens/InGameScreen.h"
 
 #include "content/popups/UiBuilder.h"
+#include "content/screens/RaceHudPanel.h"
+#include "game/ingame/RaceWords.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
@@ -35,10 +37,11 @@ constexpr glm::vec2 kStartPosition{0, 300};
 constexpr glm::vec2 kStartSize{380, 124};
 constexpr glm::vec2 kRewardPosition{0, 150};
 constexpr glm::vec2 kRewardSize{320, 96};
-constexpr glm::vec2 kSkinPosition{80, 0};
+// Above the runners waiting at the start line, under the stage progress bar.
+constexpr glm::vec2 kSkinPosition{80, 100};
 constexpr glm::vec2 kSkinSize{124, 124};
 constexpr glm::vec2 kConfigPosition{56, -136};
-constexpr glm::vec2 kRoadMapPosition{-80, 0};
+constexpr glm::vec2 kRoadMapPosition{-80, 100};
 constexpr glm::vec2 kConfigSize{80, 80};
 // The stick rests a thumb's reach above the bottom edge.
 constexpr glm::vec2 kStickPosition{0, 230};
@@ -48,6 +51,8 @@ constexpr float kStickRange = 90;
 
 // Every character the screen's texts can show, so their first frame already has them.
 constexpr const char* kScreenCharacters = "关卡 奖励 0123456789 开始 皮肤 继续 力量 + 设置 地图";
+constexpr glm::vec2 kPauseTitlePosition{0, 160};
+const engine::Color kPauseDim{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::RectTransform* Pin(engine::GameObject& object, glm::vec2 anchor, glm::vec2 offset) {
   auto* rect = object.GetComponent<engine::RectTransform>();
@@ -130,6 +135,18 @@ engine::GameObject* BuildJoyStick(engine::GameObject& canvas) {
   return base->gameObject();
 }
 
+
+// Dims the standing race under the resume button and says why it stands.
+engine::GameObject* BuildPausePanel(engine::GameObject& canvas) {
+  engine::Image* dim = UiBuilder::AddPanel(canvas, InGameScreen::kPausePanelName, {0, 0}, {0, 0}, kPauseDim);
+  UiBuilder::Stretch(*dim->gameObject());
+  engine::Text* title = UiBuilder::AddLabel(*dim->gameObject(), "PauseTitle", kPauseTitlePosition, {400, 100}, 64,
+                                            engine::Colors::White, RaceWords::Paused());
+  title->SetOutline(3, kLabelOutline);
+  dim->gameObject()->SetActive(false);
+  return dim->gameObject();
+}
+
 }  // namespace
 
 InGameScreen::Built InGameScreen::Build() {
@@ -141,6 +158,7 @@ InGameScreen::Built InGameScreen::Build() {
   screen.canvas->AddComponent<engine::RectTransform>();
   // First, so everything else lies over it.
   screen.joyStick = BuildJoyStick(*screen.canvas);
+  screen.raceHud = RaceHudPanel::Build(*screen.canvas);
 
   screen.homePanel = screen.canvas->AddChild(kHomePanelName);
   UiBuilder::Stretch(*screen.homePanel);
@@ -163,6 +181,7 @@ InGameScreen::Built InGameScreen::Build() {
   screen.roadMapButton = UiBuilder::AddButton(*screen.homePanel, kRoadMapButtonName, {0, 0}, kSkinSize, kSkin, engine::TrText("Map"));
   screen.roadMapButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   Pin(*screen.roadMapButton->gameObject(), {1.0f, 0.5f}, kRoadMapPosition);
+  screen.pausePanel = BuildPausePanel(*screen.canvas);
   screen.resumeButton = UiBuilder::AddButton(*screen.canvas, kResumeButtonName, {0, 0}, kStartSize, kStart, engine::TrText("Resume"));
   screen.resumeButton->gameObject()->SetActive(false);
   return screen;

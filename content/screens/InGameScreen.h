@@ -1,5 +1,7 @@
 #pragma once
 
+class RaceHud;
+
 namespace engine {
 class Button;
 class GameObject;
@@ -14,6 +16,7 @@ class Text;
 //   InGameCanvas
 //     JoyStick                the steering stick, bottom centre, shown during the race
 //       Knob                  what the thumb drags (drives the gamepad's left stick)
+//     RaceHud                 counts over the runners, the progress strip, messages (RaceHudPanel)
 //     HomePanel               the home interface; the home native ad shows while it is up
 //       StagePlate/StageLabel "关卡 1", or "奖励关卡" while a road-map stage is replayed
 //       NameBox               the player's name
@@ -24,6 +27,7 @@ class Text;
 //     SkinBtn                 opens the skin scene, left middle
 //       NotiDot               lit when a skin is on offer and the coins suffice
 //     ConfigBtn               the settings, under the key overlay
+//     PausePanel              dims a paused race, titled "暂停" (hidden)
 //     ResumeBtn               resumes a paused race (hidden)
 class InGameScreen {
  public:
@@ -40,6 +44,7 @@ class InGameScreen {
   static constexpr const char* kConfigButtonName = "ConfigBtn";
   static constexpr const char* kRoadMapButtonName = "RoadMapBtn";
   static constexpr const char* kResumeButtonName = "ResumeBtn";
+  static constexpr const char* kPausePanelName = "PausePanel";
   static constexpr const char* kJoyStickName = "JoyStick";
   static constexpr const char* kKnobName = "Knob";
   // Below the popup manager's canvas, so dialogs and overlays cover the screen.
@@ -58,6 +63,8 @@ class InGameScreen {
     engine::Button* configButton = nullptr;
     engine::Button* roadMapButton = nullptr;
     engine::Button* resumeButton = nullptr;
+    RaceHud* raceHud = nullptr;
+    engine::GameObject* pausePanel = nullptr;
     engine::GameObject* joyStick = nullptr;
   };
 

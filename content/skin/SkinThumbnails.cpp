@@ -10,7 +10,9 @@
 
 void SkinThumbnails::Register() {
   for (const std::string& name : SkinTemplates::Names()) {
-    const std::string path = std::string(ResourcesData::SkinThumbPath) + "/" + name;
-    engine::Resources::Register<engine::Sprite>(ZorvResource::FullPath(path), engine::Sprite::Named(path));
+    for (const char* folder : {ResourcesData::SkinThumbPath, ResourcesData::SkinSilhouettePath}) {
+      const std::string path = std::string(folder) + "/" + name;
+      engine::Resources::Register<engine::Sprite>(ZorvResource::FullPath(path), engine::Sprite::Named(path));
+    }
   }
 }

@@ -33,8 +33,10 @@ void CameraBrain::UpdateCamera(float deltaSeconds) {
     fromPosition_ = transform()->position();
     fromRotation_ = transform()->rotation();
     fromFieldOfView_ = camera != nullptr ? camera->fieldOfView : chosen->fieldOfView;
-    blendDuration_ = first ? 0.0f : std::max(blendSeconds, 0.0f);
-    blendElapsed_ = first ? 1.0f : 0.0f;
+    const VirtualCamera* previous = active_.get();
+    const bool cut = first || chosen->cutsToAndFrom || (previous != nullptr && previous->cutsToAndFrom);
+    blendDuration_ = cut ? 0.0f : std::max(blendSeconds, 0.0f);
+    blendElapsed_ = cut ? 1.0f : 0.0f;
     active_ = chosen;
   } else {
     blendElapsed_ += std::max(deltaSeconds, 0.0f);

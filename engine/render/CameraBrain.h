@@ -13,7 +13,8 @@ class VirtualCamera;
 
 // Sits on the main camera and puts it where the live virtual camera of highest priority is,
 // every LateUpdate. When another virtual camera takes over, the camera moves from where it was
-// to the new one over `blendSeconds` (ease in and out; 0 cuts at once). Blends count real
+// to the new one over `blendSeconds` (ease in and out; 0 cuts at once; a camera that
+// `cutsToAndFrom` is cut to and from). Blends count real
 // time, so a change made while the game is paused still completes.
 //
 //   mainCamera->AddComponent<engine::CameraBrain>();

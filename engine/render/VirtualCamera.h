@@ -39,6 +39,9 @@ class VirtualCamera : public Behaviour {
 
   glm::vec3 followOffset{0.0f};
   float fieldOfView = 60.0f;
+  // A change to this camera or from it is a cut, never a blend: for a camera on the far side of
+  // something solid, which a blend would fly through.
+  bool cutsToAndFrom = false;
 
   bool IsLive() const { return isActiveAndEnabled(); }
   // Moves this camera's object to where following puts it (targets that are gone are ignored).

@@ -17,4 +17,6 @@ struct RaceRunnerState {
   float Z = 0.0f;
   bool Clear = false;
   bool Death = false;
+  // How far it still has to run to the goal line, as the race's progress strip shows it.
+  float DistanceToGoal = 0.0f;
 };

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/BootProgress.h"
 #include "game/core/GameReport.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/GD.h"
 #include "game/core/GameQuit.h"
 #include "game/core/GlobalParameter.h"
@@ -116,7 +116,7 @@ void ZorvGameManager::CasheData() {
   PlayerSettings::ApplyAll();
   hasMasterCashe_ = true;
   isReboot_ = false;
-  engine::Time::SetTimeScale(timeScale_);
+  GameStandstill::SetRunningScale(timeScale_);
 }
 
 void ZorvGameManager::Reboot() {
@@ -159,16 +159,15 @@ void ZorvGameManager::PauseRace() {
   if (!isInitialized_ || IsInGamePause() || !IsRaceRunning()) return;
   auto data = GD::I();
   if (data != nullptr && data->PlayerDAO() != nullptr) GD::M()->SavePlayerData();
-  // An offer on screen holds the race already, and ends that hold itself.
-  if (engine::Time::timeScale() == 0.0f) return;
-  timeScaleBeforePause_ = engine::Time::timeScale();
-  engine::Time::SetTimeScale(0.0f);
+  // An offer or the exit dialog on screen holds the race already, and ends that hold itself.
+  if (GameStandstill::IsHeld()) return;
+  GameStandstill::Hold(StandstillReason::FocusLost);
   SetIsInGamePause(true);
 }
 
 void ZorvGameManager::ResumeRace() {
   if (!IsInGamePause()) return;
-  engine::Time::SetTimeScale(timeScaleBeforePause_);
+  GameStandstill::Release(StandstillReason::FocusLost);
   SetIsInGamePause(false);
 }
 
@@ -225,7 +224,7 @@ engine::Routine ZorvGameManager::DownloadConfiguredMasterData() {
 
 void ZorvGameManager::SetTimeScale(float value) {
   timeScale_ = value;
-  if (hasMasterCashe_) engine::Time::SetTimeScale(value);
+  if (hasMasterCashe_) GameStandstill::SetRunningScale(value);
 }
 
 void ZorvGameManager::SetProcessCulture() {

@@ -63,10 +63,11 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   // does not resume: the player goes on with the resume button.
   void OnApplicationFocus(bool hasFocus) override;
   // During a race (the in-game state is Play, as GameReport tells it): the race stands still
-  // (engine time scale 0), the player's data is saved, and InGamePauseChanges tells true. A race
-  // that an open offer already froze is only saved. Outside a race, or while paused, nothing.
+  // (GameStandstill's FocusLost), the player's data is saved, and InGamePauseChanges tells true.
+  // A race that an open offer or the exit dialog already holds is only saved. Outside a race, or
+  // while paused, nothing.
   void PauseRace();
-  // Goes on exactly where the race stopped: the time scale it had before, and false told.
+  // Goes on exactly where the race stopped (unless another reason still holds it), and false told.
   void ResumeRace();
   // Whether a race is paused, the current value first: the in-game screen shows its resume
   // button while it is true.
@@ -134,7 +135,6 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   bool isInitialized_ = false;
   engine::ReactiveProperty<bool> inGamePause_{false};
   GameState raceState_ = GameState::None;
-  float timeScaleBeforePause_ = 1.0f;
   float timeScale_ = 1.0f;
   bool isSetting_ = false;
   bool savedForQuit_ = false;

@@ -264,6 +264,15 @@ void InGameModel::PlaceTutorialArrow(float laneX, float z) {
       .SetLoops(-1, engine::tween::LoopType::Yoyo);
 }
 
+float InGameModel::GoalZ() const {
+  const ::Goal* goal = Goal.get();
+  return goal ? goal->transform()->position().z : 0.0f;
+}
+
+float InGameModel::DistanceToGoal(const CharacterPresenter& character) const {
+  return std::max(0.0f, GoalZ() - character.transform()->position().z);
+}
+
 void InGameModel::PlaceGoal(float z) {
   engine::GameObject* goalObject = InstantiateFrom(ResourcesData::FieldPath, "Goal", {0.0f, 0.0f, z});
   Goal = goalObject ? goalObject->GetComponent<::Goal>() : nullptr;

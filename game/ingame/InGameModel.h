@@ -71,6 +71,10 @@ class InGameModel {
   // The triggers of the cleared character's gimmicks go off, so nothing behind the goal reacts.
   void HideClearPlayerGimmick();
   void SetMove(bool move);
+  // The goal line's distance from the start line (0 without a goal).
+  float GoalZ() const;
+  // How far the character still has to run to the goal line; never below 0.
+  float DistanceToGoal(const CharacterPresenter& character) const;
   // The start objects of the gimmicks of that character, in field order: a rival's targets.
   std::vector<engine::GameObject*> TargetsOf(int32_t playerId) const;
 

@@ -11,6 +11,7 @@ void InGamePauseView::Start() {
   manager->InGamePauseChanges()
       .Subscribe([this](bool paused) {
         if (ResumeBtn) ResumeBtn->gameObject()->SetActive(paused);
+        if (PausePanel) PausePanel->SetActive(paused);
       })
       .AddTo(this);
   ResumeBtn->onClick.AddListener([] {

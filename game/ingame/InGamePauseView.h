@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 }
 
 // The race's resume button while the race is paused because the player turned away (the window
@@ -17,6 +18,8 @@ class InGamePauseView : public engine::Behaviour {
  public:
   // Set in the scene.
   engine::Ref<engine::Button> ResumeBtn;
+  // Dims the race and names the pause, shown with the button.
+  engine::Ref<engine::GameObject> PausePanel;
 
  protected:
   void Start() override;

@@ -1,5 +1,6 @@
 #include "game/ingame/InGamePresenter.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -11,7 +12,9 @@
 #include "engine/platform/Log.h"
 #include "engine/reactive/MessageBroker.h"
 #include "engine/reactive/Observable.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/routine/Wait.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GAM.h"
@@ -26,8 +29,11 @@
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/InGameView.h"
+#include "game/ingame/RaceHud.h"
+#include "game/ingame/RaceWords.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/RaceParam.h"
+#include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/goal/BaseChallenge.h"
 #include "game/race/goal/Goal.h"
@@ -110,6 +116,7 @@ void InGamePresenter::Init() {
   _model->CreatePlayers(this);
   _model->CreateStage();
   _model->CreateWinnerCamera();
+  if (_view && _view->_raceHud) _view->_raceHud->Bind(*_model);
   Bind();
   SetEvent();
   GameReport::SetRaceState(this);
@@ -374,22 +381,32 @@ void InGamePresenter::OnResumeButton() {
 
 // ---- the ends of the race ----
 
+// The user's fall plays out, the camera holding where it stood, before the dialog names it.
 engine::Routine InGamePresenter::GameOverAsync() {
-  co_await engine::Wait::Seconds(0.1);
+  if (_view) _view->HideJoyStick();
+  engine::LocalText outcome = RaceWords::Fell({});
+  if (CharacterPresenter* user = _model->Player.get()) {
+    if (user->Model) outcome = RaceWords::Fell(user->Model->DeathCause);
+    PlayFall(*user);
+  }
+  co_await engine::Wait::Seconds(kFallSeconds);
   if (_view) {
     co_await _view->ShowGameOverPanel(_model->InterStitialCount, _model->Stage, _model->Order,
-                                      static_cast<int32_t>(_model->PlayTime));
+                                      static_cast<int32_t>(_model->PlayTime), std::move(outcome));
   }
   // The same stage again: the stage choice is kept until a clear, a skip or a give-up.
   ReloadScene();
 }
 
+// The camera turns to the rival crossing the line and stays on it a moment before the dialog.
 engine::Routine InGamePresenter::LoseAsync() {
   co_await engine::Wait::Seconds(0.1);
   _model->SetWinnerCamera();
+  engine::LocalText outcome = RaceWords::RivalFirst(WinnerName());
+  co_await engine::Wait::Seconds(kWinnerShownSeconds);
   if (_view) {
     co_await _view->ShowGameOverPanel(_model->InterStitialCount, _model->Stage, _model->Order,
-                                      static_cast<int32_t>(_model->PlayTime));
+                                      static_cast<int32_t>(_model->PlayTime), std::move(outcome));
   }
   ReloadScene();
 }
@@ -450,11 +467,34 @@ void InGamePresenter::ReportStageEnd(StageEndReport::Result result) {
   GameReport::StageEnded(report);
 }
 
+void InGamePresenter::PlayFall(CharacterPresenter& user) {
+  if (engine::VirtualCamera* camera = _model->PlayerCamera()) camera->SetFollow(nullptr);
+  engine::Transform& body = *user.transform();
+  engine::tween::DOMove(body, body.position() + kFallDrop, kFallSeconds).SetEase(engine::tween::Ease::InQuad);
+  const glm::vec3 ahead = body.forward();
+  const float heading = glm::degrees(std::atan2(ahead.x, ahead.z));
+  engine::tween::DOLocalRotate(body, {kFallPitch, heading, 0.0f}, kFallSeconds);
+}
+
+// The rival the winner camera shows, by the name it raced under.
+std::string InGamePresenter::WinnerName() const {
+  const engine::Transform* winner = _model->GetWinningCharacter();
+  const auto& names = _model->RivalNames();
+  size_t rival = 0;
+  for (const auto& entry : _model->PlayerList) {
+    const CharacterPresenter* character = entry.get();
+    if (!character || !character->Model || character->Model->IsUser()) continue;
+    if (character->transform() == winner && rival < names.size()) return names[rival];
+    ++rival;
+  }
+  return {};
+}
+
 // ---- the race as onlookers see it ----
 
 namespace {
 
-RaceRunnerState RunnerStateOf(const CharacterPresenter& character, std::string name) {
+RaceRunnerState RunnerStateOf(const InGameModel& race, const CharacterPresenter& character, std::string name) {
   RaceRunnerState state;
   const CharacterModel& model = *character.Model;
   state.Id = model.PlayerId;
@@ -467,6 +507,7 @@ RaceRunnerState RunnerStateOf(const CharacterPresenter& character, std::string n
   state.Z = position.z;
   state.Clear = model.IsClear();
   state.Death = model.IsDeath();
+  state.DistanceToGoal = race.DistanceToGoal(character);
   return state;
 }
 
@@ -480,7 +521,7 @@ std::optional<int32_t> InGamePresenter::Order() const {
 std::optional<RaceRunnerState> InGamePresenter::User() const {
   const CharacterPresenter* user = _model ? _model->Player.get() : nullptr;
   if (!user || !user->Model) return std::nullopt;
-  return RunnerStateOf(*user, Service::Player()->PlayerName());
+  return RunnerStateOf(*_model, *user, Service::Player()->PlayerName());
 }
 
 std::vector<RaceRunnerState> InGamePresenter::Rivals() const {
@@ -491,7 +532,7 @@ std::vector<RaceRunnerState> InGamePresenter::Rivals() const {
     const CharacterPresenter* character = entry.get();
     if (!character || !character->Model || character->Model->IsUser()) continue;
     const auto& names = _model->RivalNames();
-    rivals.push_back(RunnerStateOf(*character, rival < names.size() ? names[rival] : std::string{}));
+    rivals.push_back(RunnerStateOf(*_model, *character, rival < names.size() ? names[rival] : std::string{}));
     ++rival;
   }
   return rivals;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -14,6 +16,7 @@
 #include "game/core/StageEndReport.h"
 #include "game/race/character/IInGamePresenter.h"
 
+class CharacterPresenter;
 class InGameModel;
 class InGameView;
 
@@ -45,6 +48,10 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
 
   engine::Routine GameOverAsync();
   engine::Routine LoseAsync();
+  // How long the user's fall into a deadly object plays, and how long the rival that won is
+  // shown at the line, before the game-over dialog.
+  static constexpr float kFallSeconds = 1.0f;
+  static constexpr float kWinnerShownSeconds = 1.5f;
   engine::Routine ClearAsync();
   engine::Routine ClearAsyncTestA();
   engine::Routine ReopenChestAsync();
@@ -66,6 +73,11 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   void OnDestroy() override;
 
  private:
+  void PlayFall(CharacterPresenter& user);
+  std::string WinnerName() const;
+  static constexpr glm::vec3 kFallDrop{0.0f, -1.2f, 0.6f};
+  // Tipped forward this far (degrees) as it falls.
+  static constexpr float kFallPitch = 75.0f;
   void OnRaceEvent(const std::string& name);
   void OnGameOver();
   void OnNPCClear();

@@ -282,8 +282,9 @@ void InGameView::ShowReviewPopup() {
 }
 
 engine::Routine InGameView::ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage,
-                                              const StageOrderEntity& order, int32_t clearTime) {
-  co_await Results().ShowGameOverPanel(interstitialCount, stage, order, clearTime);
+                                              const StageOrderEntity& order, int32_t clearTime,
+                                              engine::LocalText outcome) {
+  co_await Results().ShowGameOverPanel(interstitialCount, stage, order, clearTime, std::move(outcome));
 }
 
 // Start spins the roulette, the reward button spins once more after a video, close goes on to

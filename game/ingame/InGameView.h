@@ -34,6 +34,8 @@ class UserSkinPopup;
 // challenge dialog. After it: the result routines, which the in-game presenter runs one after
 // another and waits for.
 // The scene sets the fields; the presenter wires the buttons.
+class RaceHud;
+
 class InGameView : public engine::Behaviour {
  public:
   // Set in the scene.
@@ -55,6 +57,7 @@ class InGameView : public engine::Behaviour {
   engine::Ref<MaxPowerPopup> _maxPowerPopup;
   engine::Ref<UserSkinPopup> _userSkinPopup;
   engine::Ref<ChallengePopup> _challengePopup;
+  engine::Ref<RaceHud> _raceHud;
 
   // "Stage 12" ("关卡 12"), or "Bonus stage" ("奖励关卡") while a road-map order is replayed.
   static engine::LocalText StageLabelText(int32_t stageNum, bool isRewardReplay);
@@ -89,8 +92,9 @@ class InGameView : public engine::Behaviour {
   engine::Routine ShowItemPopup();
   engine::Routine ShowTreasurePopup();
   void ShowReviewPopup();
+  // `outcome` names what ended the race ("掉进了坑里"); empty shows no line.
   engine::Routine ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage, const StageOrderEntity& order,
-                                    int32_t clearTime);
+                                    int32_t clearTime, engine::LocalText outcome = {});
   engine::Routine ShowChallengePopup(std::function<void()> startChallenge, std::function<void()> endChallenge);
   void ShowChallengeRetryReward();
   void HideChallengePopup();

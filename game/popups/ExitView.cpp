@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameReport.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/Service.h"
 #include "game/sdk/NalvexManager.h"
 #include "game/services/PlayerService.h"
@@ -21,7 +22,9 @@ engine::Button* ChildButton(const engine::GameObject& panel, const char* name) {
 
 }  // namespace
 
+// The race stands still behind the question and goes on once it is answered "play on".
 void ExitView::OnEnable() {
+  GameStandstill::Hold(StandstillReason::ExitDialog);
   GameReport::PopupShown(kReportName);
   if (NalvexManager* sdk = NalvexManager::instance.get()) {
     const PlayerService* player = Service::Player().get();
@@ -31,7 +34,10 @@ void ExitView::OnEnable() {
   if (engine::GameObject* panel = settingPanel.get(); panel && panel->activeSelf()) panel->SetActive(false);
 }
 
-void ExitView::OnDisable() { GameReport::PopupHidden(kReportName); }
+void ExitView::OnDisable() {
+  GameReport::PopupHidden(kReportName);
+  GameStandstill::Release(StandstillReason::ExitDialog);
+}
 
 void ExitView::Start() {
   closeBtn = ChildButton(*gameObject(), kCloseButtonName);

@@ -23,6 +23,11 @@ void GameOverPopup::Init(int32_t currentStageNum, const StageEntity& stage) {
   if (!RewardedVideo::IsReady("pass_mfzs")) PopupControls::SetShown(_noBtn.get(), false);
 }
 
+void GameOverPopup::SetOutcome(const engine::LocalText& outcome) {
+  if (OutcomeText) OutcomeText->SetText(outcome);
+  PopupControls::SetShown(OutcomeText.get(), !outcome.empty());
+}
+
 engine::Routine GameOverPopup::ShowCloseBtn() {
   co_await engine::Wait::Seconds(Service::Param()->GetParam("show_gameover_close_btn_time"));
   PopupControls::SetShown(_closeBtn.get(), true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -23,6 +24,8 @@ class GameOverPopup : public BasePopup {
   using BasePopup::Init;
   void Init(int32_t currentStageNum, const StageEntity& stage);
   engine::Routine ShowCloseBtn();
+  // The line that names what ended the race, over the progress; hidden when empty.
+  void SetOutcome(const engine::LocalText& outcome);
   // A video that did not pay leaves the button to be pressed again.
   void RearmYes() { _isOk = false; }
   void RearmNo() { _isNo = false; }
@@ -31,4 +34,5 @@ class GameOverPopup : public BasePopup {
   engine::Ref<engine::Text> GetCoinText;
   engine::Ref<engine::Text> EnoughText;
   engine::Ref<StageProgress> _stageProgress;
+  engine::Ref<engine::Text> OutcomeText;
 };

@@ -1,8 +1,8 @@
 #include "game/popups/MaxPowerPopup.h"
 
-#include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GameReport.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/Service.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -52,7 +52,7 @@ void MaxPowerPopup::OpenMaxPower() {
 }
 
 void MaxPowerPopup::Open() {
-  if (!panel || panel->activeSelf()) return;
+  if (!panel || panel->activeSelf() || raceEnded_) return;
   if (NalvexManager* sdk = NalvexManager::instance.get(); sdk && OnOppoOrVivo(*sdk)) {
     sdk->OnShowAdPlaque(kInterstitial, CurrentStageNum());
   }
@@ -60,17 +60,15 @@ void MaxPowerPopup::Open() {
   GameReport::PopupShown(kReportName);
   SetShown(_noBtn, false);
   StartRoutine(OpenNoBtn());
-  engine::Time::SetTimeScale(0.0f);
-  pausedRace_ = true;
+  HoldRace();
 }
 
 void MaxPowerPopup::Close() {
   if (panel && panel->activeSelf()) {
     panel->SetActive(false);
     GameReport::PopupHidden(kReportName);
-    engine::Time::SetTimeScale(1.0f);
-    pausedRace_ = false;
   }
+  ReleaseRace();
   SetShown(_noBtn, false);
 }
 
@@ -123,10 +121,30 @@ void MaxPowerPopup::RestartTimer() {
   timer_ = StartRoutine(OpenWithTime());
 }
 
-// Leaving the screen with the offer open must not leave the race standing still.
-void MaxPowerPopup::OnDisable() {
-  if (pausedRace_) {
-    engine::Time::SetTimeScale(1.0f);
-    pausedRace_ = false;
-  }
+void MaxPowerPopup::Awake() {
+  GameReport::GameStates().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
 }
+
+// The offer belongs to the race being played: once the goal is reached or the race is lost it
+// goes, and its timer with it, so it never opens over a result dialog however long that stays.
+void MaxPowerPopup::OnGameStateChanged(GameState state) {
+  raceEnded_ = state != GameState::None && state != GameState::Play;
+  if (!raceEnded_) return;
+  timer_.Stop();
+  Close();
+}
+
+void MaxPowerPopup::HoldRace() {
+  if (pausedRace_) return;
+  GameStandstill::Hold(StandstillReason::MaxPowerOffer);
+  pausedRace_ = true;
+}
+
+void MaxPowerPopup::ReleaseRace() {
+  if (!pausedRace_) return;
+  GameStandstill::Release(StandstillReason::MaxPowerOffer);
+  pausedRace_ = false;
+}
+
+// Leaving the screen with the offer open must not leave the race standing still.
+void MaxPowerPopup::OnDisable() { ReleaseRace(); }

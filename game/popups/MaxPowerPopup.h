@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/ui/Button.h"
+#include "game/core/GameState.h"
 
 class CharacterPresenter;
 
@@ -26,7 +27,8 @@ class MaxPowerPopup : public engine::Behaviour {
   void StartTimer(CharacterPresenter* model);
   // Opens at once when the character's flag allows it, and clears the flag.
   void OpenMaxPower();
-  // Shows the panel and stops the race; nothing when it is shown already.
+  // Shows the panel and stops the race; nothing when it is shown already, or once the race
+  // has ended (after the goal, over a result dialog).
   void Open();
   // Hides the panel (resuming the race) and the refuse button.
   void Close();
@@ -45,6 +47,7 @@ class MaxPowerPopup : public engine::Behaviour {
   engine::Ref<engine::Button> _noBtn;
 
  protected:
+  void Awake() override;
   void OnDisable() override;
 
  private:
@@ -55,9 +58,14 @@ class MaxPowerPopup : public engine::Behaviour {
   void ComeBackLater();
   // One timer at a time brings the offer back.
   void RestartTimer();
+  void OnGameStateChanged(GameState state);
+  void HoldRace();
+  void ReleaseRace();
 
   bool bound_ = false;
   // The race was stopped by this offer and is to be resumed by it.
   bool pausedRace_ = false;
+  // The in-game state last told is past the race (the goal reached, the race lost).
+  bool raceEnded_ = false;
   engine::RoutineHandle timer_;
 };

@@ -264,7 +264,7 @@ engine::Routine ResultPopups::ShowSkinGaugePopup(float stageSkinParameter) {
 }
 
 engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage,
-                                                const StageOrderEntity& order, int32_t clearTime) {
+                                                const StageOrderEntity& order, int32_t clearTime, engine::LocalText outcome) {
   if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjLevelFail(Service::Player()->CurrentStageNum());
   ReportPlayTime(clearTime);
   ZorvPopupManager* popups = Popups();
@@ -273,6 +273,7 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
   GameOverPopup* gameOver = popups->Create<GameOverPopup>(Popup::GameOverPopup);
   if (!gameOver) co_return;
   gameOver->Init(order.Id, stage);
+  gameOver->SetOutcome(outcome);
   const int multiplier = IntParam("gameover_get_coin_mult");
   PopupControls::SetText(gameOver->CoinMultText.get(), "= x" + engine::Numbers::Format(multiplier));
   PopupControls::SetText(gameOver->GetCoinText.get(), engine::Numbers::Format(int64_t{order.Coin} * multiplier));
@@ -321,6 +322,8 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
     GiveUp(order);
     ReloadRace();
   };
+  // Shown through the dialog base like every other dialog: it is reported and listed as shown.
+  gameOver->Show();
   co_await WaitUntilHidden(gameOver);
 }
 

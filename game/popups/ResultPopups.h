@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/LocalText.h"
 #include "game/data/SkinType.h"
 #include "game/data/entity/SkinEntity.h"
 #include "game/data/entity/StageEntity.h"
@@ -37,8 +38,9 @@ class ResultPopups : public engine::Behaviour {
   engine::Routine ShowNormalSkinPopup();
   engine::Routine ShowItemPopup();
   engine::Routine ShowSkinGaugePopup(float stageSkinParameter);
+  // `outcome` names what ended the race ("掉进了坑里"); empty shows no line.
   engine::Routine ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage, const StageOrderEntity& order,
-                                    int32_t clearTime);
+                                    int32_t clearTime, engine::LocalText outcome = {});
 
  private:
   engine::Routine ShowSkinRewardPopup(SkinType type);

@@ -140,6 +140,9 @@ void RoadMapCell::ShowLocked(Draw& draw) {
   if (_stageTypeIcon) {
     if (engine::GameObject* frame = _stageTypeIcon->gameObject()->parent()) frame->SetActive(false);
   }
+  // A stage still to come shows the mystery picture, dimmed like the rest of the cell, not an
+  // empty square.
+  SetSprite(_thumbnail.get(), std::string(ResourcesData::StageThumbPath) + "/" + kLockedThumbnail);
   if (_scoreTransform) _scoreTransform->SetActive(false);
 }
 

@@ -27,6 +27,8 @@ class Transform;
 //   cell->Init(12, [](int orderId) { RoadMapPopup::StartRewardReplay(orderId); });
 class RoadMapCell : public engine::Behaviour {
  public:
+  // The stage picture of a cell not yet played.
+  static constexpr const char* kLockedThumbnail = "Random1";
   // The random choices a cell makes for its look. The road map keeps them per order while it is
   // open, so a cell built again for the same order (scrolled out and back) looks the same.
   struct Draw {

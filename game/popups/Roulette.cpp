@@ -68,11 +68,38 @@ void Roulette::ApplyResult(float angle) {
   spinning_ = false;
   Vibrate(VibrateType::Heavy);
   const int row = RowIndexAt(angle, static_cast<int>(rows_.size()));
-  if (row >= 0) SetItemCount(rows_[row].Count);
+  if (row >= 0) {
+    SetItemCount(rows_[row].Count);
+    AnnouncePrize(row);
+  }
   engine::MessageBroker::Default().Publish(GlobalEventName::ChallengeEnd);
 }
 
-void Roulette::LateUpdate() { FollowAnchorOnScreen(); }
+void Roulette::AnnouncePrize(int row) {
+  if (row < static_cast<int>(cells_.size())) {
+    if (RouletteCell* cell = cells_[static_cast<size_t>(row)].get(); cell && cell->_bg) {
+      const engine::Color base = cell->_bg->color();
+      cell->_bg->SetColor({std::min(base.r + 0.3f, 1.0f), std::min(base.g + 0.3f, 1.0f), std::min(base.b + 0.3f, 1.0f), base.a});
+    }
+  }
+  engine::Text* prize = _prizeText.get();
+  if (!prize) return;
+  const int32_t count = rows_[static_cast<size_t>(row)].Count;
+  prize->SetText((count > 0 ? "+" : "") + std::to_string(count));
+  prize->gameObject()->SetActive(true);
+  engine::Transform& shown = *prize->transform();
+  shown.SetLocalScale({0.2f, 0.2f, 1.0f});
+  engine::tween::DOScale(shown, {1.0f, 1.0f, 1.0f}, kPrizePopSeconds).SetEase(engine::tween::Ease::OutBack);
+}
+
+void Roulette::Leave() {
+  left_ = true;
+  if (_board) _board->gameObject()->SetActive(false);
+}
+
+void Roulette::LateUpdate() {
+  if (!left_) FollowAnchorOnScreen();
+}
 
 // The wheel is drawn on the screen over the point where the roulette stands, smaller the
 // farther it is, and not at all behind the camera.

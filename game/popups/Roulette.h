@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/entity/RouletteEntity.h"
 #include "game/popups/RouletteCell.h"
 #include "game/race/goal/BaseChallenge.h"
@@ -24,6 +25,7 @@ class Roulette : public BaseChallenge {
  public:
   static constexpr int kMinSpinDegrees = 1800;
   static constexpr int kMaxSpinDegrees = 2160;  // exclusive
+  static constexpr float kPrizePopSeconds = 0.35f;
 
   void Launch() override;
   // The row (table position) under the pointer when the wheel stands at `angle` degrees
@@ -31,6 +33,8 @@ class Roulette : public BaseChallenge {
   static int RowIndexAt(float angle, int rowCount);
   // Books the row under the pointer at `angle` and tells the race the challenge has ended.
   void ApplyResult(float angle);
+  // The wheel's board leaves the screen for good, so it never covers the judge.
+  void Leave() override;
   bool IsSpinning() const { return spinning_; }
   const std::vector<engine::Ref<RouletteCell>>& Cells() const { return cells_; }
   // The whole turn the last spin was given, in degrees.
@@ -43,6 +47,8 @@ class Roulette : public BaseChallenge {
   // The wheel's board on the screen, kept over the point where the roulette stands.
   engine::Ref<engine::RectTransform> _board;
   engine::Ref<engine::Transform> _anchor;
+  // "+10" over the hub once the wheel has stopped, popping in; hidden until then.
+  engine::Ref<engine::Text> _prizeText;
   // The board's scale when the roulette is this far from the camera.
   float boardReferenceDistance = 10.0f;
 
@@ -53,10 +59,13 @@ class Roulette : public BaseChallenge {
  private:
   void BuildWheel();
   void FollowAnchorOnScreen();
+  // The sector under the pointer lights up and its count pops over the hub.
+  void AnnouncePrize(int row);
 
   std::vector<RouletteEntity> rows_;
   std::vector<engine::Ref<RouletteCell>> cells_;
   engine::tween::Tween spin_;
   bool spinning_ = false;
+  bool left_ = false;
   int lastSpin_ = 0;
 };

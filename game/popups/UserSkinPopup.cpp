@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "game/core/GameStandstill.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GameReport.h"
@@ -69,7 +69,7 @@ void UserSkinPopup::GiveSkin() {
 }
 
 void UserSkinPopup::OnEnable() {
-  engine::Time::SetTimeScale(0.0f);
+  GameStandstill::Hold(StandstillReason::SkinOffer);
   if (!reported_) {
     reported_ = true;
     GameReport::PopupShown(kName);
@@ -79,7 +79,7 @@ void UserSkinPopup::OnEnable() {
 
 void UserSkinPopup::OnDisable() {
   PopupControls::SetShown(_noBtn.get(), false);
-  engine::Time::SetTimeScale(1.0f);
+  GameStandstill::Release(StandstillReason::SkinOffer);
   if (reported_) {
     reported_ = false;
     GameReport::PopupHidden(kName);

@@ -85,8 +85,12 @@ void SkinCell::ChooseOnTap() {
   });
 }
 
+// The skin's own figure as a silhouette: what it is shows, not how it looks.
 void SkinCell::ShowLocked() {
-  if (_skinImage) _skinImage->SetColor(engine::Colors::Black);
+  if (!_skinImage) return;
+  _skinImage->SetSprite(ZorvResource::LoadSprite(std::string(ResourcesData::SkinSilhouettePath) + "/" + _skin.Name,
+                                                 ZorvResource::LoadType::BuildIn));
+  _skinImage->SetColor(engine::Colors::White);
 }
 
 void SkinCell::SetFrameColor(const char* colorWord) {

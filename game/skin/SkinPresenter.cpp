@@ -37,16 +37,17 @@ void SkinPresenter::Start() {
     ZorvDebug::LogError("[SkinPresenter] no skin can be shown");
     return;
   }
-  _model = std::make_unique<SkinSceneModel>(*skin);
-  _model->SetTurntable(_turntable.get());
-  if (_view) _view->Init(_model->Skin(), [this](const SkinEntity& chosen) { ChangeSkin(chosen); });
-  Bind();
-  SetEvents();
+  // Given before the cells are built, so they show them owned from the first frame.
   NalvexManager* sdk = NalvexManager::instance.get();
   if (sdk && sdk->GetChannel()) {
     UnlockAllSkinOrItem(SkinType::Normal);
     UnlockAllSkinOrItem(SkinType::Item);
   }
+  _model = std::make_unique<SkinSceneModel>(*skin);
+  _model->SetTurntable(_turntable.get());
+  if (_view) _view->Init(_model->Skin(), [this](const SkinEntity& chosen) { ChangeSkin(chosen); });
+  Bind();
+  SetEvents();
 }
 
 std::optional<SkinEntity> SkinPresenter::WornSkin() {
@@ -88,9 +89,10 @@ void SkinPresenter::BackToRace() {
   Invoke([] { engine::SceneManager::LoadScene(GlobalSceneName::InGame); }, 0.0);
 }
 
+// Owned, not worn: what the player wore and carried stays on.
 void SkinPresenter::UnlockAllSkinOrItem(SkinType skinType) {
   while (const auto skin = Service::Skin()->GetGachaSkin(skinType)) {
-    _model->SetSkin(*skin);
+    Service::Skin()->CreatePlayerSkin(skin->Id);
     // A choice that did not make the skin owned would be drawn again for ever.
     if (!Service::Skin()->IsPlayerUnlock(skin->Id)) break;
   }

@@ -465,5 +465,100 @@ TEST_F(ScriptPlayTest, TheStartButtonsSkinOfferIsTakenOrRefusedThroughClicks) {
   }
 }
 
+// Escape opens "Leave the game?" over the race: the race stands still behind it, and "play on"
+// lets it go on from where it stood.
+TEST_F(ScriptPlayTest, TheRaceStandsStillBehindTheExitDialogAndGoesOnAfterIt) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "until button StartBtn 10\n"
+      "click StartBtn\n"
+      "stick 0 1\n"
+      "wait 2\n"
+      "key escape down\n"
+      "key escape up\n"
+      "until button AgainButton 5\n"
+      "dump\n"
+      "wait 3\n"
+      "dump\n"
+      "click AgainButton\n"
+      "wait 1\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0]["popups"], nlohmann::json::parse(R"(["ExitPanel"])"));
+  EXPECT_EQ(dumps[0]["standstill"], nlohmann::json::parse(R"(["ExitDialog"])"));
+  const double stoodAt = dumps[0]["user"]["z"];
+  EXPECT_GT(stoodAt, 2.0) << "the user ran before the dialog";
+  EXPECT_EQ(dumps[1]["user"]["z"].get<double>(), stoodAt) << "not a step further behind the dialog";
+  EXPECT_TRUE(dumps[2]["popups"].empty());
+  EXPECT_TRUE(dumps[2]["standstill"].empty());
+  EXPECT_GT(dumps[2]["user"]["z"].get<double>(), stoodAt + 1.0) << "the race goes on";
+}
+
+// Stage 1 has no challenge: the max-power offer's timer used to bring the offer over the clear
+// dialog. However long the result dialogs stay, it never opens after the goal.
+TEST_F(ScriptPlayTest, NoMaxPowerOfferOpensAfterTheGoalHoweverLongTheResultDialogsStay) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "autoplay on\n"
+      "until event Clear 150\n"
+      "autoplay off   # nobody answers the result dialogs\n"
+      "wait 60\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  bool finished = false;
+  for (const auto& line : run.lines) {
+    if (line["event"] == "race" && line["name"] == "Finish") finished = true;
+    if (finished && line["event"] == "popup") EXPECT_NE(line["name"], "MaxPowerPopup") << line.dump();
+  }
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_FALSE(dumps[0]["popups"].empty()) << "a result dialog is still up";
+  EXPECT_TRUE(dumps[0]["standstill"].empty()) << "and the game's clock runs under it";
+}
+
+// A user that stands still loses to a rival: the game-over dialog is reported like every dialog.
+TEST_F(ScriptPlayTest, TheGameOverDialogPrintsItsPopupLinesAndIsListedInTheDump) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "until button StartBtn 10\n"
+      "click StartBtn\n"
+      "until state Lose 150\n"
+      "until button YesBtn 10\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  std::vector<std::string> shown;
+  for (const auto& popup : run.Events("popup")) {
+    if (popup["action"] == "show") shown.push_back(popup["name"]);
+  }
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "GameOverPopup"), shown.end());
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 1u);
+  const auto& popups = dumps[0]["popups"];
+  EXPECT_NE(std::find(popups.begin(), popups.end(), "GameOverPopup"), popups.end()) << dumps[0].dump();
+}
+
+// On the default channel the skin scene gives every skin away; the player still wears and carries
+// what it did before.
+TEST_F(ScriptPlayTest, TheSkinSceneLeavesTheWornSkinAndItemAsTheyWere) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "dump\n"
+      "until button SkinBtn 10\n"
+      "click SkinBtn\n"
+      "until scene Skin 10\n"
+      "until button BackBtn 10\n"
+      "click BackBtn\n"
+      "until scene InGame 10\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_TRUE(dumps[0]["skin"].is_number());
+  EXPECT_EQ(dumps[1]["skin"], dumps[0]["skin"]);
+  EXPECT_EQ(dumps[1]["item"], dumps[0]["item"]);
+}
+
 }  // namespace
 

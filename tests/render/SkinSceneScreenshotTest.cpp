@@ -11,15 +11,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
+#include "game/services/SkinService.h"
 #include "game/skin/SkinCell.h"
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
 #include "render/WindowDriver.h"
+#include "tests/render/support/BootedGameShot.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/TempDir.h"
 #include "tests/render/support/ScreenTexts.h"
@@ -69,21 +72,7 @@ glm::vec3 Hex(unsigned rgb) {
           static_cast<float>(rgb & 0xff) / 255.0f};
 }
 
-class SkinSceneScreenshotTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string why;
-    display_ = render::VirtualDisplay::Start(why);
-    if (!display_) GTEST_SKIP() << "Xvfb cannot start here: " << why;
-  }
-  void TearDown() override {
-    engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
-    engine::Ui::SetScreenSize(engine::Screen::size());
-  }
-
-  std::unique_ptr<render::VirtualDisplay> display_;
-  TempDir dir;
-};
+class SkinSceneScreenshotTest : public BootedGameShot {};
 
 TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayoutPutsThemUnderTheTurningSkin) {
   Nalvex::DesktopSdkConfig sdk;
@@ -91,22 +80,11 @@ TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayo
   BootedGame game(dir.path(), sdk);
   ASSERT_TRUE(game.booted());
   Service::Player()->AddCoin(1500);
-  engine::Screen::SetSize(kWidth, kHeight);
-  engine::Ui::SetScreenSize({kWidth, kHeight});
+  UseScreen({kWidth, kHeight});
   game.LoadScene(GlobalSceneName::Skin);
 
-  const std::string path = PLIMBO_BINARY_DIR "/skin_scene.png";
-  std::filesystem::remove(path);
-  render::WindowDriver driver(game.runtime());
-  render::WindowRunOptions options;
-  options.size = {kWidth, kHeight};
-  options.screenshotPath = path;
-  options.frames = 3;
-  std::string error;
-  ASSERT_TRUE(driver.Open(options, error)) << error;
-  ASSERT_EQ(driver.Run(), 0);
+  const render::PixelImage shot = DrawFrames(game.runtime(), {kWidth, kHeight}, "skin_scene.png", 3);
   ExpectTextsFitAndReadInTheLanguage();
-  const render::PixelImage shot = render::PixelImage::ReadPng(path);
   ASSERT_EQ(shot.width(), kWidth);
 
   // The tabs in their word-table colours (the normal tab's colour also fills the grid's panel).
@@ -122,6 +100,19 @@ TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayo
   ASSERT_GT(Size(firstCell), 0);
   EXPECT_GT(Count(shot, firstCell, Near(Hex(0x0288D1))), Size(firstCell) / 20);
   EXPECT_GT(shot.CountDiffering(firstCell.x0 + 10, firstCell.y0 + 10, firstCell.x1 - 10, firstCell.y1 - 10), 500);
+  // A locked cell shows its skin's silhouette: a dark figure on a pale tile, never one flat colour.
+  int lockedSeen = 0;
+  for (const SkinCell* cell : engine::GameObject::Find("ScrollPanel")->GetComponentsInChildren<SkinCell>()) {
+    if (!cell->gameObject()->activeInHierarchy() || Service::Skin()->IsPlayerUnlock(cell->skin().Id)) continue;
+    const engine::UiRect box = cell->_skinImage->GetComponent<engine::RectTransform>()->screenBounds();
+    if (box.min.x < 0 || box.max.x > kWidth) continue;  // a cell of another page, beside the panel
+    ++lockedSeen;
+    const PixelArea inner{static_cast<int>(box.min.x) + 8, kHeight - static_cast<int>(box.max.y) + 8,
+                          static_cast<int>(box.max.x) - 8, kHeight - static_cast<int>(box.min.y) - 8};
+    ASSERT_GT(Size(inner), 100);
+    EXPECT_GT(shot.CountDiffering(inner.x0, inner.y0, inner.x1, inner.y1), Size(inner) / 10) << cell->skin().Name;
+  }
+  EXPECT_GT(lockedSeen, 0) << "a new player owns only the first skin";
   const PixelArea panel = AreaOf("ScrollPanel");
   EXPECT_GT(Count(shot, panel, Near(Hex(0x4FC3F7))), Size(panel) / 10);
 

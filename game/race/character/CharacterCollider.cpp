@@ -51,6 +51,7 @@ void CharacterCollider::OnTriggerEnter(engine::Collider& other) {
   EnterGimmickStartAsUser(object);
   if (EnterGimmickStartAsRival(object)) return;
   if (object.CompareTag("Death")) {
+    if (!_model->IsDeath()) _model->DeathCause = object.name();
     _model->SetDeath();
     return;
   }
@@ -76,7 +77,9 @@ void CharacterCollider::OnTriggerStay(engine::Collider& other) {
 }
 
 void CharacterCollider::OnControllerColliderHit(const engine::ControllerHit& hit) {
-  if (_model && hit.gameObject && hit.gameObject->CompareTag("Death")) _model->SetDeath();
+  if (!_model || !hit.gameObject || !hit.gameObject->CompareTag("Death")) return;
+  if (!_model->IsDeath()) _model->DeathCause = hit.gameObject->name();
+  _model->SetDeath();
 }
 
 // The weaker of two characters that touch falls down and scatters what it held; equal counts

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -105,6 +106,8 @@ class CharacterModel {
   std::vector<engine::Ref<engine::GameObject>> DropItems;
   // Makes one more drop item like the pooled ones, under parent; set with the pool.
   std::function<engine::GameObject*(engine::Transform* parent)> DropItemFactory;
+  // The name of the deadly object the character ran into, once it is dead.
+  std::string DeathCause;
   // Chance, 0 to 1, that a picked-up item adds to the count.
   float GetItemRate = 1.0f;
 

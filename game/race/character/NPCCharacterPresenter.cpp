@@ -18,7 +18,9 @@
 #include "game/race/view/CharacterView.h"
 
 namespace {
-// The slot of a body's materials that shows the rival's lane colour.
+// The slots of a body's materials that show the rival's lane colour: the outfit and the belt and
+// shoes, so a rival reads as its lane at a glance and never as the user in the same skin.
+constexpr size_t kOutfitMaterialSlot = 0;
 constexpr size_t kLaneMaterialSlot = 2;
 }  // namespace
 
@@ -40,6 +42,7 @@ void NPCCharacterPresenter::ApplyLaneMaterial(int32_t playerId) {
   // A body with fewer slots gets the lane slot added rather than losing the colour.
   auto materials = body->sharedMaterials();
   if (materials.size() <= kLaneMaterialSlot) materials.resize(kLaneMaterialSlot + 1);
+  materials[kOutfitMaterialSlot] = material;
   materials[kLaneMaterialSlot] = material;
   body->SetSharedMaterials(std::move(materials));
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/Wait.h"
+#include "game/race/ItemShortage.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/gimmick/Gimmick.h"
@@ -43,6 +44,7 @@ void BreakWallTrigger::Launch(engine::GameObject& charaObj, CharacterModel& char
   if (isLauch) return;
   const int32_t count = charaModel.ItemCount();
   if (count < 1 || count < _breakWallCost) {
+    if (IsOwnGimmick(charaModel)) ItemShortage::Report(charaModel, std::max(_breakWallCost, 1) - count);
     charaModel.SetState(GimmickType::Collect);
     return;
   }

@@ -1,10 +1,13 @@
 #include "game/race/gimmick/VegetableTrigger.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Random.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/Tweens.h"
+#include "game/race/ItemShortage.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/NPCCharacterPresenter.h"
@@ -35,12 +38,14 @@ void VegetableTrigger::Init(Gimmick& /*gimmick*/) { _consumeItem = RaceParam::In
 
 void VegetableTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaModel) {
   if (_isLauch) return;
+  const Gimmick* gimmick = OwnerGimmick();
+  const bool own = gimmick && gimmick->PlayerId == charaModel.PlayerId;
   if (charaModel.ItemCount() < 1) {
+    if (own) ItemShortage::Report(charaModel, std::max(_consumeItem, 1) - charaModel.ItemCount());
     charaModel.SetState(GimmickType::Collect);
     return;
   }
-  const Gimmick* gimmick = OwnerGimmick();
-  if (!gimmick || gimmick->PlayerId != charaModel.PlayerId) return;
+  if (!own) return;
   charaModel.SetState(GimmickType::Vegetable);
   StartRoutine(HideCarrot(&charaObj, charaModel));
   _isLauch = true;

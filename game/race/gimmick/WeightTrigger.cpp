@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
+#include "game/race/ItemShortage.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/gimmick/Gimmick.h"
@@ -16,11 +17,13 @@ void WeightTrigger::Init(Gimmick& gimmick) {
 }
 
 void WeightTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaModel) {
+  const bool own = _gimmick && _gimmick->PlayerId == charaModel.PlayerId;
   if (charaModel.ItemCount() < 1) {
+    if (own) ItemShortage::Report(charaModel, _weightItemCount - charaModel.ItemCount());
     charaModel.SetState(GimmickType::Collect);
     return;
   }
-  if (!_gimmick || _gimmick->PlayerId != charaModel.PlayerId) return;
+  if (!own) return;
   // A rival sent back to collect may bump into the spot again before it has turned round; it
   // only tries the lift again once it carries the weight's count, or it would stand here for good.
   if (const auto* rivalInput = charaObj.GetComponent<NPCInput>();
@@ -40,6 +43,7 @@ engine::Routine WeightTrigger::CheckWeight(engine::Ref<engine::GameObject> chara
   if (!charaObj) co_return;
   auto* rivalInput = charaObj->GetComponent<NPCInput>();
   if (charaModel.ItemCount() < _weightItemCount) {
+    ItemShortage::Report(charaModel, _weightItemCount - charaModel.ItemCount());
     // Too weak: a rival goes back to collect up to the weight's count before it tries again.
     if (rivalInput) rivalInput->SetMaxItemCount(_weightItemCount);
     charaModel.SetState(GimmickType::Collect);

@@ -11,6 +11,8 @@
 class BaseChallenge : public engine::Behaviour, public IChallenge {
  public:
   void Launch() override {}
+  // The challenge is over and the race moves on to the judge: what it shows on the screen goes.
+  virtual void Leave() {}
 
   int32_t ItemCount() const { return itemCount_; }
   void SetItemCount(int32_t count) { itemCount_ = count; }

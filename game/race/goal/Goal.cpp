@@ -109,8 +109,9 @@ glm::vec3 Goal::ShowerOrigin() const {
   return _challengePos ? _challengePos->transform()->position() : transform()->position();
 }
 
+// The goal camera stays on the wheel and the user while the prize flies over; the wheel leaves
+// and the camera hands over only when the judge is next.
 engine::Routine Goal::GoalGimmickStartAsync() {
-  if (_camera) _camera->SetPriority(0);
   co_await engine::Wait::Seconds(kWaitBeforeShower);
   engine::GameObject* character = _character.get();
   if (!character) co_return;
@@ -147,6 +148,8 @@ engine::Routine Goal::GoalGimmickStartAsync() {
     model->SetItemCount(CountMath::AddCapped(model->ItemCount(), award));
   }
   co_await engine::Wait::Seconds(kWaitBeforeJudge);
+  if (_camera) _camera->SetPriority(0);
+  if (BaseChallenge* challenge = _challenge.get()) challenge->Leave();
   character = _character.get();
   if (!character) co_return;
   if (IGoal* judge = goalGimmick()) {

@@ -118,7 +118,13 @@ TEST(RouletteWheelTest, ASpinStopsOnTheRowUnderThePointerAndEndsTheChallengeOnce
     EXPECT_EQ(roulette->ItemCount(), rows[row].Count);
     const float shown = engine::tween::EulerAnglesOf(roulette->_roulettePanel->localRotation()).z;
     EXPECT_NEAR(std::remainder(shown - static_cast<float>(turn), 360.0f), 0.0f, 0.05f) << "the wheel stands there";
+    // The prize is announced over the hub.
+    ASSERT_TRUE(roulette->_prizeText->gameObject()->activeSelf());
+    EXPECT_EQ(roulette->_prizeText->text(), (rows[row].Count > 0 ? "+" : "") + std::to_string(rows[row].Count));
   }
+  roulette->Leave();
+  game.Step();
+  EXPECT_FALSE(roulette->_board->gameObject()->activeSelf()) << "gone before the judge";
 }
 
 class ChallengePopupTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "game/core/GM.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/GameReport.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/ingame/InGamePauseView.h"
@@ -123,14 +124,15 @@ TEST_F(InGamePauseTest, OutsideARaceOrUnderAnOfferThatHoldsItTheFocusLossOnlySav
 
   StartRace();
   // An offer (the user-skin popup) holds the race and will let it go itself.
-  engine::Time::SetTimeScale(0.0f);
+  GameStandstill::Hold(StandstillReason::SkinOffer);
   Service::Player()->AddToPlayerItemParamCount(5);
   const int gauge = Service::Player()->PlayerLaserParamCount();
   game.runtime().SendApplicationFocus(false);
   game.Step();
   EXPECT_FALSE(ResumeShown()) << "no resume button over the offer";
   EXPECT_FALSE(GM::I()->IsInGamePause());
-  engine::Time::SetTimeScale(1.0f);
+  GameStandstill::Release(StandstillReason::SkinOffer);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   game.Restart();
   EXPECT_EQ(Service::Player()->PlayerLaserParamCount(), gauge);
 }

@@ -47,6 +47,7 @@
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/InGameModel.h"
+#include "game/ingame/RaceWords.h"
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/ZorvPopupManager.h"
@@ -68,6 +69,8 @@
 #include "tests/support/TempDir.h"
 
 namespace {
+
+constexpr const char* kGameOverOutcome = "ZorvPopupManager/Root/GameOverPopup/Window/OutcomeText";
 
 constexpr double kFrame = 1 / 60.0;
 // A stage of our own for the played races: plain gimmick zones anyone can walk through, so the
@@ -552,6 +555,9 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
   // stage again, and the key of the lost run is gone.
   const std::string retry = "ZorvPopupManager/Root/GameOverPopup/Window/YesBtn";
   ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(retry) != nullptr; }, 5)) << "no game-over dialog";
+  EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome)->GetComponent<engine::Text>()->text(),
+            RaceWords::RivalFirst(lost.RivalNames().front()).Resolve())
+      << "the dialog names the rival that came first";
   Step(2);
   ASSERT_TRUE(engine::Ui::Click(retry));
   ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 10));
@@ -563,7 +569,7 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
 TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
   std::vector<StageEndReport>& ends = WatchStageEnds();
   PlayStage(TestStage("0", {1}));
-  engine::GameObject* hazard = engine::GameObject::Create("TestHazard");
+  engine::GameObject* hazard = engine::GameObject::Create("Pit");
   hazard->SetTag("Death");
   hazard->transform()->SetPosition(Model().Player->transform()->position() + glm::vec3(0, 1, 5));
   hazard->AddComponent<engine::BoxCollider>(glm::vec3(3.0f, 2.0f, 1.0f));
@@ -575,6 +581,14 @@ TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
   EXPECT_EQ(Service::Stage()->GameOverCount, 1);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].Outcome, StageEndReport::Result::GameOver);
+  // The fall plays for about a second, the camera holding where it stood, before the dialog.
+  const float fellFrom = Model().Player->transform()->position().y;
+  EXPECT_EQ(Model().PlayerCamera()->follow(), nullptr) << "the camera holds";
+  Step(30);
+  EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome), nullptr) << "no dialog in the middle of the fall";
+  EXPECT_LT(Model().Player->transform()->position().y, fellFrom - 0.3f) << "the user falls";
+  ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(kGameOverOutcome) != nullptr; }, 3));
+  EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome)->GetComponent<engine::Text>()->text(), RaceWords::Fell("Pit").Resolve());
   ASSERT_TRUE(PressThroughResultsUntil(
       [&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 30));
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 1);

@@ -281,11 +281,15 @@ TEST_F(SkinSceneTest, TheBackButtonReturnsToTheRace) {
 }
 
 // On the channels without videos the skin scene hands out every normal and item skin.
-TEST(SkinSceneOnATestChannelTest, EveryNormalAndItemSkinIsGivenAndNoneIsLeftToBuy) {
+TEST(SkinSceneOnATestChannelTest, EveryNormalAndItemSkinIsGivenNoneIsLeftToBuyAndWhatWasWornStaysOn) {
   TempDir dir;
   BootedGame game(dir.path());
   ASSERT_TRUE(game.booted());
+  const int32_t worn = Service::Player()->PlayerSkinId();
+  const int32_t carried = Service::Player()->PlayerItemId();
   game.LoadScene(GlobalSceneName::Skin);
+  EXPECT_EQ(Service::Player()->PlayerSkinId(), worn);
+  EXPECT_EQ(Service::Player()->PlayerItemId(), carried);
   for (SkinType kind : {SkinType::Normal, SkinType::Item}) {
     for (const SkinEntity& skin : Service::Skin()->GetSkinTypeList(kind)) EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id)) << skin.Name;
   }

@@ -125,6 +125,21 @@ TEST_F(CameraRigTest, TakeOverBlendsFromWhereTheCameraWas) {
   EXPECT_EQ(CameraAt(), glm::vec3(10, 0, 0));
 }
 
+TEST_F(CameraRigTest, ACameraThatCutsIsTakenAndLeftAtOnce) {
+  brain->blendSeconds = 1.0f;
+  MakeVirtualCamera("Player", 10, {0, 0, 0});
+  auto* goal = MakeVirtualCamera("Goal", 0, {10, 0, 0});
+  goal->cutsToAndFrom = true;
+  runtime.Step(Frame);
+  goal->SetPriority(100);
+  runtime.Step(Frame);
+  EXPECT_FALSE(brain->isBlending());
+  EXPECT_EQ(CameraAt(), glm::vec3(10, 0, 0)) << "cut to";
+  goal->SetPriority(0);
+  runtime.Step(Frame);
+  EXPECT_EQ(CameraAt(), glm::vec3(0, 0, 0)) << "and cut from";
+}
+
 TEST_F(CameraRigTest, ScreenAndWorldPointsRoundTrip) {
   camera->transform()->SetPosition({0, 10, -5});
   camera->transform()->SetEulerAngles({40, 10, 0});

@@ -9,6 +9,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "tests/game/race/gimmick/GimmickTestCourse.h"
+#include "game/ingame/RaceWords.h"
+#include "game/race/ItemShortage.h"
 #include "game/race/input/NPCInput.h"
 #include "game/util/EnumNames.h"
 #include "tests/game/race/RaceTestWorld.h"
@@ -228,6 +230,44 @@ TEST_F(GimmickRulesTest, ARivalStillShortOfTheWeightIsSentBackWithoutTryingAgain
   EXPECT_EQ(tryTheLift(), Kind::Weight);
   EXPECT_EQ(rival.model->CurrentState.Value(), Kind::Run);
   EXPECT_FALSE(gimmick->gameObject()->transform()->Find("Barbell")->gameObject()->activeSelf());
+}
+
+// The user held back at its own wall, weight or plot is told how many more items it needs; a
+// user with enough, or a rival, is told nothing.
+TEST_F(GimmickRulesTest, TheUserHeldBackForWantOfItemsIsToldHowManyMoreItNeeds) {
+  struct Case {
+    const char* what;
+    Gimmick* (*build)(glm::vec3);
+    int32_t player;
+    int32_t items;
+    int32_t missing;  // what the user is told, 0 for nothing
+  };
+  const Case cases[] = {
+      {"a wall of 3 with 1", GimmickTestCourse::BreakWall, 1, 1, 2},
+      {"a wall of 3 with 3", GimmickTestCourse::BreakWall, 1, 3, 0},
+      {"a weight of 5 with 2", GimmickTestCourse::Weight, 1, 2, 3},
+      {"a plot of 2 with none", GimmickTestCourse::Vegetable, 1, 0, 2},
+      {"a rival at its wall of 3 with 1", GimmickTestCourse::BreakWall, 2, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int32_t> told;
+    auto subscription = ItemShortage::Reports().Subscribe([&told](int32_t missing) { told.push_back(missing); });
+    Gimmick* gimmick = c.build({0, 0, 10});
+    gimmick->Init(c.player, 1, GimmickTestCourse::Noon());
+    TestCharacter character = world.AddCharacter(c.player, {0, 0, 5}, c.items);
+    world.StepSeconds(4);
+    subscription.Dispose();
+    if (c.missing == 0) {
+      EXPECT_TRUE(told.empty());
+    } else {
+      ASSERT_FALSE(told.empty()) << "never told";
+      EXPECT_EQ(told.front(), c.missing);
+    }
+    character.object->SetActive(false);
+    gimmick->gameObject()->SetActive(false);
+  }
+  EXPECT_EQ(RaceWords::Shortage(3).Resolve(), "3 more needed");
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(GoalTest, TheChallengesItemsRainOnTheCharacterOneEvery035Seconds) {
   ASSERT_TRUE(world.StepUntil([this] { return Count(GlobalEventName::ChallengeStart) == 1; }, 100));
   challenge->SetItemCount(4);
   goal->GoalGimmickStart();
-  EXPECT_EQ(goal->_camera->priority(), 0) << "the follow camera shows the shower";
+  EXPECT_EQ(goal->_camera->priority(), Goal::kGoalCameraPriority) << "the goal camera shows the prize and the shower";
   // 0.75 s before the first item; each lands 0.35 s after it set off.
   world.StepSeconds(0.75 + 0.35 + 0.05);
   EXPECT_EQ(user.model->ItemCount(), 3);
@@ -210,6 +210,7 @@ TEST_F(GoalTest, TheChallengesItemsRainOnTheCharacterOneEvery035Seconds) {
   EXPECT_EQ(user.model->ItemCount(), 4);
   world.StepSeconds(0.7);
   EXPECT_EQ(user.model->ItemCount(), 6);
+  ASSERT_TRUE(world.StepUntil([this] { return goal->_camera->priority() == 0; }, 100)) << "handed over for the judge";
   ASSERT_TRUE(world.StepUntil([this] { return Count(GlobalEventName::Clear) == 1; }, 1000));
   EXPECT_EQ(judge->LastPose(), "Pose1");
 }
