@@ -1,7 +1,5 @@
 #include "game/core/ServiceRegistry.h"
 
-#include <functional>
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +14,7 @@
 #include "game/core/ZorvGameManager.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ThrownBy.h"
 
 namespace {
 
@@ -26,15 +25,6 @@ class IVault {
 };
 
 class VaultManager : public Nalvex::SdkSingleton<VaultManager, IVault> {};
-
-std::string ThrownBy(const std::function<void()>& reach) {
-  try {
-    reach();
-  } catch (const std::logic_error& error) {
-    return error.what();
-  }
-  return "nothing thrown";
-}
 
 class ServiceRegistryTest : public ::testing::Test {
  protected:
