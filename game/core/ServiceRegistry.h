@@ -6,14 +6,17 @@
 // the SDK manager made on first use. A test enters only what it uses and the accessor hands that
 // out, with no game booted and no database opened:
 //
-//   ParameterService params;
+//   auto* masters = engine::GameObject::Create("Masters")->AddComponent<ZorvDataManagerModel>();
+//   ServiceRegistry::Entry<ZorvDataManagerModel> mastersEntry(masters);   // what GD::M() answers
+//   ParameterService params;                                    // reads its numbers from `masters`
 //   params.ParameterDict["max_stock_item_count"] = 20;
 //   ServiceRegistry::Entry<ParameterService> entry(&params);   // until `entry` goes out of scope
 //   Service::Param()->GetParam("max_stock_item_count");         // 20, from `params`
 //
 // An entry of null stands for "there is none": the accessor answers none (and reaching through it
-// throws) even while a live game holds one. One entry per type; a nested Entry hides the outer one
-// until it ends. Entries are the caller's objects: the registry never owns or deletes them.
+// throws) even while a live game holds one; AndroidBridge, which always answers one, ignores it.
+// One entry per type; a nested Entry hides the outer one until it ends. Entries are the caller's
+// objects: the registry never owns or deletes them.
 class ServiceRegistry {
  public:
   // How a Checked accessor names an entry of none when it is reached through.
