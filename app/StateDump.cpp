@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiReach.h"
 #include "game/core/GameReport.h"
@@ -98,5 +100,7 @@ std::string StateDump::Line(const GameEventReport& events) {
   line["standstill"] = GameStandstill::HeldReasons();
   line["buttons"] = PressableButtonNames();
   line["texts"] = ShownTexts();
+  const double sceneScale = engine::RenderSettings::DrawnSceneScale();
+  line["scene_scale"] = sceneScale > 0.0 ? Json(std::round(sceneScale * 100.0) / 100.0) : Json(nullptr);
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

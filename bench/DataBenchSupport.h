@@ -87,32 +87,42 @@ inline void AddClearRecords(ZorvDataManager& manager, int count) {
   }
 }
 
-// The yardstick of the data benchmarks: SQLCipher's own open, key with the passphrase, first
-// read (the key derivation, on one core) and close of an existing database. The game's own
+// SQLCipher's own open, key with the passphrase, first read (the key derivation, on one core)
+// and close of an existing database. False when the key does not open it.
+inline bool OpenAndKeyWithSqlCipher(const std::string& path, const std::string& key) {
+  sqlite3* handle = nullptr;
+  sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
+  const bool read = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close_v2(handle);
+  return read;
+}
+
+// The game's open of the same database: the key derived on two cores and given as the raw key,
+// then the same first read.
+inline bool OpenAsTheGame(const std::string& path, const std::string& key) {
+  EncryptedDatabase database(path, [key] { return key; });
+  const bool read = database.Acquire() == SQLITE_OK;
+  database.Reset();
+  return read;
+}
+
+// The yardstick of the data benchmarks: SQLCipher's own open-and-key (see above). The game's own
 // open derives the same key on two cores; BM_GameDatabaseOpen measures that.
 inline void BM_SqlCipherOpenAndKey(benchmark::State& state) {
   BenchDataFolder folder;
   const std::string path = (folder.Path() / "tmp.png").string();
   const std::string key = MakeSampleDatabase(path);
   for (auto _ : state) {
-    sqlite3* handle = nullptr;
-    sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
-    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-      state.SkipWithError("the database does not open with the key");
-    }
-    sqlite3_close_v2(handle);
+    if (!OpenAndKeyWithSqlCipher(path, key)) state.SkipWithError("the database does not open with the key");
   }
 }
 
-// The game's open of the same database: the key derived on two cores, then the same first read.
 inline void BM_GameDatabaseOpen(benchmark::State& state) {
   BenchDataFolder folder;
   const std::string path = (folder.Path() / "tmp.png").string();
   const std::string key = MakeSampleDatabase(path);
   for (auto _ : state) {
-    EncryptedDatabase database(path, [key] { return key; });
-    if (database.Acquire() != SQLITE_OK) state.SkipWithError("the database does not open with the key");
-    database.Reset();
+    if (!OpenAsTheGame(path, key)) state.SkipWithError("the database does not open with the key");
   }
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 // A race as the game runs it, for the race benchmarks: the game booted on a fresh data folder
-// (the shipped masters, every service), and a course built from the race's own templates:
-// rows of fields ("Prefabs/Field/Field01".."Field05", five lanes to a field copy, copies side by
-// side for more runners) with their items shared out to the lanes, one gimmick template per lane
-// after each field, the user's character from "Prefabs/Character/Player" and the rivals from
-// "Prefabs/Character/NPC", set up by their presenters with the masters' rival records.
+// (the shipped masters, every service), and one course shared by every runner, laid out as the
+// race lays out its own: the fields "Prefabs/Field/Field01".."Field05" one after the other, each
+// with all the items its template holds (the shipped courses' counts), every item owned by a
+// runner drawn at random, and after each field one gimmick per runner side by side across the
+// course's 20 units of width; the user's character from "Prefabs/Character/Player" and the
+// rivals from "Prefabs/Character/NPC" start side by side across the same width, set up by their
+// presenters with the masters' rival records. So the runners meet, collide and take each
+// other's items as in a race.
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -47,11 +49,8 @@
 class RaceBenchCourse {
  public:
   static constexpr int kFields = 5;
-  static constexpr int kLanesPerField = 5;
-  static constexpr int kItemsPerLaneAndField = 4;
-  static constexpr float kLaneSpacing = 4.0f;
-  // Field copies side by side, a little wider than a field with its kerbs.
-  static constexpr float kFieldCopySpacing = 24.0f;
+  // The width the race shares out to its lanes, as the game's course does.
+  static constexpr float kCourseWidth = 20.0f;
   static constexpr double kStep = 0.02;
 
   explicit RaceBenchCourse(int characters) : characters_(characters) {
@@ -132,14 +131,10 @@ class RaceBenchCourse {
     runtime_->Step(1 / 60.0);
   }
 
-  int FieldCopies() const { return (characters_ + kLanesPerField - 1) / kLanesPerField; }
+  // Lanes share out the course's width evenly, as the race places its gimmicks.
   float LaneX(int lane) const {
-    const int copy = lane / kLanesPerField;
-    const int inCopy = lane % kLanesPerField;
-    return FieldCopyX(copy) + (static_cast<float>(inCopy) - (kLanesPerField - 1) / 2.0f) * kLaneSpacing;
-  }
-  float FieldCopyX(int copy) const {
-    return (static_cast<float>(copy) - static_cast<float>(FieldCopies() - 1) / 2.0f) * kFieldCopySpacing;
+    const float spacing = kCourseWidth / static_cast<float>(characters_ + 1);
+    return spacing * static_cast<float>(lane + 1) - kCourseWidth / 2.0f;
   }
 
   static engine::GameObject* Place(const std::string& path, glm::vec3 at) {
@@ -163,18 +158,19 @@ class RaceBenchCourse {
     float z = 0;
     for (int field = 1; field <= kFields; ++field) {
       const std::string name = "Field0" + std::to_string(field);
-      float length = 0;
-      for (int copy = 0; copy < FieldCopies(); ++copy) {
-        engine::GameObject* placed = Place("Prefabs/Field/" + name, {FieldCopyX(copy), 0, z});
-        if (auto* look = placed->transform()->Find(area.Name)) look->gameObject()->SetActive(true);
-        ShareOutItems(*placed, copy, field);
-        length = FieldLength(name);
+      engine::GameObject* placed = Place("Prefabs/Field/" + name, {0, 0, z});
+      if (auto* look = placed->transform()->Find(area.Name)) look->gameObject()->SetActive(true);
+      for (Item* item : placed->GetComponentsInChildren<Item>(true)) {
+        item->_colors = LaneColours();
+        item->Init(characters_, field, std::nullopt, 10);
+        items_.push_back(item);
       }
-      z += length;
+      z += FieldLength(name);
       float gimmickLength = 0;
       for (int lane = 0; lane < characters_; ++lane) {
-        engine::GameObject* placed = Place("Prefabs/Gimmick/" + gimmicks[static_cast<size_t>(field - 1)], {LaneX(lane), 0, z});
-        auto* gimmick = placed->GetComponent<Gimmick>();
+        engine::GameObject* gimmickObject =
+            Place("Prefabs/Gimmick/" + gimmicks[static_cast<size_t>(field - 1)], {LaneX(lane), 0, z});
+        auto* gimmick = gimmickObject->GetComponent<Gimmick>();
         gimmick->_colors = LaneColours();
         gimmick->Init(lane + 1, field, area);
         targets_[static_cast<size_t>(lane)].push_back(gimmick->Start.get());
@@ -189,37 +185,6 @@ class RaceBenchCourse {
       if (layout.name == name) return layout.length;
     }
     throw std::runtime_error("no field layout " + name);
-  }
-
-  // Each item of a field copy goes to the lane nearest to it, at most kItemsPerLaneAndField to
-  // a lane (the nearest to the lane's line first); the others are taken off the course.
-  void ShareOutItems(engine::GameObject& field, int copy, int fieldNum) {
-    std::map<int, std::vector<Item*>> byLane;
-    for (Item* item : field.GetComponentsInChildren<Item>()) {
-      const float x = item->transform()->position().x;
-      int best = -1;
-      for (int inCopy = 0; inCopy < kLanesPerField; ++inCopy) {
-        const int lane = copy * kLanesPerField + inCopy;
-        if (lane >= characters_) break;
-        if (best < 0 || std::abs(LaneX(lane) - x) < std::abs(LaneX(best) - x)) best = lane;
-      }
-      byLane[best].push_back(item);
-    }
-    for (auto& [lane, items] : byLane) {
-      std::stable_sort(items.begin(), items.end(), [&](const Item* a, const Item* b) {
-        return std::abs(a->transform()->position().x - LaneX(lane)) < std::abs(b->transform()->position().x - LaneX(lane));
-      });
-      for (size_t i = 0; i < items.size(); ++i) {
-        if (lane < 0 || i >= kItemsPerLaneAndField) {
-          engine::Object::Destroy(items[i]->gameObject());
-          continue;
-        }
-        items[i]->_colors = LaneColours();
-        items[i]->Init(characters_, fieldNum, std::nullopt, 10);
-        items[i]->PlayerId = lane + 1;
-        items_.push_back(items[i]);
-      }
-    }
   }
 
   void PlaceCharacters() {

@@ -7,7 +7,11 @@
 // arrival of
 // the child's "first_frame" line. The data layer's share is the wall time, as the child reports
 // it, from the boot's first step to the end of the master load (key file, database, player
-// tables, master import, caches).
+// tables, master import, caches). Between the boots, one open of a sample database as the game
+// opens its own (the key derived on two cores, given as the raw key) and one SQLCipher
+// open-and-key (the key derived on one core) are timed, so each boot's figure comes with the
+// two yardsticks measured under the same load: `x_game_open` and `x_sqlcipher_open` are the
+// boot's time as multiples of them.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -98,9 +102,41 @@ BootRun Boot(const std::filesystem::path& dataDir, const std::string& game = kBu
   return run;
 }
 
-void Measure(benchmark::State& state, const std::function<std::filesystem::path()>& folderFor,
+// A sample database and the time of one open of it, by the game's way and by SQLCipher's.
+class OpenYardsticks {
+ public:
+  OpenYardsticks() : path_((folder_.Path() / "tmp.png").string()), key_(MakeSampleDatabase(path_)) {}
+
+  double GameOpenMs() const { return Timed([this] { return OpenAsTheGame(path_, key_); }); }
+  double SqlCipherOpenMs() const { return Timed([this] { return OpenAndKeyWithSqlCipher(path_, key_); }); }
+
+ private:
+  static double Timed(const std::function<bool()>& open) {
+    const auto started = std::chrono::steady_clock::now();
+    if (!open()) throw std::runtime_error("the sample database does not open with its key");
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  }
+
+  BenchDataFolder folder_;
+  std::string path_;
+  std::string key_;
+};
+
+// Each boot's mean time and its multiples of the two opens, by benchmark name, for the summary.
+struct BootFigures {
+  double firstFrameMs = 0;
+  double timesGameOpen = 0;
+  double timesSqlCipherOpen = 0;
+};
+std::map<std::string, BootFigures>& Figures() {
+  static std::map<std::string, BootFigures> figures;
+  return figures;
+}
+
+void Measure(benchmark::State& state, const std::string& name, const std::function<std::filesystem::path()>& folderFor,
              const std::string& game = kBuiltGame) {
-  double total = 0, data = 0;
+  static const OpenYardsticks yardsticks;
+  double total = 0, data = 0, gameOpen = 0, sqlCipherOpen = 0;
   int runs = 0;
   for (auto _ : state) {
     const auto folder = folderFor();
@@ -108,16 +144,25 @@ void Measure(benchmark::State& state, const std::function<std::filesystem::path(
     state.SetIterationTime(run.firstFrameMs / 1000.0);
     total += run.firstFrameMs;
     data += run.dataLayerMs;
+    state.PauseTiming();
+    gameOpen += yardsticks.GameOpenMs();
+    sqlCipherOpen += yardsticks.SqlCipherOpenMs();
+    state.ResumeTiming();
     ++runs;
   }
   state.counters["first_frame_ms"] = total / runs;
   state.counters["data_layer_ms"] = data / runs;
   state.counters["data_layer_share"] = data / total;
+  state.counters["game_open_ms"] = gameOpen / runs;
+  state.counters["sqlcipher_open_ms"] = sqlCipherOpen / runs;
+  state.counters["x_game_open"] = total / gameOpen;
+  state.counters["x_sqlcipher_open"] = total / sqlCipherOpen;
+  Figures()[name] = {total / runs, total / gameOpen, total / sqlCipherOpen};
 }
 
 void BM_BootFreshInstall(benchmark::State& state) {
   std::vector<std::filesystem::path> used;
-  Measure(state, [&used] { return used.emplace_back(FreshFolder()); });
+  Measure(state, "Fresh install", [&used] { return used.emplace_back(FreshFolder()); });
   for (const auto& folder : used) std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootFreshInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -125,7 +170,7 @@ BENCHMARK(BM_BootFreshInstall)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_BootSecondStart(benchmark::State& state) {
   const auto folder = FreshFolder();
   Boot(folder);
-  Measure(state, [&folder] { return folder; });
+  Measure(state, "Second start", [&folder] { return folder; });
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootSecondStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -138,7 +183,7 @@ void BM_BootSecondStartInstalled(benchmark::State& state) {
   const std::string installed = (prefix / PLIMBO_INSTALLED_PROGRAM).string();
   const auto folder = FreshFolder();
   Boot(folder, installed);
-  Measure(state, [&folder] { return folder; }, installed);
+  Measure(state, "Second start of the installed game", [&folder] { return folder; }, installed);
   std::filesystem::remove_all(folder);
   std::filesystem::remove_all(prefix);
 }
@@ -160,7 +205,7 @@ std::filesystem::path FolderWithClearRecords(int records) {
 
 void BM_BootSecondStartWithClearRecords(benchmark::State& state) {
   const auto folder = FolderWithClearRecords(static_cast<int>(state.range(0)));
-  Measure(state, [&folder] { return folder; });
+  Measure(state, "Second start with " + std::to_string(state.range(0)) + " clear records", [&folder] { return folder; });
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootSecondStartWithClearRecords)
@@ -170,16 +215,19 @@ BENCHMARK(BM_BootSecondStartWithClearRecords)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 BENCHMARK(BM_SqlCipherOpenAndKey)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GameDatabaseOpen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The boots as multiples of one open-and-key of the same run.
+// The boots as multiples of the opens timed between them, and of the opens measured on their own.
 void PrintSummary(const TimesReporter& times) {
+  for (const auto& [name, figures] : Figures()) {
+    std::printf("%s: %.1f ms = %.2fx the game's database open, %.2fx one SQLCipher open-and-key (timed between "
+                "the boots)\n",
+                name.c_str(), figures.firstFrameMs, figures.timesGameOpen, figures.timesSqlCipherOpen);
+  }
   const double open = times.Find("BM_SqlCipherOpenAndKey");
-  if (open <= 0) return;
-  for (const char* boot : {"BM_BootFreshInstall", "BM_BootSecondStart/", "BM_BootSecondStartWithClearRecords/10000",
-                           "BM_BootSecondStartWithClearRecords/100000"}) {
-    if (const double ms = times.Find(boot); ms > 0) {
-      std::printf("%s: %.1f ms = %.2fx one open-and-key (%.1f ms)\n", boot, ms, ms / open, open);
-    }
+  const double gameOpen = times.Find("BM_GameDatabaseOpen");
+  if (open > 0 && gameOpen > 0) {
+    std::printf("Measured on their own: one SQLCipher open-and-key %.1f ms, the game's open %.1f ms\n", open, gameOpen);
   }
   const double built = times.Find("BM_BootSecondStart/");
   if (const double installed = times.Find("BM_BootSecondStartInstalled"); built > 0 && installed > 0) {

@@ -1,7 +1,8 @@
 // Cost of one fixed step of a race as the game runs it: physics, every character's presenter,
-// states, collider and gimmick triggers, the rivals' steering and the items, on a course of 5
-// fields built from the race's templates, with a gimmick per lane after each field and 20 items
-// per character (2,000 at 100 characters). See RaceBenchCourse.h for the course.
+// states, collider and gimmick triggers, the rivals' steering and the items, on one course of 5
+// fields shared by all the characters, with every item the shipped fields hold and a gimmick
+// per character after each field, the runners meeting and colliding as in a race. See
+// RaceBenchCourse.h for the course.
 #include <benchmark/benchmark.h>
 
 #include "RaceBenchCourse.h"

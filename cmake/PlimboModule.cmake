@@ -1,9 +1,12 @@
-# One static library per layer, built from every .cpp below its folder.
-# A layer whose folder holds no sources yet becomes an interface library, so later layers can
-# already name it.
+# One static library per layer, built from every .cpp below its folder but those matching the
+# EXCLUDE pattern. A layer whose folder holds no sources yet becomes an interface library, so
+# later layers can already name it.
 function(plimbo_module name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")

@@ -1,9 +1,22 @@
 #include "render/FontLocator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+namespace render {
+
+// The browser has no fontconfig: the page's data package brings the font (InstallLayout).
+std::optional<FontLocator::FontFile> FontLocator::ForChinese(std::string* whyNot) {
+  if (whyNot) *whyNot = "the page has no fontconfig";
+  return std::nullopt;
+}
+
+}  // namespace render
+#else
 namespace render {
 namespace {
 
@@ -57,3 +70,4 @@ std::optional<FontLocator::FontFile> FontLocator::ForChinese(std::string* whyNot
 }
 
 }  // namespace render
+#endif

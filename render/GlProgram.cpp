@@ -1,12 +1,28 @@
 #include "render/GlProgram.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace render {
 
-GLuint GlProgram::Compile(GLenum stage, std::string_view source) {
+namespace {
+
+constexpr std::string_view kWrittenVersionLine = "#version 330 core";
+
+// The shader's text for this context: its version line replaced by the context's.
+std::string ForThisContext(std::string_view source) {
+  if (!source.starts_with(kWrittenVersionLine) || kWrittenVersionLine == GlProgram::kVersionLine) {
+    return std::string(source);
+  }
+  return std::string(GlProgram::kVersionLine) + std::string(source.substr(kWrittenVersionLine.size()));
+}
+
+}  // namespace
+
+GLuint GlProgram::Compile(GLenum stage, std::string_view written) {
   const GLuint shader = glCreateShader(stage);
+  const std::string source = ForThisContext(written);
   const char* text = source.data();
   const auto length = static_cast<GLint>(source.size());
   glShaderSource(shader, 1, &text, &length);

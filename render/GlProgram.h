@@ -11,6 +11,15 @@ namespace render {
 // driver's log, since a renderer without its shader cannot draw anything.
 class GlProgram {
  public:
+  // The shading language of the context the window opens: GLSL 3.30 core on the desktop, GLSL ES
+  // 3.00 in the browser (WebGL2). Shaders are written in the first; the program turns their
+  // version line into this one.
+#ifdef __EMSCRIPTEN__
+  static constexpr std::string_view kVersionLine = "#version 300 es\nprecision highp float;\nprecision highp int;";
+#else
+  static constexpr std::string_view kVersionLine = "#version 330 core";
+#endif
+
   GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;

@@ -54,8 +54,12 @@ void Renderer::BindScreen() const {
   }
 }
 
-glm::ivec2 Renderer::SceneSizeFor(glm::ivec2 frameSize) {
-  const float scale = std::clamp(engine::RenderSettings::CurrentQuality().resolutionScale, 0.1f, 1.0f);
+float Renderer::SceneScale() const {
+  const float chosen = std::clamp(engine::RenderSettings::CurrentQuality().resolutionScale, 0.1f, 1.0f);
+  return budgetOn_ ? chosen * budget_.scale() : chosen;
+}
+
+glm::ivec2 Renderer::Scaled(glm::ivec2 frameSize, float scale) {
   if (scale >= 1.0f) return frameSize;
   return {std::max(1, static_cast<int>(std::lround(static_cast<float>(frameSize.x) * scale))),
           std::max(1, static_cast<int>(std::lround(static_cast<float>(frameSize.y) * scale)))};
@@ -70,16 +74,16 @@ void Renderer::BindSceneTarget() const {
 }
 
 void Renderer::StretchSceneToFrame(glm::ivec2 frameSize) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, reducedScene_->id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, offscreen_ ? offscreen_->id() : 0);
-  glBlitFramebuffer(0, 0, sceneSize_.x, sceneSize_.y, 0, 0, frameSize.x, frameSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   BindScreen();
   glViewport(0, 0, frameSize.x, frameSize.y);
+  stretcher_.Draw(reducedScene_->colorTexture());
 }
 
 void Renderer::DrawScene(const SceneFrame& scene, glm::ivec2 frameSize) {
   drawCalls_ = 0;
-  sceneSize_ = SceneSizeFor(frameSize);
+  sceneScale_ = SceneScale();
+  sceneSize_ = Scaled(frameSize, sceneScale_);
+  engine::RenderSettings::SetDrawnSceneScale(sceneScale_);
   if (sceneSize_ == frameSize) {
     reducedScene_.reset();
   } else if (!reducedScene_ || reducedScene_->width() != sceneSize_.x || reducedScene_->height() != sceneSize_.y) {
@@ -126,7 +130,7 @@ void Renderer::RenderFrame(const SceneFrame& scene, const engine::UiPaintList& u
   if (offscreen_) FrameBuffer::BindScreen();
 }
 
-void Renderer::FinishFrame() const { glFinish(); }
+void Renderer::FinishFrame() { fences_.EndFrame(); }
 
 PixelImage Renderer::ReadFrame(glm::ivec2 screenSize) const {
   const glm::ivec2 size = FrameSize(screenSize);

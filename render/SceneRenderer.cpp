@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -139,32 +140,19 @@ void SceneRenderer::Draw(const ScenePass& pass, const SceneLight& light, glm::iv
   glDepthMask(GL_TRUE);
 }
 
-SceneRenderer::Bounds SceneRenderer::BoundsOf(const DrawInstance& instance) {
-  glm::vec3 half(0.5f);
-  switch (instance.kind) {
-    case engine::MeshKind::Capsule:
-    case engine::MeshKind::CharacterBody:
-    case engine::MeshKind::Cylinder: half = {0.5f, 1.0f, 0.5f}; break;
-    case engine::MeshKind::Plane: half = {5.0f, 0.0f, 5.0f}; break;
-    default: break;
-  }
-  const glm::mat3 turn(instance.model);
-  return {glm::vec3(instance.model[3]),
-          glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z};
-}
-
-float SceneRenderer::NearestDistanceSquared(const Bounds& bounds, const glm::vec3& cameraPosition) {
+float SceneRenderer::NearestDistanceSquared(const engine::BoundingBox& bounds, const glm::vec3& cameraPosition) {
   const glm::vec3 nearest = glm::clamp(cameraPosition, bounds.centre - bounds.reach, bounds.centre + bounds.reach);
   const glm::vec3 offset = nearest - cameraPosition;
   return glm::dot(offset, offset);
 }
 
-size_t SceneRenderer::MeshIndexFor(const DrawInstance& instance, const Bounds& bounds) const {
+size_t SceneRenderer::MeshIndexFor(const DrawInstance& instance, const engine::BoundingBox& bounds) const {
   const size_t first = ShapeIndex(instance.kind) * LevelCount;
   if (!MeshFactory::HasDetailLevels(instance.kind)) return first;
   const float ahead = (view_ * glm::vec4(bounds.centre, 1.0f)).z;
   const float radius = std::max({bounds.reach.x, bounds.reach.y, bounds.reach.z});
-  if (ahead <= radius) return first;  // around or behind the camera: as fine as it gets
+  if (std::abs(ahead) <= radius) return first;  // around the camera: as fine as it gets
+  if (ahead < 0.0f) return first + 2;          // wholly behind it: never seen
   const float pixels = radius * pixelsPerUnitAtOne_ / ahead;
   if (pixels >= FineDetailPixels) return first;
   return first + (pixels >= MiddleDetailPixels ? 1 : 2);
@@ -177,7 +165,7 @@ void SceneRenderer::DrawOpaque(const std::vector<DrawInstance>& instances, const
   for (auto& order : opaqueOrder_) order.clear();
   for (const DrawInstance& instance : instances) {
     if (instance.color.a < 1.0f) continue;
-    const Bounds bounds = BoundsOf(instance);
+    const engine::BoundingBox bounds = engine::BoundingBox::OfMesh(instance.kind).Transformed(instance.model);
     opaqueOrder_[MeshIndexFor(instance, bounds)].emplace_back(NearestDistanceSquared(bounds, cameraPosition), &instance);
   }
   for (size_t i = 0; i < MeshCount; ++i) {

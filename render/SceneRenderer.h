@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/render/BoundingBox.h"
 #include "render/GlProgram.h"
 #include "render/GpuMesh.h"
 #include "render/SceneFrame.h"
@@ -34,16 +35,10 @@ class SceneRenderer {
   static size_t ShapeIndex(engine::MeshKind kind);
   static InstanceData ToInstance(const DrawInstance& instance);
 
-  // Where a shape's bounds reach in the world: its centre and its half size along each axis.
-  struct Bounds {
-    glm::vec3 centre;
-    glm::vec3 reach;
-  };
-  static Bounds BoundsOf(const DrawInstance& instance);
-  static float NearestDistanceSquared(const Bounds& bounds, const glm::vec3& cameraPosition);
-  // The mesh for a shape of these bounds: its shape's finest, or a coarser one when it is small
-  // on screen.
-  size_t MeshIndexFor(const DrawInstance& instance, const Bounds& bounds) const;
+  static float NearestDistanceSquared(const engine::BoundingBox& bounds, const glm::vec3& cameraPosition);
+  // The mesh for a shape of these bounds: its shape's finest, or a coarser one by how small it
+  // is on screen at its distance in front of the camera.
+  size_t MeshIndexFor(const DrawInstance& instance, const engine::BoundingBox& bounds) const;
 
   void SetUniforms(const CameraView& camera, const SceneLight& light);
   void DrawOpaque(const std::vector<DrawInstance>& instances, const glm::vec3& cameraPosition);

@@ -8,6 +8,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "render/GlProgram.h"
 
 namespace render {
 namespace {
@@ -26,7 +27,9 @@ UiRenderer::UiRenderer(std::string fontPath, RenderTargetCache& renderTargets)
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   font_.Build();
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  // Dear ImGui's back-end wants the version line alone; its shaders set their own precision.
+  const std::string versionLine(GlProgram::kVersionLine.substr(0, GlProgram::kVersionLine.find('\n')));
+  if (!ImGui_ImplOpenGL3_Init(versionLine.c_str())) {
     ImGui::DestroyContext(context_);
     throw std::runtime_error("the UI renderer could not start on this OpenGL context");
   }

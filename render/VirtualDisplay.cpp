@@ -49,7 +49,13 @@ std::string ReadDisplayNumber(int fd, pid_t pid) {
 
 }  // namespace
 
-bool VirtualDisplay::HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER"); }
+bool VirtualDisplay::HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+#endif
+}
 
 VirtualDisplay::VirtualDisplay(pid_t pid, std::string name, std::string previous, bool hadPrevious)
     : pid_(pid), name_(std::move(name)), previousDisplay_(std::move(previous)), hadPreviousDisplay_(hadPrevious) {}

@@ -68,8 +68,13 @@ bool WindowDriver::Open(const WindowRunOptions& options, std::string& error) {
     window_.reset();
     return false;
   }
-  // A screenshot has exactly the asked size, whatever the desktop does to the window.
-  if (screenshot) renderer_->SetOffscreenSize(options_.size);
+  // A screenshot has exactly the asked size, whatever the desktop does to the window; a player's
+  // window keeps its frame rate by drawing the scene at a lower resolution where it must.
+  if (screenshot) {
+    renderer_->SetOffscreenSize(options_.size);
+  } else {
+    renderer_->SetFrameBudget(true);
+  }
   engine::Application::SetHeadless(false);
   engine::Log::Info("window open: " + window_->glRendererName());
   if (!screenshot) sound_ = std::make_unique<SdlAudioOutput>();
@@ -204,22 +209,34 @@ int WindowDriver::RunForScreenshot() {
   return 0;
 }
 
+bool WindowDriver::RunFrame(double elapsedSeconds) {
+  // The game may hold a quit back to ask the player first; the frames go on then.
+  if (engine::Application::IsQuitRequested() && engine::Application::ConfirmQuit()) return false;
+  // The close button may open the game's exit screen instead of closing at once.
+  if (!PollEvents() && engine::Application::RequestClose()) {
+    engine::Application::Quit();
+    return !engine::Application::ConfirmQuit();
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  lastFrameSeconds_ = static_cast<float>(elapsedSeconds);
+  runtime_.Step(elapsedSeconds, elapsedSeconds);
+  const auto drawn = Clock::now();
+  window_->Swap();
+  // With vsync the swap waits for the display, which is no work: the frame's own cost is then
+  // up to the end of drawing, its wait for the frame before last included.
+  renderer_->ReportFrameWork(std::chrono::duration<double>((options_.vsync ? drawn : Clock::now()) - started).count());
+  return true;
+}
+
 int WindowDriver::RunUntilClosed() {
   using Clock = std::chrono::steady_clock;
   auto previous = Clock::now();
-  // The game may hold a quit back to ask the player first; the frames go on then.
-  while (!engine::Application::IsQuitRequested() || !engine::Application::ConfirmQuit()) {
-    // The close button may open the game's exit screen instead of closing at once.
-    if (!PollEvents() && engine::Application::RequestClose()) {
-      engine::Application::Quit();
-      continue;
-    }
+  while (true) {
     const auto now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;
-    lastFrameSeconds_ = static_cast<float>(elapsed);
-    runtime_.Step(elapsed, elapsed);
-    window_->Swap();
+    if (!RunFrame(elapsed)) break;
     const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : DefaultFrameRate;
     const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameEnd);

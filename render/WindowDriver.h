@@ -61,6 +61,10 @@ class WindowDriver {
   // Until the window is closed or the game quits, or for a screenshot, its frames. Returns the
   // process exit code (non-zero when the screenshot could not be written).
   int Run();
+  // One frame of the window's own loop, for a host that runs the loop itself (the browser's
+  // animation frames): events, a step of `elapsedSeconds` of wall-clock time, the swap. False,
+  // with nothing done, once the window is closed or the game quits.
+  bool RunFrame(double elapsedSeconds);
 
   // The next frame drawn is also written to `file` as a PNG; `done` then hears whether it was
   // (with the reason when not). A newer request replaces one not yet drawn, which hears nothing.

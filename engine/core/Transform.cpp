@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,6 +24,12 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
 
 void Transform::StampUpward(uint64_t stamp) {
   for (Transform* t = this; t; t = t->gameObject() ? t->parent() : nullptr) t->subtreeStamp_ = stamp;
+}
+
+uint64_t Transform::placementStamp() const {
+  uint64_t stamp = changeStamp_;
+  for (const Transform* up = parent(); up; up = up->parent()) stamp = std::max(stamp, up->changeStamp_);
+  return stamp;
 }
 
 Transform* Transform::parent() const {

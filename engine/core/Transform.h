@@ -84,6 +84,9 @@ class Transform final : public Component {
   // this transform or one of its descendants is moved, or a child comes or goes. On a root it
   // tells whether anything of its whole tree moved.
   uint64_t subtreeStamp() const { return subtreeStamp_; }
+  // The largest stamp along this transform and its parents: it changes whenever this
+  // transform's place in the world may have changed.
+  uint64_t placementStamp() const;
 
  private:
   friend class GameObject;

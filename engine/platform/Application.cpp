@@ -1,7 +1,11 @@
 #include "engine/platform/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <atomic>
 #include <cctype>
@@ -110,6 +114,12 @@ bool IsOpenableAddress(std::string_view url) {
   return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the address opens in a new tab, with no way back into the game's page.
+void LaunchBrowser(const std::string& url) {
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
+}
+#else
 // The address is one argument of xdg-open, never shell text, so nothing in it is interpreted.
 void LaunchBrowser(const std::string& url) {
   std::string program = "xdg-open";
@@ -125,6 +135,7 @@ void LaunchBrowser(const std::string& url) {
     ::waitpid(pid, &status, 0);
   }).detach();
 }
+#endif
 
 }  // namespace
 

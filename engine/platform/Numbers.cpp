@@ -7,6 +7,9 @@
 #include <limits>
 #include <system_error>
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -40,10 +43,11 @@ struct Decimal {
 };
 
 Decimal RoundToSignificant(double value, int digits) {
+  // {fmt} rounds the exact binary value correctly ("1.234568e+06") with every C++ library, also
+  // those whose to_chars has no floating point yet (the browser build's).
   std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific, digits - 1);
-  const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+  const auto result = fmt::format_to_n(buffer.data(), buffer.size(), "{:.{}e}", value, digits - 1);
+  const std::string_view text(buffer.data(), std::min(result.size, buffer.size()));
   Decimal decimal;
   size_t i = 0;
   if (text[i] == '-') {
@@ -98,11 +102,7 @@ std::string ExactFixedDigits(double magnitude, int minimumDecimals) {
     const int binaryExponent = std::ilogb(magnitude);
     fractionDigits = std::max(fractionDigits, std::min(1074, 52 - binaryExponent));
   }
-  std::string buffer(static_cast<size_t>(fractionDigits) + 400, '\0');
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::fixed, fractionDigits);
-  buffer.resize(static_cast<size_t>(result.ptr - buffer.data()));
-  return buffer;
+  return fmt::format("{:.{}f}", magnitude, fractionDigits);
 }
 
 // Adds one unit in the last place of a digit string ("1.99" -> "2.00", "9.9" -> "10.0").
@@ -142,49 +142,22 @@ std::optional<Int> ParseWhole(std::string_view text) {
   return static_cast<Int>(-static_cast<std::int64_t>(magnitude));
 }
 
-// Checks the shape [digits][.digits][(e|E)[sign]digits] with at least one mantissa digit and
-// returns the decimal magnitude of its first significant digit (for telling overflow from
-// underflow), or nothing when the shape is wrong.
-std::optional<long long> DecimalShapeMagnitude(std::string_view text) {
+// Checks the shape [digits][.digits][(e|E)[sign]digits] with at least one mantissa digit.
+bool HasDecimalShape(std::string_view text) {
   size_t i = 0;
-  long long integerDigits = 0;  // significant digits before the point
-  long long leadingFractionZeros = 0;
   bool sawDigit = false;
-  bool sawSignificant = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    sawDigit = true;
-    if (text[i] != '0' || sawSignificant) {
-      sawSignificant = true;
-      ++integerDigits;
-    }
-  }
+  for (; i < text.size() && IsDigit(text[i]); ++i) sawDigit = true;
   if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-      sawDigit = true;
-      if (!sawSignificant) {
-        if (text[i] == '0') {
-          ++leadingFractionZeros;
-        } else {
-          sawSignificant = true;
-        }
-      }
-    }
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) sawDigit = true;
   }
-  if (!sawDigit) return std::nullopt;
-  long long exponent = 0;
+  if (!sawDigit) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-    if (i == text.size()) return std::nullopt;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-      exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000'000LL);
-    }
-    if (negativeExponent) exponent = -exponent;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == text.size()) return false;
+    while (i < text.size() && IsDigit(text[i])) ++i;
   }
-  if (i != text.size()) return std::nullopt;
-  const long long magnitude = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
-  return magnitude + exponent;
+  return i == text.size();
 }
 
 template <typename Real>
@@ -198,16 +171,13 @@ std::optional<Real> ParseReal(std::string_view text) {
     text.remove_prefix(1);
   }
   if (EqualsIgnoringCase(text, "Infinity")) return negative ? -Limits::infinity() : Limits::infinity();
-  const auto magnitude = DecimalShapeMagnitude(text);
-  if (!magnitude) return std::nullopt;
+  if (!HasDecimalShape(text)) return std::nullopt;
+  // fast_float rounds correctly; a value beyond the type's range reads as infinity, one too
+  // small for it as zero.
   Real value{};
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (*magnitude > 0) return std::nullopt;
-    value = Real{0};
-  } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-    return std::nullopt;
-  }
+  const auto result = fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+  if (std::isinf(value)) return std::nullopt;
   return negative ? -value : value;
 }
 
@@ -231,6 +201,8 @@ std::string Numbers::FormatGeneral(double value, int significantDigits) {
   const bool scientific = decimal.exponent >= significantDigits || decimal.exponent < -4;
   return scientific ? ScientificForm(decimal) : PositionalForm(decimal);
 }
+
+std::string Numbers::FormatShortest(double value) { return fmt::format("{}", value); }
 
 std::string Numbers::FormatFixed(double value, int decimals) {
   if (std::isnan(value)) return "NaN";

@@ -23,6 +23,9 @@ class Numbers {
   // The same general form with at most 15 significant digits, as a double prints ("100000",
   // "0.0001", "1E+15", "1E-05").
   static std::string FormatDouble(double value);
+  // The shortest text that reads back as the very same double, positional unless the value is
+  // very large or very small ("0.1", "1700000000.25", "1e-30").
+  static std::string FormatShortest(double value);
   // Exactly `decimals` digits after the point, midpoints rounded away from zero ("F2" style).
   static std::string FormatFixed(double value, int decimals);
   // At least `width` digits, zero-filled after the sign ("00" style: 5 -> "05", -5 -> "-05").

@@ -11,7 +11,6 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/WebRequestWorker.h"
 
 namespace engine {
@@ -147,9 +146,8 @@ WebRequest::Outcome WebRequest::ReadPackageFile() const {
 }
 
 void WebRequest::SendOverHttp() {
-  if (CurlLibrary::Get() == nullptr) {
-    DeliverOnMainThread(
-        {Result::ConnectionError, 0, {}, "the network library cannot be loaded: " + CurlLibrary::LoadError()});
+  if (auto why = WebRequestWorker::Unavailable()) {
+    DeliverOnMainThread({Result::ConnectionError, 0, {}, std::move(*why)});
     return;
   }
   WebRequestWorker::Job job;

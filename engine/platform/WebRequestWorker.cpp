@@ -101,6 +101,11 @@ WebRequestWorker& WebRequestWorker::Instance() {
   return worker;
 }
 
+std::optional<std::string> WebRequestWorker::Unavailable() {
+  if (CurlLibrary::Get() != nullptr) return std::nullopt;
+  return "the network library cannot be loaded: " + CurlLibrary::LoadError();
+}
+
 WebRequestWorker::WebRequestWorker() {
   // The queues this worker hands results to must outlive it at exit; touching them here makes
   // them older, so they are destroyed after it.

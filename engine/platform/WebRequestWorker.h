@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,8 @@ class WebRequestWorker {
   };
 
   static WebRequestWorker& Instance();
+  // Why no transfer can run in this process (the network library is missing), or nothing.
+  static std::optional<std::string> Unavailable();
   // False once the worker has shut down; the job is then not run.
   bool Start(Job job);
   void Wake();  // look at abort flags now
@@ -56,6 +59,8 @@ class WebRequestWorker {
   void FinishDoneTransfers();
   void FinishAbortedTransfers();
   void Finish(Transfer& transfer, WebTransferOutcome outcome);
+  // In the browser build, where the browser runs each transfer (`fetch` is its handle).
+  void Ended(void* fetch, WebTransferOutcome outcome);
 
   void* multi_ = nullptr;  // CURLM*
   std::mutex mutex_;

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // Every camera that exists, of every runtime: few enough to look through at each ask.
-std::vector<Camera*>& Listed() {
+std::vector<Camera*>& Cameras() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
@@ -29,16 +29,18 @@ bool InLoadedScene(const Camera& camera, Runtime& runtime) {
 
 Camera::Camera() {
   SkipFrameCallbacks();
-  Listed().push_back(this);
+  Cameras().push_back(this);
 }
 
-Camera::~Camera() { std::erase(Listed(), this); }
+Camera::~Camera() { std::erase(Cameras(), this); }
+
+const std::vector<Camera*>& Camera::Listed() { return Cameras(); }
 
 Camera* Camera::main() {
   Runtime* runtime = Runtime::CurrentOrNull();
   if (!runtime) return nullptr;
   Camera* found = nullptr;
-  for (Camera* camera : Listed()) {
+  for (Camera* camera : Cameras()) {
     if (!camera->isActiveAndEnabled() || !camera->gameObject()->CompareTag(MainCameraTag) ||
         !InLoadedScene(*camera, *runtime)) {
       continue;

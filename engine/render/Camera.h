@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -34,6 +35,8 @@ class Camera : public Behaviour {
   ~Camera() override;
 
   static Camera* main();
+  // Every camera that exists (of every runtime, active or not).
+  static const std::vector<Camera*>& Listed();
 
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;

@@ -1,12 +1,52 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
+namespace {
+
+std::vector<MeshRenderer*>& Renderers() {
+  static std::vector<MeshRenderer*> renderers;
+  return renderers;
+}
+
+}  // namespace
 
 MeshRenderer::MeshRenderer(MeshKind kind, std::shared_ptr<Material> material) : mesh_(kind) {
   SkipFrameCallbacks();
   if (material) SetSharedMaterial(std::move(material));
+  Renderers().push_back(this);
+}
+
+MeshRenderer::~MeshRenderer() {
+  // Renderers mostly go in the order they came (a field with its items), so look from the back.
+  auto& renderers = Renderers();
+  const auto found = std::find(renderers.rbegin(), renderers.rend(), this);
+  if (found != renderers.rend()) renderers.erase(std::next(found).base());
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::Listed() { return Renderers(); }
+
+void MeshRenderer::Place() const {
+  const Transform* place = transform();
+  const uint64_t stamp = place->placementStamp();
+  if (stamp == placedAt_ && placedAt_ != 0) return;
+  placedAt_ = stamp;
+  world_ = place->localToWorldMatrix();
+  worldBounds_ = BoundingBox::OfMesh(mesh_).Transformed(world_);
+}
+
+const glm::mat4& MeshRenderer::worldMatrix() const {
+  Place();
+  return world_;
+}
+
+const BoundingBox& MeshRenderer::worldBounds() const {
+  Place();
+  return worldBounds_;
 }
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/Behaviour.h"
+#include "engine/render/BoundingBox.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshKind.h"
 
@@ -15,12 +19,31 @@ namespace engine {
 //
 //   auto* wall = object->AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, wallMaterial);
 //   wall->material()->SetAlpha(0.5f);   // this wall only: the shared material is left alone
+//
+// Renderers keep themselves on a list from construction to destruction, so the front-end looks
+// at the renderers only, not at every object of the scene.
 class MeshRenderer : public Behaviour {
  public:
   explicit MeshRenderer(MeshKind kind = MeshKind::Box, std::shared_ptr<Material> material = nullptr);
+  ~MeshRenderer() override;
+  MeshRenderer(const MeshRenderer&) = delete;
+  MeshRenderer& operator=(const MeshRenderer&) = delete;
+
+  // Every renderer that exists (of every runtime, active or not), character bodies included.
+  static const std::vector<MeshRenderer*>& Listed();
 
   MeshKind mesh() const { return mesh_; }
-  void SetMesh(MeshKind kind) { mesh_ = kind; }
+  void SetMesh(MeshKind kind) {
+    mesh_ = kind;
+    placedAt_ = 0;
+  }
+  // A SkinnedMeshRenderer.
+  bool isSkinned() const { return isSkinned_; }
+
+  // Where the shape is in the world, and the box that holds it there: worked out again only
+  // after the object or one of its parents moved.
+  const glm::mat4& worldMatrix() const;
+  const BoundingBox& worldBounds() const;
 
   // The shared materials, as assigned.
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
@@ -38,8 +61,17 @@ class MeshRenderer : public Behaviour {
   bool isShadow() const { return isShadow_; }
   void SetIsShadow(bool shadow) { isShadow_ = shadow; }
 
+ protected:
+  void MarkSkinned() { isSkinned_ = true; }
+
  private:
+  void Place() const;
+
   MeshKind mesh_;
+  bool isSkinned_ = false;
+  mutable uint64_t placedAt_ = 0;  // the placement stamp the world matrix was worked out at
+  mutable glm::mat4 world_{1.0f};
+  mutable BoundingBox worldBounds_;
   bool isShadow_ = false;
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Color.h"
@@ -12,12 +13,20 @@ namespace engine {
 // from the kind, the seed and the time since the effect (re)started. Deactivating and
 // activating the object again restarts it.
 //
+// Effects keep themselves on a list from construction to destruction, as renderers do.
+//
 //   auto* smoke = effect->AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Kind::Smoke);
 class ParticleEffect : public Behaviour {
  public:
   enum class Kind { Smoke, Confetti, Marker, Sparkle };
 
   explicit ParticleEffect(Kind kind = Kind::Sparkle);
+  ~ParticleEffect() override;
+  ParticleEffect(const ParticleEffect&) = delete;
+  ParticleEffect& operator=(const ParticleEffect&) = delete;
+
+  // Every effect that exists (of every runtime, active or not).
+  static const std::vector<ParticleEffect*>& Listed();
 
   Kind kind;
   Color color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -23,4 +23,17 @@ void RenderSettings::SetLightMode(bool on) {
 
 bool RenderSettings::IsLightMode() { return CurrentQuality().resolutionScale < 1.0f; }
 
+namespace {
+
+float& DrawnScale() {
+  static float scale = 0.0f;
+  return scale;
+}
+
+}  // namespace
+
+float RenderSettings::DrawnSceneScale() { return DrawnScale(); }
+
+void RenderSettings::SetDrawnSceneScale(float scale) { DrawnScale() = scale; }
+
 }  // namespace engine

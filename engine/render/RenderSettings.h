@@ -36,6 +36,12 @@ class RenderSettings {
   // Light mode: the lower resolution, no shadows and no particles; off: everything again.
   static void SetLightMode(bool on);
   static bool IsLightMode();
+
+  // The fraction of the window's resolution the front-end drew the last frame's 3-D scene at:
+  // light mode's and what the frame budget chose, together. 0 while nothing has been drawn
+  // (headless).
+  static float DrawnSceneScale();
+  static void SetDrawnSceneScale(float scale);
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@ namespace engine {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(std::vector<std::string> blendShapeNames, float initialWeight)
     : MeshRenderer(MeshKind::CharacterBody), names_(std::move(blendShapeNames)),
-      weights_(names_.size(), initialWeight) {}
+      weights_(names_.size(), initialWeight) {
+  MarkSkinned();
+}
 
 int SkinnedMeshRenderer::GetBlendShapeIndex(std::string_view name) const {
   for (size_t i = 0; i < names_.size(); ++i) {

@@ -95,10 +95,17 @@ class UiPaintList {
 };
 
 // What a canvas of the UI model offers the front-end: it appends its picture for a screen of
-// the given pixel size.
+// the given pixel size. Paint sources keep themselves on a list while they exist, so the
+// front-end finds them without walking the scene.
 class IUiPaintSource {
  public:
-  virtual ~IUiPaintSource() = default;
+  IUiPaintSource();
+  IUiPaintSource(const IUiPaintSource&);
+  IUiPaintSource& operator=(const IUiPaintSource&) = default;
+  virtual ~IUiPaintSource();
+
+  // Every paint source that exists, in the order they were made.
+  static const std::vector<IUiPaintSource*>& AllPaintSources();
   // Canvases paint in ascending order; equal orders keep their scene order.
   virtual int PaintOrder() const { return 0; }
   virtual void Paint(UiPaintList& list, glm::vec2 screenSize) const = 0;

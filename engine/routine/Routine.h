@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/Coroutine.h"
 #include <exception>
 #include <utility>
 
@@ -33,20 +33,20 @@ class Routine {
   struct promise_type {
     struct FinalAwaiter {
       bool await_ready() const noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) const noexcept {
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> self) const noexcept {
         const auto continuation = self.promise().continuation;
-        return continuation ? continuation : std::noop_coroutine();
+        return continuation ? continuation : coro::noop_coroutine();
       }
       void await_resume() const noexcept {}
     };
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { exception = std::current_exception(); }
 
-    std::coroutine_handle<> continuation;
+    coro::coroutine_handle<> continuation;
     std::exception_ptr exception;
   };
 
@@ -65,12 +65,12 @@ class Routine {
 
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return handle_ && handle_.done(); }
-  std::coroutine_handle<> handle() const { return handle_; }
+  coro::coroutine_handle<> handle() const { return handle_; }
   std::exception_ptr exception() const { return handle_ ? handle_.promise().exception : nullptr; }
 
   // Awaiting a routine runs it inside the awaiting one and continues when it has finished.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) const noexcept {
+  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiting) const noexcept {
     handle_.promise().continuation = awaiting;
     return handle_;
   }
@@ -79,13 +79,13 @@ class Routine {
   }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  explicit Routine(coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
   void Reset() {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
 
-  std::coroutine_handle<promise_type> handle_;
+  coro::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace engine

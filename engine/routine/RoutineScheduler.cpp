@@ -72,7 +72,7 @@ void RoutineScheduler::StopAll() {
   }
 }
 
-void RoutineScheduler::Park(std::coroutine_handle<> resumePoint, Wait::Kind kind, double seconds,
+void RoutineScheduler::Park(coro::coroutine_handle<> resumePoint, Wait::Kind kind, double seconds,
                             std::function<bool()> condition) {
   if (runningStack_.empty()) return;
   const uint32_t slot = runningStack_.back();
@@ -89,7 +89,7 @@ void RoutineScheduler::Park(std::coroutine_handle<> resumePoint, Wait::Kind kind
 }
 
 void RoutineScheduler::Resume(uint32_t slot) {
-  const std::coroutine_handle<> resumePoint = std::exchange(slots_[slot].resumePoint, {});
+  coro::coroutine_handle<> resumePoint = std::exchange(slots_[slot].resumePoint, {});
   slots_[slot].kind = Wait::Kind::None;
   slots_[slot].condition = nullptr;
   slots_[slot].running = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,13 +40,13 @@ class RoutineScheduler {
 
   // The scheduler whose routine is executing right now (for Wait), or null.
   static RoutineScheduler* Running();
-  void Park(std::coroutine_handle<> resumePoint, Wait::Kind kind, double seconds, std::function<bool()> condition);
+  void Park(coro::coroutine_handle<> resumePoint, Wait::Kind kind, double seconds, std::function<bool()> condition);
 
  private:
   struct Slot {
     Routine routine;
     Component* owner = nullptr;
-    std::coroutine_handle<> resumePoint;
+    coro::coroutine_handle<> resumePoint;
     std::function<bool()> condition;
     double dueTime = 0;
     int64_t waitFrame = 0;

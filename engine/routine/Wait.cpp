@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool Wait::Awaiter::await_suspend(std::coroutine_handle<> routine) {
+bool Wait::Awaiter::await_suspend(coro::coroutine_handle<> routine) {
   RoutineScheduler* scheduler = RoutineScheduler::Running();
   if (!scheduler) {
     Log::Error("A routine waited without being started by the runtime; it goes on without waiting");

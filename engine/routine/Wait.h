@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/routine/Coroutine.h"
 #include <functional>
 #include <utility>
 
@@ -26,7 +26,7 @@ class Wait {
 
     bool await_ready() const noexcept { return false; }
     // Hands the routine to the scheduler that is running it; outside one it does not suspend.
-    bool await_suspend(std::coroutine_handle<> routine);
+    bool await_suspend(coro::coroutine_handle<> routine);
     void await_resume() const noexcept {}
   };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/ServiceRegistry.h"
 #include "game/core/SingletonInterfaceExtend.h"
 #include "game/core/TypeDisplayName.h"
 #include "game/util/ZorvDebug.h"
@@ -22,8 +23,10 @@ namespace Nalvex {
 template <class T, class TInterface>
 class SdkSingleton : public engine::Behaviour {
  public:
-  // Null while the application is quitting.
+  // Null while the application is quitting. A registry entry for T, when there is one, answers
+  // instead (and nothing is created).
   static T* Instance() {
+    if (ServiceRegistry::Has<T>()) return ServiceRegistry::Get<T>();
     if (applicationIsQuitting) return nullptr;
     if (!mInstance) mInstance = FindExisting();
     if (!mInstance) mInstance = CreateInstance();

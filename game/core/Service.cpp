@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "game/core/GM.h"
+#include "game/core/ServiceRegistry.h"
 #include "game/core/ZorvGameManager.h"
 
 namespace {
 
 template <class Held>
 Checked<Held> Current(std::unique_ptr<Held> ZorvGameManager::*field, const char* accessor) {
+  if (ServiceRegistry::Has<Held>()) return {ServiceRegistry::Get<Held>(), accessor, ServiceRegistry::kNoneEntered};
   ZorvGameManager* manager = GM::I().get();
   if (manager == nullptr) return {nullptr, accessor, "with no game manager in the loaded scenes"};
   return {(manager->*field).get(), accessor, "before the game manager created it"};

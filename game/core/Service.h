@@ -18,7 +18,8 @@ class WordService;
 // The services of the game manager, each the instance it holds right now. Call these at the
 // point of use and keep nothing: building the caches replaces most services. Each is none when
 // no game manager exists, or before the start-up step that creates it; reaching through none
-// throws an error that names the accessor.
+// throws an error that names the accessor. A service entered in ServiceRegistry (a test's own)
+// answers instead of the game manager's.
 class Service {
  public:
   static Checked<ParameterService> Param();

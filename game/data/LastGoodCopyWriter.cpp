@@ -10,10 +10,14 @@
 
 #include <utility>
 
+#include "engine/platform/BackgroundWork.h"
 #include "game/data/LastGoodCopy.h"
 
 LastGoodCopyWriter::LastGoodCopyWriter(std::string databasePath, std::string passphrase)
-    : path_(std::move(databasePath)), passphrase_(std::move(passphrase)), worker_([this] { Work(); }) {}
+    : path_(std::move(databasePath)), passphrase_(std::move(passphrase)) {
+  // Where there are no threads (the browser build), each copy is made when it is asked for.
+  if constexpr (engine::BackgroundWork::kHasThreads) worker_ = std::thread([this] { Work(); });
+}
 
 LastGoodCopyWriter::~LastGoodCopyWriter() {
   {
@@ -21,12 +25,20 @@ LastGoodCopyWriter::~LastGoodCopyWriter() {
     stopping_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   connection_.reset();
   OPENSSL_cleanse(passphrase_.data(), passphrase_.size());
 }
 
 void LastGoodCopyWriter::Request() {
+  if constexpr (!engine::BackgroundWork::kHasThreads) {
+    ++requested_;
+    begun_ = requested_;
+    lastOutcome_ = MakeCopy();
+    ended_ = begun_;
+    outcomes_.push_back(lastOutcome_);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     ++requested_;

@@ -12,6 +12,8 @@
 #include <future>
 #include <memory>
 
+#include "engine/platform/BackgroundWork.h"
+
 namespace {
 
 constexpr int kDigestBytes = 20;  // SHA-1
@@ -70,8 +72,8 @@ std::string Hex(const std::string& bytes) {
 }  // namespace
 
 std::string SqlCipherRawKey::Derive(const std::string& passphrase, const std::string& salt) {
-  // The two blocks do not depend on each other: the first on another core, the second here.
-  auto first = std::async(std::launch::async, [&] { return DeriveBlock(passphrase, salt, 1); });
+  // The two blocks do not depend on each other: the first beside the caller, the second here.
+  auto first = engine::BackgroundWork::Start([&] { return DeriveBlock(passphrase, salt, 1); });
   auto second = DeriveBlock(passphrase, salt, 2);
   auto firstBlock = first.get();
   if (!firstBlock || !second) return {};

@@ -242,11 +242,7 @@ bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
     return false;
   }
   ZorvTimeUtil::InitDiffTimeFromServer(answer->ServerTime);
-  char number[32];
-  // Seconds read best without an exponent; a tiny fraction that does not fit falls back to one.
-  auto written = std::to_chars(number, number + sizeof number, answer->ServerTime, std::chars_format::fixed);
-  if (written.ec != std::errc{}) written = std::to_chars(number, number + sizeof number, answer->ServerTime);
-  ZorvDebug::Log("Server time: " + std::string(number, written.ptr));
+  ZorvDebug::Log("Server time: " + engine::Numbers::FormatShortest(answer->ServerTime));
   if (afterDownloadAction) afterDownloadAction(answer->IsInMaintenance);
   return true;
 }

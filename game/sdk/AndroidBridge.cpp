@@ -1,6 +1,7 @@
 #include "game/sdk/AndroidBridge.h"
 
 #include "engine/platform/Log.h"
+#include "game/core/ServiceRegistry.h"
 #include "game/sdk/NativeEnvironment.h"
 #include "game/util/ZorvDebug.h"
 
@@ -14,6 +15,7 @@ std::unique_ptr<AndroidBridge>& Slot() {
 }  // namespace
 
 AndroidBridge& AndroidBridge::Instance() {
+  if (AndroidBridge* entered = ServiceRegistry::Get<AndroidBridge>()) return *entered;
   if (!Slot()) Slot() = SingletonCreator::CreateSingleton<AndroidBridge>();
   return *Slot();
 }

@@ -21,7 +21,7 @@ class AndroidBridge {
  public:
   static constexpr const char* kClassName = "com.trevok.game.AndroidBridge";
 
-  // Created, and bound to the device side, on first use.
+  // Created, and bound to the device side, on first use; a non-null registry entry answers instead.
   static AndroidBridge& Instance();
   // Drops the instance; the next Instance() binds anew (after the device side changed).
   static void Release();

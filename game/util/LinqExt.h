@@ -21,7 +21,8 @@ class LinqExt {
   // The same, with "none" kept apart from a default-valued element.
   template <std::ranges::forward_range Range>
   static std::optional<std::ranges::range_value_t<Range>> RandomAtOrNone(const Range& ie) {
-    const auto count = static_cast<int>(std::ranges::distance(ie));
+    int count = 0;
+    for (auto it = std::ranges::begin(ie); it != std::ranges::end(ie); ++it) ++count;
     if (count == 0) return std::nullopt;
     auto it = std::ranges::begin(ie);
     std::ranges::advance(it, engine::Random::Range(0, count));

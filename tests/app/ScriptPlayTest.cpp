@@ -144,6 +144,7 @@ TEST_F(ScriptPlayTest, BootsToTheRaceSceneDumpsItAndATimedOutUntilEndsWithThreeN
   EXPECT_EQ(dumps[0]["keys"], 0);
   EXPECT_TRUE(dumps[0]["popups"].empty());
   EXPECT_TRUE(dumps[0]["buttons"].is_array());
+  EXPECT_TRUE(dumps[0]["scene_scale"].is_null()) << "headless, nothing is drawn";
   EXPECT_EQ(run.Events("scene_loaded").size(), 2u) << "the boot and scene lines are there too";
 }
 

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
@@ -36,7 +37,12 @@ TEST(WindowScriptTest, AScriptInTheWindowTakesAScreenshotOfTheShownFrameAndQuits
   const std::string& output = run.output;
   EXPECT_EQ(run.exitCode, 0) << output;
   EXPECT_NE(output.find(R"("event":"scene_loaded","scene":"InGame")"), std::string::npos) << output;
-  EXPECT_NE(output.find(R"("event":"state","scene":"InGame")"), std::string::npos) << output;
+  const size_t state = output.find(R"({"event":"state","scene":"InGame")");
+  ASSERT_NE(state, std::string::npos) << output;
+  const auto dump = nlohmann::json::parse(output.substr(state, output.find('\n', state) - state));
+  ASSERT_TRUE(dump["scene_scale"].is_number()) << "the window drew the scene at some scale";
+  EXPECT_GT(dump["scene_scale"].get<double>(), 0.0);
+  EXPECT_LE(dump["scene_scale"].get<double>(), 1.0);
   ASSERT_TRUE(std::filesystem::exists(shot));
   const render::PixelImage image = render::PixelImage::ReadPng(shot.string());
   EXPECT_GT(image.width(), 0);

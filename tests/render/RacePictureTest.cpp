@@ -1,6 +1,7 @@
 // A race in progress as the renderer draws it: runners in their skins and states, the field's
 // items and the lane gimmicks, seen from the follow camera. Each runner must show where the
 // camera's own projection puts it. PLIMBO_PICTURE_DIR, when set, receives the pictures.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class RacePictureTest : public ::testing::Test {
 
   render::PixelImage Draw(const std::string& name) {
     render::SceneFrame frame;
+    return Draw(name, frame);
+  }
+  render::PixelImage Draw(const std::string& name, render::SceneFrame& frame) {
     engine::UiPaintList ui;
     collector_.Collect(frame, ui, {kWidth, kHeight});
     renderer_->RenderFrame(frame, ui, {kWidth, kHeight}, 1 / 60.0f);
@@ -52,6 +56,24 @@ class RacePictureTest : public ::testing::Test {
       picture.WritePng(std::string(folder) + "/" + name + ".png", error);
     }
     return picture;
+  }
+
+  // The share of pixels of two pictures that differ by more than a rounding.
+  static float ChangedPixels(const render::PixelImage& a, const render::PixelImage& b) {
+    int changed = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const glm::vec4 d = glm::abs(a.Get(x, y) - b.Get(x, y));
+        if (std::max({d.r, d.g, d.b}) > 3.0f / 255.0f) ++changed;
+      }
+    }
+    return static_cast<float>(changed) / static_cast<float>(kWidth * kHeight);
+  }
+
+  static size_t ShapesOf(const render::SceneFrame& frame) {
+    size_t shapes = 0;
+    for (const auto& pass : frame.passes) shapes += pass.instances.size();
+    return shapes;
   }
 
   // The share of pixels in a small square around a world point, as the camera projects it,
@@ -142,6 +164,63 @@ TEST_F(RacePictureTest, EveryAnimatorStateIsDrawn) {
   engine::Camera* camera = RaceStageScene::AddFollowCamera({0, 0, 6.0f});
   Step(40);
   EXPECT_EQ(ExpectRunnersShow(*camera, "EveryState"), static_cast<int>(states.size()));
+}
+
+// What is left out as unseen is never on the screen: at several moments of the race, from the
+// follow camera down the course, turned aside and looking back, the frame drawn with only what
+// the camera sees matches the frame drawn with everything.
+TEST_F(RacePictureTest, LeavingOutWhatTheCameraCannotSeeChangesNoPixel) {
+  RaceStageScene::BuildCourse({"Tricycle01", "Swim01", "PushWall01", "BreakWall01"});
+  const auto runners = AddRunners(RaceStageScene::RaceInFullSwing());
+  engine::Camera* camera = RaceStageScene::AddFollowCamera(runners.front()->transform()->position());
+  const glm::vec3 start = camera->transform()->position();
+  struct Moment {
+    int frames;
+    float ahead;
+    float yaw;
+  };
+  const Moment moments[] = {{10, 0, 0}, {30, 20, 0}, {30, 45, 35}, {20, 70, 180}, {20, 10, -60}};
+  size_t leftOut = 0;
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE("ahead " + std::to_string(moment.ahead) + ", turned " + std::to_string(moment.yaw));
+    Step(moment.frames);
+    camera->transform()->SetPosition(start + glm::vec3(0, 0, moment.ahead));
+    camera->transform()->SetEulerAngles({18.0f, moment.yaw, 0.0f});
+    render::SceneFrame culled, everything;
+    const std::string name = "Race" + std::to_string(&moment - moments);
+    const render::PixelImage seen = Draw(name + "-seen", culled);
+    collector_.SetCulling(false);
+    const render::PixelImage all = Draw(name + "-all", everything);
+    collector_.SetCulling(true);
+    EXPECT_LT(ChangedPixels(seen, all), 0.001f);
+    leftOut += ShapesOf(everything) - ShapesOf(culled);
+  }
+  EXPECT_GT(leftOut, 100u) << "the camera cannot see the whole course, so some of it was left out";
+}
+
+// Drawn at half the resolution and stretched, the race looks as it does at full resolution, only
+// softer: every block of the picture keeps its colour, upright and over the whole frame.
+TEST_F(RacePictureTest, ASceneDrawnAtLowerResolutionIsStretchedOverTheWholeFrame) {
+  RaceStageScene::BuildCourse({"Tricycle01", "Swim01", "PushWall01", "BreakWall01"});
+  const auto runners = AddRunners(RaceStageScene::RaceInFullSwing());
+  RaceStageScene::AddFollowCamera(runners.front()->transform()->position());
+  Step(10);
+  const render::PixelImage full = Draw("FullResolution");
+  engine::RenderSettings::CurrentQuality().resolutionScale = 0.5f;
+  const render::PixelImage half = Draw("HalfResolution");
+  engine::RenderSettings::CurrentQuality().resolutionScale = 1.0f;
+  EXPECT_EQ(renderer_->lastSceneSize(), glm::ivec2(kWidth / 2, kHeight / 2));
+  constexpr int kBlock = 60;
+  for (int by = 0; by < kHeight; by += kBlock) {
+    for (int bx = 0; bx < kWidth; bx += kBlock) {
+      glm::vec4 a(0.0f), b(0.0f);
+      for (int y = by; y < by + kBlock; ++y) {
+        for (int x = bx; x < bx + kBlock; ++x) a += full.Get(x, y), b += half.Get(x, y);
+      }
+      const float apart = glm::length(glm::vec3(a - b)) / (kBlock * kBlock);
+      EXPECT_LT(apart, 0.06f) << "block at " << bx << "," << by;
+    }
+  }
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ const engine::Color kBelly{0.9f, 0.9f, 0.1f, 1};
 class SceneCollectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    // Back from the runner, so it and what it wears are in view whatever the pose.
+    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->transform()->SetPosition({0, 1, -8});
     runner_ = engine::GameObject::Create("Runner");
     pose_ = runner_->AddComponent<HeldPose>();
     engine::GameObject* body = runner_->AddChild("Body");
@@ -131,6 +132,41 @@ TEST_F(SceneCollectorTest, ShapesBesideTheBodyStayWhereTheyAre) {
   Wear(*runner_, "Shadow", {0, 0.02f, 0}, {0.3f, 0.3f, 0.3f, 1});
   Pose("FallDown", 1);
   EXPECT_NEAR(CentreOf({0.3f, 0.3f, 0.3f, 1}).y, 0.02f, 1e-4f);
+}
+
+// The camera stands 8 back from the runner looking down +Z: what lies wholly outside its view is
+// left out before drawing, what reaches into it stays, and with culling off everything is drawn.
+TEST_F(SceneCollectorTest, WhatLiesWhollyOutsideTheViewIsLeftOut) {
+  struct Case {
+    const char* name;
+    glm::vec3 at;
+    glm::vec3 scale;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"ahead", {0, 1, 5}, glm::vec3(1), true},
+      {"behind the camera", {0, 1, -20}, glm::vec3(1), false},
+      {"far to the right", {80, 1, 5}, glm::vec3(1), false},
+      {"beyond the far plane", {0, 1, 2000}, glm::vec3(1), false},
+      {"centred off to the side, reaching into view", {15, 1, 20}, glm::vec3(14, 1, 1), true},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* shape = engine::GameObject::Create(c.name);
+    shape->transform()->SetPosition(c.at);
+    shape->transform()->SetLocalScale(c.scale);
+    shape->AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, std::make_shared<engine::Material>(c.name, kBelly));
+    const auto drawnNow = [&] {
+      int count = 0;
+      for (const auto& instance : Collect()) count += glm::length(instance.color - glm::vec4(kBelly)) < 1e-4f ? 1 : 0;
+      return count;
+    };
+    // The belly the runner wears shares the colour.
+    collector_.SetCulling(false);
+    const int everything = drawnNow();
+    collector_.SetCulling(true);
+    EXPECT_EQ(drawnNow(), c.seen ? everything : everything - 1) << c.name;
+    shape->SetActive(false);
+  }
 }
 
 }  // namespace

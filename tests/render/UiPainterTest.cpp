@@ -128,7 +128,7 @@ TEST_F(UiFontTest, MissingFontFallsBackToLatinAndSaysSo) {
 TEST_F(UiFontTest, ACharacterNoFontHoldsIsLoggedOnceAndDrawnBlank) {
   LogCapture log;
   engine::FontGlyphs::AddGlyphText("关\uE000");  // a private-use character no font has
-  render::UiFont font(PLIMBO_CJK_FONT);
+  render::UiFont font(render::UiFont::DefaultPath());  // found as the game finds it
   ASSERT_TRUE(font.Build());
   font.Build();
   EXPECT_EQ(log.Count("U+E000"), 1);

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/core/ParameterService.h"
-#include "game/core/Service.h"
 
 namespace {
 
@@ -27,14 +25,13 @@ State* StateOf(const std::map<GimmickType, State*>& states, GimmickType type, co
   return found->second;
 }
 
-int32_t MaxStockFromParameters() {
-  const auto param = Service::Param();
-  return param ? static_cast<int32_t>(param->GetParam("max_stock_item_count")) : 0;
-}
-
 }  // namespace
 
-CharacterModel::CharacterModel(int32_t playerId) : PlayerId(playerId), MaxStockItemCount(MaxStockFromParameters()) {}
+CharacterModel::CharacterModel(int32_t playerId) : PlayerId(playerId) {}
+
+void CharacterModel::Init(const CharacterModelParameters& parameters) {
+  MaxStockItemCount = parameters.maxStockItemCount;
+}
 
 engine::IObservable<int32_t> CharacterModel::ItemCountReactiveProperty() const {
   return _itemCountReactiveProperty.AsObservable();

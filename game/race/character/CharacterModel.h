@@ -12,6 +12,7 @@
 #include "engine/reactive/IObservable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/race/GimmickType.h"
+#include "game/race/character/CharacterModelParameters.h"
 
 namespace engine {
 class GameObject;
@@ -28,15 +29,19 @@ class ITransitionState;
 // in-game flow change it, the presenter and the view react to its reactive values.
 //
 //   auto model = std::make_shared<CharacterModel>(2);
+//   model->Init(CharacterModelParameters::FromService());
 //   model->ItemCountReactiveProperty().Subscribe([](int32_t n) { ... });
 //   model->SetItemCount(model->ItemCount() + 1);   // clamped to 0 .. MaxStockItemCount
 //   model->SetState(GimmickType::Swim);             // entry actions run only on a change
 class CharacterModel {
  public:
-  // Reads "max_stock_item_count" (truncated toward zero; 0 without a parameter service).
+  // Holds no items until Init gives it its stock limit (MaxStockItemCount 0).
   explicit CharacterModel(int32_t playerId);
   CharacterModel(const CharacterModel&) = delete;
   CharacterModel& operator=(const CharacterModel&) = delete;
+
+  // Takes the stage's tuning numbers; called once, before the character races.
+  void Init(const CharacterModelParameters& parameters);
 
   // Read-only streams; each first delivers the value held now.
   engine::IObservable<int32_t> ItemCountReactiveProperty() const;

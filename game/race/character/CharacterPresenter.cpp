@@ -72,6 +72,7 @@ int32_t UserStageNum() {
 void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter) {
   startTime = engine::Time::time();
   Model = std::make_shared<CharacterModel>(playerId);
+  Model->Init(CharacterModelParameters::FromService());
   Bind();
   BuildStates();
   // The model already holds Collect: this only points it at the Collect states.

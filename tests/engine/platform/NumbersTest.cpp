@@ -81,6 +81,15 @@ TEST(Numbers, FormatFixedRoundsExactValuesWithMidpointsAwayFromZero) {
   for (const auto& c : cases) EXPECT_EQ(Numbers::FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
+TEST(Numbers, FormatShortestReadsBackAsTheSameDouble) {
+  EXPECT_EQ(Numbers::FormatShortest(1700000000.0), "1700000000");
+  EXPECT_EQ(Numbers::FormatShortest(1700000000.25), "1700000000.25");
+  EXPECT_EQ(Numbers::FormatShortest(0.1), "0.1");
+  for (const double value : {0.1, 1.0 / 3.0, 1767225600.123456, 5e-324, 1.7976931348623157e308}) {
+    EXPECT_EQ(Numbers::ParseDouble(Numbers::FormatShortest(value)), value) << Numbers::FormatShortest(value);
+  }
+}
+
 TEST(Numbers, FormatWholeAndPadded) {
   EXPECT_EQ(Numbers::Format(0), "0");
   EXPECT_EQ(Numbers::Format(-1234567), "-1234567");

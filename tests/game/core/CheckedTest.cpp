@@ -1,7 +1,6 @@
 #include "game/core/Checked.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "game/data/ZorvDataManager.h"
 #include "game/util/ZorvAudioManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ThrownBy.h"
 
 namespace {
 
@@ -55,15 +55,6 @@ std::vector<Accessor> AllAccessors(const std::string& noGameManager) {
       service("PlayerClearStage", [] { return static_cast<bool>(Service::PlayerClearStage()); },
               [] { (void)*Service::PlayerClearStage(); }),
   };
-}
-
-std::string ThrownBy(const std::function<void()>& reach) {
-  try {
-    reach();
-  } catch (const std::logic_error& error) {
-    return error.what();
-  }
-  return "nothing thrown";
 }
 
 // Reads the wallet every frame, as a screen would, and counts its tries.

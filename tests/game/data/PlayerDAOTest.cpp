@@ -1,6 +1,6 @@
 #include "game/data/PlayerDAO.h"
 
-#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,32 @@ class PlayerDAOTest : public ::testing::Test {
     BaseDAO reader(database_);
     reader.SetTableName(table);
     return reader.GetAllData();
+  }
+
+  // Rewrites player_info with only the columns `keep` lets through, as a version that had just
+  // those wrote it; the player's coins are 321.
+  void RewritePlayerTableAsAnOlderVersion(const std::function<bool(size_t index, const std::string&)>& keep) {
+    PlayerDAO old(database_);
+    old.InitPlayerDAO<PlayerEntity>();
+    BaseDAO reader(database_);
+    reader.SetTableName("player_info");
+    ASSERT_EQ(reader.UpdateBySentence("coin = ?", "id = 1", {"321"}), 0);
+    std::vector<std::string> names, attributes;
+    for (size_t c = 0; c < old.ColumnNameList().size(); ++c) {
+      if (!keep(c, old.ColumnNameList()[c])) continue;
+      names.push_back(old.ColumnNameList()[c]);
+      attributes.push_back(old.ColumnAttributeList()[c]);
+    }
+    const DataTable rows = reader.GetAllData();
+    std::vector<std::vector<std::string>> values;
+    for (const std::string& name : names) {
+      const DbValue& cell = rows[0][name];
+      values.push_back({std::holds_alternative<std::string>(cell) ? std::get<std::string>(cell)
+                        : std::holds_alternative<double>(cell) ? "1"
+                                                               : std::to_string(std::get<int32_t>(cell))});
+    }
+    ASSERT_EQ(reader.RebuildTable(attributes, names, values), 0);
+    ASSERT_EQ(reader.GetAllData().Columns().size(), names.size());
   }
 
   ::PlayerEntity ReadPlayer() {
@@ -76,28 +102,8 @@ TEST_F(PlayerDAOTest, SchemaColumnsMatchTheRecordFieldsInOrder) {
 }
 
 TEST_F(PlayerDAOTest, AnOlderDatabaseGetsTheNewColumnsWithTheirDefaults) {
-  {
-    PlayerDAO old(database_);
-    old.InitPlayerDAO<PlayerEntity>();
-    BaseDAO reader(database_);
-    reader.SetTableName("player_info");
-    ASSERT_EQ(reader.UpdateBySentence("coin = ?", "id = 1", {"321"}), 0);
-    // Rebuild the table as a version without the last two columns wrote it.
-    auto names = old.ColumnNameList();
-    auto attributes = old.ColumnAttributeList();
-    names.resize(30);
-    attributes.resize(30);
-    const DataTable rows = reader.GetAllData();
-    std::vector<std::vector<std::string>> values;
-    for (size_t c = 0; c < 30; ++c) {
-      const DbValue& cell = rows[0][names[c]];
-      values.push_back({std::holds_alternative<std::string>(cell) ? std::get<std::string>(cell)
-                        : std::holds_alternative<double>(cell) ? "1"
-                                                               : std::to_string(std::get<int32_t>(cell))});
-    }
-    ASSERT_EQ(reader.RebuildTable(attributes, names, values), 0);
-    ASSERT_EQ(reader.GetAllData().Columns().size(), 30u);
-  }
+  // A version without the last columns.
+  RewritePlayerTableAsAnOlderVersion([](size_t index, const std::string&) { return index < 30; });
 
   PlayerDAO player(database_);
   EXPECT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);
@@ -113,28 +119,7 @@ TEST_F(PlayerDAOTest, AnOlderDatabaseGetsTheNewColumnsWithTheirDefaults) {
 // A table that lacks a column in the middle (one a later version added before another that this
 // file already has) gets just that column: columns are matched by name, not counted.
 TEST_F(PlayerDAOTest, ATableLackingAColumnInTheMiddleGetsJustThatOne) {
-  {
-    PlayerDAO old(database_);
-    old.InitPlayerDAO<PlayerEntity>();
-    BaseDAO reader(database_);
-    reader.SetTableName("player_info");
-    ASSERT_EQ(reader.UpdateBySentence("coin = ?", "id = 1", {"321"}), 0);
-    auto names = old.ColumnNameList();
-    auto attributes = old.ColumnAttributeList();
-    const auto gone = std::find(names.begin(), names.end(), "game_started_at");
-    ASSERT_NE(gone, names.end());
-    attributes.erase(attributes.begin() + (gone - names.begin()));
-    names.erase(gone);
-    const DataTable rows = reader.GetAllData();
-    std::vector<std::vector<std::string>> values;
-    for (const std::string& name : names) {
-      const DbValue& cell = rows[0][name];
-      values.push_back({std::holds_alternative<std::string>(cell) ? std::get<std::string>(cell)
-                        : std::holds_alternative<double>(cell) ? "1"
-                                                               : std::to_string(std::get<int32_t>(cell))});
-    }
-    ASSERT_EQ(reader.RebuildTable(attributes, names, values), 0);
-  }
+  RewritePlayerTableAsAnOlderVersion([](size_t, const std::string& name) { return name != "game_started_at"; });
 
   PlayerDAO player(database_);
   EXPECT_EQ(player.InitPlayerDAO<PlayerEntity>(), 0);

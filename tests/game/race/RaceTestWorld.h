@@ -146,6 +146,7 @@ class RaceTestWorld {
     character.object->transform()->SetPosition(position);
     character.controller = character.object->AddComponent<engine::CharacterController>();
     character.model = std::make_shared<CharacterModel>(playerId);
+    character.model->Init(CharacterModelParameters::FromService());
     for (GimmickType kind : AllCharacterKinds()) {
       character.model->SetAnimatorStates(kind, &inert);
       character.model->SetMoveStates(kind, &inert);

@@ -1,15 +1,20 @@
 #include "game/race/character/CharacterModel.h"
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/core/ParameterService.h"
+#include "game/core/ServiceRegistry.h"
+#include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/ParameterEntity.h"
 #include "game/race/state/IAnimatorState.h"
 #include "game/race/state/IMoveState.h"
 #include "game/race/state/ITransitionState.h"
-#include "tests/game/services/BootedGame.h"
 
 namespace {
 
@@ -31,7 +36,13 @@ struct NoTransition : ITransitionState {
 
 class CharacterModelTest : public ::testing::Test {
  protected:
-  CharacterModelTest() { BootedGame::SetParam("max_stock_item_count", 20); }
+  static constexpr CharacterModelParameters kParameters{.maxStockItemCount = 20};
+
+  static std::unique_ptr<CharacterModel> Model(int32_t playerId) {
+    auto model = std::make_unique<CharacterModel>(playerId);
+    model->Init(kParameters);
+    return model;
+  }
 
   void Register(CharacterModel& model, GimmickType type, int slot) {
     model.SetAnimatorStates(type, &animations[slot]);
@@ -39,7 +50,7 @@ class CharacterModelTest : public ::testing::Test {
     model.SetTransitionStates(type, &transitions[slot]);
   }
 
-  BootedGame game;
+  engine::Runtime runtime;
   NoAnimation animations[2];
   NoMove moves[2];
   NoTransition transitions[2];
@@ -47,6 +58,9 @@ class CharacterModelTest : public ::testing::Test {
 
 TEST_F(CharacterModelTest, StartsOnFieldOneInCollectWithNothing) {
   CharacterModel model(1);
+  EXPECT_EQ(model.MaxStockItemCount, 0) << "no room for items before Init";
+  model.Init(kParameters);
+  EXPECT_EQ(model.MaxStockItemCount, 20);
   EXPECT_EQ(model.FieldNum(), 1);
   EXPECT_EQ(model.ItemCount(), 0);
   EXPECT_EQ(model.CurrentState.Value(), GimmickType::Collect);
@@ -56,9 +70,20 @@ TEST_F(CharacterModelTest, StartsOnFieldOneInCollectWithNothing) {
   EXPECT_FALSE(CharacterModel(2).IsUser());
 }
 
-TEST_F(CharacterModelTest, TheStockLimitIsTheParameterTruncated) {
-  BootedGame::SetParam("max_stock_item_count", 99.9f);
-  EXPECT_EQ(CharacterModel(1).MaxStockItemCount, 99);
+TEST_F(CharacterModelTest, TheStockLimitIsTheParameterTruncatedAndNoneWithoutAParameterService) {
+  auto* masters = engine::GameObject::Create("Masters")->AddComponent<ZorvDataManagerModel>();
+  ParameterEntity stock;
+  stock.Keyword = "max_stock_item_count";
+  stock.Number = 99.9f;
+  masters->ParameterList.push_back(stock);
+  ServiceRegistry::Entry<ZorvDataManagerModel> mastersEntry(masters);
+  ParameterService params;
+  {
+    ServiceRegistry::Entry<ParameterService> entry(&params);
+    EXPECT_EQ(CharacterModelParameters::FromService().maxStockItemCount, 99);
+  }
+  ServiceRegistry::Entry<ParameterService> none(nullptr);
+  EXPECT_EQ(CharacterModelParameters::FromService().maxStockItemCount, 0);
 }
 
 TEST_F(CharacterModelTest, CountsAreClampedAndSubscribersHearOnlyRealChanges) {
@@ -70,12 +95,12 @@ TEST_F(CharacterModelTest, CountsAreClampedAndSubscribersHearOnlyRealChanges) {
       {5, -3, 0, {0}}, {5, 25, 20, {20}}, {20, 25, 20, {}}, {0, -1, 0, {}}, {5, 6, 6, {6}},
   };
   for (const Case& c : cases) {
-    CharacterModel model(1);
-    model.SetItemCount(c.held);
+    const auto model = Model(1);
+    model->SetItemCount(c.held);
     std::vector<int32_t> heard;
-    model.ItemCountReactiveProperty().Skip(1).Subscribe([&](int32_t n) { heard.push_back(n); });
-    model.SetItemCount(c.set);
-    EXPECT_EQ(model.ItemCount(), c.stored) << "from " << c.held << " set " << c.set;
+    model->ItemCountReactiveProperty().Skip(1).Subscribe([&](int32_t n) { heard.push_back(n); });
+    model->SetItemCount(c.set);
+    EXPECT_EQ(model->ItemCount(), c.stored) << "from " << c.held << " set " << c.set;
     EXPECT_EQ(heard, c.heard) << "from " << c.held << " set " << c.set;
   }
 }

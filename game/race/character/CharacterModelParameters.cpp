@@ -1,0 +1,10 @@
+#include "game/race/character/CharacterModelParameters.h"
+
+#include "game/core/ParameterService.h"
+#include "game/core/Service.h"
+
+CharacterModelParameters CharacterModelParameters::FromService() {
+  const auto param = Service::Param();
+  if (!param) return {};
+  return {.maxStockItemCount = static_cast<int32_t>(param->GetParam("max_stock_item_count"))};
+}
