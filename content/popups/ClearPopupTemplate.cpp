@@ -9,12 +9,23 @@
 #include "engine/core/Prefab.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/popups/ClearPopup.h"
 
 namespace {
 
+// The rows below the gauge slide in from the panel's right edge and are clipped to its inside.
+constexpr glm::vec2 kRowsClip{560, 980};
+constexpr float kRowStartX = 560;
+
+engine::GameObject& AddRowsClip(engine::GameObject& window) {
+  engine::GameObject* rows = window.AddChild("Rows");
+  UiBuilder::Place(*rows, {0, 0}, kRowsClip);
+  rows->AddComponent<engine::RectMask2D>();
+  return *rows;
+}
 
 // One coloured segment of the needle gauge: a half disc shown up to its fill, with its highlight.
 std::shared_ptr<const engine::Prefab> RateCell() {
@@ -48,11 +59,12 @@ std::shared_ptr<const engine::Prefab> MagnificationLabel() {
 
 // The coins at the top, the needle gauge and the reward button under it, the close button at the
 // bottom; the rows between them are the form's own.
-void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo) {
+// The line that names the win sits at `outcomeY`, clear of the form's own rows.
+void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo, float outcomeY) {
   UiBuilder::Place(window, {0, 0}, {600, 980});
   ResultPopupLook::HideTitleAndText(popup);
-  engine::Image* coinIcon = UiBuilder::AddPanel(window, "CoinIcon", {-110, 330}, {84, 84}, engine::Colors::White);
-  coinIcon->SetSprite(engine::Sprite::Named("Icon/Coin"));
+  popup.OutcomeText = ResultPopupLook::AddOutcomeLine(window, outcomeY, ResultPopupLook::kReward);
+  ResultPopupLook::AddCoinMark(window, {-110, 330}, 84);
   popup._coinText = UiBuilder::AddLabel(window, "CoinText", {50, 330}, {260, 96}, 64, ResultPopupLook::kCoinInk);
 
   engine::GameObject* roulette = window.AddChild("BonusRoulette");
@@ -76,18 +88,17 @@ void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo)
   popup._rewardBtnText = UiBuilder::CaptionOf(*popup._rewardBtn);
   popup._rewardBtnText->SetFontSize(44);
   if (withVideo) ResultPopupLook::AddVideoMark(*popup._rewardBtn->gameObject(), {-140, 0});
-  engine::Image* coin = UiBuilder::AddPanel(*popup._rewardBtn->gameObject(), "Coin", {110, 0}, {52, 52}, engine::Colors::White);
-  coin->SetSprite(engine::Sprite::Named("Icon/Coin"));
-  coin->SetRaycastTarget(false);
+  ResultPopupLook::AddCoinMark(*popup._rewardBtn->gameObject(), {-60, 0}, 52);
+  UiBuilder::Place(*popup._rewardBtnText->gameObject(), {50, 0}, {160, 104})->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
 
   ResultPopupLook::MakeWideClose(popup, {0, -400}, {380, 92});
+  ResultPopupLook::AddCoinBeforeCaption(*popup._closeBtn->gameObject(), 48);
 }
 
 void LayOutStandard(engine::GameObject& window, ClearPopup& popup) {
-  LayOutCommon(window, popup, true);
-  // Slides in from the right.
-  engine::GameObject* gauge = window.AddChild("SkinGauge");
-  popup._skinGaugeparent = UiBuilder::Place(*gauge, {720, -235}, {520, 110});
+  LayOutCommon(window, popup, true, 420);
+  engine::GameObject* gauge = AddRowsClip(window).AddChild("SkinGauge");
+  popup._skinGaugeparent = UiBuilder::Place(*gauge, {kRowStartX, -235}, {520, 110});
   engine::Image* gift = UiBuilder::AddPanel(*gauge, "GiftIcon", {-222, 0}, {76, 76}, engine::Colors::White);
   gift->SetSprite(engine::Sprite::Named("Icon/Gift"));
   engine::Image* back = UiBuilder::AddPanel(*gauge, "SkinGaugeBack", {40, 0}, {420, 56}, ResultPopupLook::kGaugeBack);
@@ -100,19 +111,21 @@ void LayOutStandard(engine::GameObject& window, ClearPopup& popup) {
   UiBuilder::Stretch(*percent->gameObject());
 }
 
-// A result row: an icon coloured by its rank and its text; it slides in from the right.
-engine::Text* AddResultRow(engine::GameObject& window, const char* name, float y, engine::Ref<engine::Image>& icon) {
-  engine::GameObject* row = window.AddChild(name);
-  UiBuilder::Place(*row, {720, y}, {520, 76});
+// A result row: an icon coloured by its rank and its text.
+engine::Text* AddResultRow(engine::GameObject& rows, const char* name, float y, engine::Ref<engine::Image>& icon) {
+  engine::GameObject* row = rows.AddChild(name);
+  UiBuilder::Place(*row, {kRowStartX, y}, {520, 76});
   icon = UiBuilder::AddPanel(*row, "Icon", {-210, 0}, {60, 60}, engine::Colors::White);
   icon->SetSprite(engine::Sprite::Named("Icon/Frame"));
   return UiBuilder::AddLabel(*row, "Text", {40, 0}, {420, 70}, 44, ResultPopupLook::kInk);
 }
 
 void LayOutTestA(engine::GameObject& window, ClearPopup& popup) {
-  LayOutCommon(window, popup, false);
-  popup._clearTime = AddResultRow(window, "ClearTimeRow", -205, popup._clearTimeIcon);
-  popup._itemCount = AddResultRow(window, "PowerRow", -290, popup._itemCountIcon);
+  // Above the rows: the stage progress takes the top.
+  LayOutCommon(window, popup, false, -147);
+  engine::GameObject& rows = AddRowsClip(window);
+  popup._clearTime = AddResultRow(rows, "ClearTimeRow", -205, popup._clearTimeIcon);
+  popup._itemCount = AddResultRow(rows, "PowerRow", -290, popup._itemCountIcon);
   popup._stageProgress = StageProgressBar::Build(window, 30);
 }
 

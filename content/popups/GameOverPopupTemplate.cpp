@@ -16,8 +16,7 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   ResultPopupLook::HideTitleAndText(popup);
   popup._stageProgress = StageProgressBar::Build(window, 60);
   // Between the progress and the retry, in the ink of the panel.
-  popup.OutcomeText = UiBuilder::AddLabel(window, "OutcomeText", {0, 222}, {540, 50}, 34, {0.85f, 0.25f, 0.2f, 1.0f});
-  popup.OutcomeText->gameObject()->SetActive(false);
+  popup.OutcomeText = ResultPopupLook::AddOutcomeLine(window, 222, {0.85f, 0.25f, 0.2f, 1.0f});
 
   // Coin retry: the coins the retry pays, and how many times the stage's coins that is.
   engine::Button* yes = popup._yesBtn.get();
@@ -25,9 +24,7 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   yes->GetComponent<engine::Image>()->SetColor(ResultPopupLook::kReward);
   UiBuilder::CaptionOf(*yes)->SetText("");
   ResultPopupLook::AddVideoMark(*yes->gameObject(), {-175, 0});
-  engine::Image* coin = UiBuilder::AddPanel(*yes->gameObject(), "CoinIcon", {-95, 0}, {60, 60}, engine::Colors::White);
-  coin->SetSprite(engine::Sprite::Named("Icon/Coin"));
-  coin->SetRaycastTarget(false);
+  ResultPopupLook::AddCoinMark(*yes->gameObject(), {-95, 0}, 60);
   popup.GetCoinText = UiBuilder::AddLabel(*yes->gameObject(), "GetCoinText", {20, 0}, {160, 90}, 56, engine::Colors::White);
   popup.CoinMultText = UiBuilder::AddLabel(*yes->gameObject(), "CoinMultText", {160, 0}, {120, 70}, 36, engine::Colors::White);
 
@@ -39,6 +36,7 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   ResultPopupLook::AddVideoMark(*no->gameObject(), {-175, 0});
 
   ResultPopupLook::MakeWideClose(popup, {0, -250}, {360, 92});
+  ResultPopupLook::AddCoinBeforeCaption(*popup._closeBtn->gameObject(), 48);
   popup.EnoughText = UiBuilder::CaptionOf(*popup._closeBtn);
   // The three ways show once the screen has looked at the videos; yes and no are up by default.
   yes->gameObject()->SetActive(true);

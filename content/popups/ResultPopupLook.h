@@ -8,6 +8,8 @@
 
 namespace engine {
 class GameObject;
+class Image;
+class Text;
 }
 class BasePopup;
 
@@ -29,6 +31,12 @@ class ResultPopupLook {
   static void HideTitleAndText(BasePopup& popup);
   // The shell's small close mark becomes a wide captioned button.
   static void MakeWideClose(BasePopup& popup, glm::vec2 position, glm::vec2 size, const std::string& caption = "");
+  // The line that names what ended the race, hidden until the dialog sets it.
+  static engine::Text* AddOutcomeLine(engine::GameObject& window, float y, const engine::Color& ink);
+  // The coin mark every coin amount on a button stands behind: at the button's left end, with the
+  // caption moved into the room right of it.
+  static void AddCoinBeforeCaption(engine::GameObject& button, float markSize);
+  static engine::Image* AddCoinMark(engine::GameObject& parent, glm::vec2 position, float size);
   // The play mark of a button that shows a video first.
   static void AddVideoMark(engine::GameObject& button, glm::vec2 position);
 };

@@ -73,9 +73,7 @@ void LayOutSpecialSkin(engine::GameObject& root, engine::GameObject& window, Spe
   ResultPopupLook::HideTitleAndText(popup);
   ResultPopupTemplates::AddModelView(root, window, popup, {0, 90}, {480, 480}, kBodyCamera, kBodyFieldOfView);
   popup._getCoinBtn = AddGetButton(window, "GetCoinBtn", {0, -270}, {});
-  engine::Image* coin = UiBuilder::AddPanel(*popup._getCoinBtn->gameObject(), "CoinIcon", {-90, 0}, {60, 60}, engine::Colors::White);
-  coin->SetSprite(engine::Sprite::Named("Icon/Coin"));
-  coin->SetRaycastTarget(false);
+  ResultPopupLook::AddCoinMark(*popup._getCoinBtn->gameObject(), {-90, 0}, 60);
   popup._coinText = UiBuilder::AddLabel(*popup._getCoinBtn->gameObject(), "CoinText", {30, 0}, {200, 80}, 44, engine::Colors::White);
   UiBuilder::Place(*popup._closeBtn->gameObject(), {255, 385}, {70, 70});
 }

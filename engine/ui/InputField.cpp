@@ -1,5 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/EventSystem.h"
@@ -34,7 +37,7 @@ void InputField::Apply(std::string text, bool notify) {
   text = Limited(std::move(text));
   if (text == text_) return;
   text_ = std::move(text);
-  Refresh();
+  RestartCaret();
   if (notify) onValueChanged.Invoke(text_);
 }
 
@@ -57,20 +60,36 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
   Refresh();
 }
 
-void InputField::Refresh() const {
-  if (Text* label = textComponent_.get()) label->SetText(text_);
-  if (Graphic* hint = placeholder_.get()) hint->SetCrossFadeAlpha(text_.empty() ? 1.0f : 0.0f);
+void InputField::Refresh() {
+  if (Text* label = textComponent_.get()) label->SetText(focused_ && caretShown_ ? text_ + kCaret : text_);
+  if (Graphic* hint = placeholder_.get()) hint->SetCrossFadeAlpha(text_.empty() && !focused_ ? 1.0f : 0.0f);
+}
+
+void InputField::RestartCaret() {
+  caretSince_ = Time::unscaledTime();
+  caretShown_ = focused_;
+  Refresh();
+}
+
+void InputField::UpdateCaret() {
+  const float phase = std::fmod(Time::unscaledTime() - caretSince_, 2 * kCaretBlinkSeconds);
+  const bool shown = phase < kCaretBlinkSeconds;
+  if (shown == caretShown_) return;
+  caretShown_ = shown;
+  Refresh();
 }
 
 void InputField::ActivateInputField() {
   if (!IsInteractable() || focused_) return;
   focused_ = true;
+  RestartCaret();
   if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(gameObject());
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  RestartCaret();
   if (EventSystem* events = EventSystem::Current(); events && events->currentSelectedGameObject() == gameObject()) {
     events->SetSelectedGameObject(nullptr);
   }
@@ -92,7 +111,11 @@ void InputField::Update() {
   }
   if (Input::GetKeyDown(KeyCode::Backspace)) RemoveLastCharacter();
   if (const std::string typed = Printable(Input::inputString()); !typed.empty()) SetText(text_ + typed);
-  if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape)) DeactivateInputField();
+  if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Escape)) {
+    DeactivateInputField();
+    return;
+  }
+  UpdateCaret();
 }
 
 }  // namespace engine

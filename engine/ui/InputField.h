@@ -15,9 +15,14 @@ class Text;
 // typed text of each frame (Input::inputString), Backspace removes the last character, and
 // Return, Escape or a press elsewhere end the edit (onEndEdit). The text shows in
 // `textComponent`; `placeholder` shows while the text is empty. `characterLimit` counts
-// characters, not bytes (0: no limit).
+// characters, not bytes (0: no limit). While focused, a blinking caret follows the text in
+// `textComponent` and the placeholder stands aside.
 class InputField : public Selectable, public IPointerClickHandler, public IDeselectHandler {
  public:
+  static constexpr const char* kCaret = "|";
+  // Real seconds the caret is shown, then hidden; it shows at once after each change.
+  static constexpr float kCaretBlinkSeconds = 0.53f;
+
   UiEvent<std::string> onValueChanged;
   UiEvent<std::string> onEndEdit;
 
@@ -47,11 +52,15 @@ class InputField : public Selectable, public IPointerClickHandler, public IDesel
   void Apply(std::string text, bool notify);
   std::string Limited(std::string text) const;
   void RemoveLastCharacter();
-  void Refresh() const;
+  void Refresh();
+  void RestartCaret();
+  void UpdateCaret();
 
   std::string text_;
   int characterLimit_ = 0;
   bool focused_ = false;
+  bool caretShown_ = false;
+  float caretSince_ = 0;
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
 };

@@ -415,7 +415,7 @@ engine::Routine InGamePresenter::ClearAsync() {
   co_await engine::Wait::Seconds(2.0);
   if (_view) {
     _view->ShowReviewPopup();
-    co_await _view->ShowClearPanel(_model->Order, _model->PlayTime);
+    co_await _view->ShowClearPanel(_model->Order, _model->PlayTime, RaceWords::UserFirst());
     co_await _view->ShowNormalSkinPopup();
     co_await _view->ShowItemPopup();
     co_await _view->ShowTreasurePopup();
@@ -427,7 +427,8 @@ engine::Routine InGamePresenter::ClearAsyncTestA() {
   co_await engine::Wait::Seconds(2.0);
   if (_view) {
     _view->ShowReviewPopup();
-    co_await _view->ShowClearPanelTestA(_model->PlayTime, UserItemCount(), _model->Order, _model->Stage);
+    co_await _view->ShowClearPanelTestA(_model->PlayTime, UserItemCount(), _model->Order, _model->Stage,
+                                        RaceWords::UserFirst());
     co_await _view->ShowSkinGaugePopup(static_cast<float>(_model->Order.NormalSkinParameter));
     co_await _view->ShowItemPopup();
     co_await _view->ShowTreasurePopup();

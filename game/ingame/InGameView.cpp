@@ -232,13 +232,13 @@ ResultPopups& InGameView::Results() {
   return results != nullptr ? *results : *gameObject()->AddComponent<ResultPopups>();
 }
 
-engine::Routine InGameView::ShowClearPanel(const StageOrderEntity& order, float time) {
-  co_await Results().ShowClearPanel(order, time);
+engine::Routine InGameView::ShowClearPanel(const StageOrderEntity& order, float time, engine::LocalText outcome) {
+  co_await Results().ShowClearPanel(order, time, std::move(outcome));
 }
 
 engine::Routine InGameView::ShowClearPanelTestA(float clearTime, int32_t muscleCount, const StageOrderEntity& order,
-                                                const StageEntity& stage) {
-  co_await Results().ShowClearPanelTestA(clearTime, muscleCount, order, stage);
+                                                const StageEntity& stage, engine::LocalText outcome) {
+  co_await Results().ShowClearPanelTestA(clearTime, muscleCount, order, stage, std::move(outcome));
 }
 
 engine::Routine InGameView::ShowNormalSkinPopup() { co_await Results().ShowNormalSkinPopup(); }

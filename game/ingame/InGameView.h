@@ -84,9 +84,10 @@ class InGameView : public engine::Behaviour {
   bool IsSkinNotiShown() const;
 
   // Result routines: each ends once its dialog is done (at once when there is none to show).
-  engine::Routine ShowClearPanel(const StageOrderEntity& order, float time);
+  // `outcome` names how the race was won; empty shows no line.
+  engine::Routine ShowClearPanel(const StageOrderEntity& order, float time, engine::LocalText outcome = {});
   engine::Routine ShowClearPanelTestA(float clearTime, int32_t muscleCount, const StageOrderEntity& order,
-                                      const StageEntity& stage);
+                                      const StageEntity& stage, engine::LocalText outcome = {});
   engine::Routine ShowNormalSkinPopup();
   engine::Routine ShowSkinGaugePopup(float stageSkinParameter);
   engine::Routine ShowItemPopup();

@@ -16,6 +16,9 @@ engine::LocalText RaceWords::Shortage(int32_t missing) {
 // TRANSLATORS: over a gimmick of the race: the items the runner must carry to get through it.
 engine::LocalText RaceWords::Need(int32_t items) { return engine::TrText("Needs {0}").Arg(items); }
 
+// TRANSLATORS: the clear dialog's line when the player's runner won the race.
+engine::LocalText RaceWords::UserFirst() { return engine::TrText("You reached the goal first!"); }
+
 // TRANSLATORS: {0} is the name of the rival that won the race.
 engine::LocalText RaceWords::RivalFirst(const std::string& rivalName) {
   return engine::TrText("{0} reached the goal first").Arg(rivalName);

@@ -17,6 +17,8 @@ class RaceWords {
   static engine::LocalText Shortage(int32_t missing);
   // "Needs 5": the items a gimmick needs, over it.
   static engine::LocalText Need(int32_t items);
+  // The user won the race.
+  static engine::LocalText UserFirst();
   // "小飞 reached the goal first": the rival that won.
   static engine::LocalText RivalFirst(const std::string& rivalName);
   // What the deadly object the user ran into did to it, by the object's name ("Pit", "Head" of a

@@ -150,6 +150,8 @@ void ClearPopup::SetCoins(int baseCoins) {
   adsMult_ = 1;
 }
 
+void ClearPopup::SetOutcome(const engine::LocalText& outcome) { PopupControls::SetLine(OutcomeText.get(), outcome); }
+
 void ClearPopup::SetUpRoulette() {
   if (!_rateCell || !_cellParent) return;
   const float parentHeight = _bonusRouletteParent ? _bonusRouletteParent->sizeDelta().y : 0.0f;

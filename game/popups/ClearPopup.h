@@ -33,7 +33,8 @@
 class ClearPopup : public BasePopup {
  public:
   static constexpr const char* kVideo = "double_mfzs";
-  static constexpr const char* kCloseFormat = engine::TrNoop("Take {0}$");
+  // Every coin amount on a button follows the coin mark: the caption gives the number, no sign.
+  static constexpr const char* kCloseFormat = engine::TrNoop("{0} and continue");
   static constexpr const char* kNextStage = engine::TrNoop("Tap for the next stage");
   static constexpr const char* kPowerFormat = engine::TrNoop("{0} power");
   // Segment colours by index: the gauge has at most five segments.
@@ -57,6 +58,9 @@ class ClearPopup : public BasePopup {
   // The test form.
   void Init(float clearTimeSecond, int itemCount, const StageOrderEntity& order, const StageEntity& stage);
 
+  // What ended the race ("You reached the goal first"); empty shows no line.
+  void SetOutcome(const engine::LocalText& outcome);
+
   void SetUpRoulette();
   void UpdateBonusRate();
   void UpdateArrowIcon();
@@ -70,6 +74,7 @@ class ClearPopup : public BasePopup {
 
   // Set by the dialog's template.
   engine::Ref<engine::Text> _closeBtnText;
+  engine::Ref<engine::Text> OutcomeText;
   engine::Ref<engine::Button> _rewardBtn;
   engine::Ref<engine::Text> _rewardBtnText;
   engine::Ref<engine::Text> _coinText;

@@ -24,8 +24,7 @@ void GameOverPopup::Init(int32_t currentStageNum, const StageEntity& stage) {
 }
 
 void GameOverPopup::SetOutcome(const engine::LocalText& outcome) {
-  if (OutcomeText) OutcomeText->SetText(outcome);
-  PopupControls::SetShown(OutcomeText.get(), !outcome.empty());
+  PopupControls::SetLine(OutcomeText.get(), outcome);
 }
 
 engine::Routine GameOverPopup::ShowCloseBtn() {

@@ -19,6 +19,8 @@
 // The screen that opens it writes the coin texts and wires what each way grants.
 class GameOverPopup : public BasePopup {
  public:
+  // After the coin mark of the give-up button.
+  static constexpr const char* kGiveUpFormat = engine::TrNoop("{0} and give up");
   static constexpr const char* kRetryReplay = engine::TrNoop("Retry\nstage");
 
   using BasePopup::Init;

@@ -21,6 +21,12 @@ void PopupControls::SetText(engine::Text* label, engine::LocalText text) {
   if (label) label->SetText(std::move(text));
 }
 
+void PopupControls::SetLine(engine::Text* label, engine::LocalText text) {
+  const bool shown = !text.empty();
+  SetText(label, std::move(text));
+  SetShown(label, shown);
+}
+
 void PopupControls::SetText(engine::Text* label, const std::string& text) {
   if (label) label->SetText(text);
 }

@@ -19,6 +19,8 @@ class PopupControls {
   static void SetShown(const engine::Component* component, bool shown);
   static void SetText(engine::Text* label, const std::string& text);
   static void SetText(engine::Text* label, engine::LocalText text);
+  // A line that says what happened: shown with its text, hidden when there is none.
+  static void SetLine(engine::Text* label, engine::LocalText text);
   // The caption of a button: its child label "Text".
   static engine::Text* CaptionOf(const engine::Button* button);
   // `format` with its "{0}" replaced by `value`.

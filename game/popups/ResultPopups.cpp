@@ -83,7 +83,7 @@ void ResultPopups::ReportWin(double seconds) {
   ReportPlayTime(seconds);
 }
 
-engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, float time) {
+engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, float time, engine::LocalText outcome) {
   ReportWin(time);
   ZorvPopupManager* popups = Popups();
   if (!popups) co_return;
@@ -92,6 +92,7 @@ engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, floa
   if (!clear) co_return;
   const std::optional<StageOrderEntity> row = order;
   clear->Init(row);
+  clear->SetOutcome(outcome);
   clear->Show();
   if (Service::Skin()->IsLockSkinData()) {
     co_await clear->AnimPopUp(row);
@@ -102,7 +103,7 @@ engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, floa
 }
 
 engine::Routine ResultPopups::ShowClearPanelTestA(float clearTime, int32_t muscleCount, const StageOrderEntity& order,
-                                                  const StageEntity& stage) {
+                                                  const StageEntity& stage, engine::LocalText outcome) {
   // The publisher hears of a win in this form as in the standard one; otherwise every level it
   // was told had started would stay unfinished in its statistics.
   ReportWin(clearTime);
@@ -116,6 +117,7 @@ engine::Routine ResultPopups::ShowClearPanelTestA(float clearTime, int32_t muscl
   ClearPopup* clear = popups->Create<ClearPopup>(Popup::ClearPopupTestA);
   if (!clear) co_return;
   clear->Init(clearTime, muscleCount, order, stage);
+  clear->SetOutcome(outcome);
   clear->Show();
   co_await WaitUntilHidden(clear);
 }
@@ -277,7 +279,7 @@ engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const
   const int multiplier = IntParam("gameover_get_coin_mult");
   PopupControls::SetText(gameOver->CoinMultText.get(), "= x" + engine::Numbers::Format(multiplier));
   PopupControls::SetText(gameOver->GetCoinText.get(), engine::Numbers::Format(int64_t{order.Coin} * multiplier));
-  PopupControls::SetText(gameOver->EnoughText.get(), engine::TrText("Give up: ${0}").Arg(order.Coin));
+  PopupControls::SetText(gameOver->EnoughText.get(), engine::TrText(GameOverPopup::kGiveUpFormat).Arg(order.Coin));
 
   const engine::Ref<GameOverPopup> dialog = gameOver;
   // A way that needs a video leaves the dialog as it was until the video has paid.

@@ -32,9 +32,10 @@ class ResultPopups : public engine::Behaviour {
   // Play times are reported in whole seconds from 1 to 300.
   static int ReportedSeconds(double seconds);
 
-  engine::Routine ShowClearPanel(const StageOrderEntity& order, float time);
+  // `outcome` names how the race was won; empty shows no line.
+  engine::Routine ShowClearPanel(const StageOrderEntity& order, float time, engine::LocalText outcome = {});
   engine::Routine ShowClearPanelTestA(float clearTime, int32_t muscleCount, const StageOrderEntity& order,
-                                      const StageEntity& stage);
+                                      const StageEntity& stage, engine::LocalText outcome = {});
   engine::Routine ShowNormalSkinPopup();
   engine::Routine ShowItemPopup();
   engine::Routine ShowSkinGaugePopup(float stageSkinParameter);

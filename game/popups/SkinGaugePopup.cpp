@@ -55,12 +55,13 @@ void SkinGaugePopup::Init(const SkinEntity& skin, float stageSkinParameter) {
   PrepareRenderTexture();
   const int perSkin = PointsPerSkin();
   const GaugeSpan span = SpanOf(Service::Player()->PlayerNormalSkinParamCount(), stageSkinParameter, perSkin);
-  PopupControls::SetText(_title.get(), engine::TrText(span.full ? kFullTitle : kTitle));
+  PopupControls::SetText(_title.get(), engine::TrText(kTitle));
   PopupControls::SetText(PopupControls::CaptionOf(ClaimBtn.get()),
                          span.full ? engine::TrText(kFullClaim)
                                    : engine::LocalText::Plain(PopupControls::Fill(
                                          kClaimFormat, engine::Numbers::Format(perSkin > 0 ? 100 / perSkin : 100))));
-  PopupControls::SetText(PopupControls::CaptionOf(CloseBtn.get()), engine::TrText(span.full ? kFullClose : kClose));
+  PopupControls::SetText(PopupControls::CaptionOf(CloseBtn.get()), engine::TrText(kClose));
+  PopupControls::SetShown(CloseBtn.get(), !span.full);
   if (!_skinObj) {
     BaseAnimator* animator = nullptr;
     _skinObj = InstantiateSkinModel(skin, kModelPosition, kModelTurn, true, &animator);

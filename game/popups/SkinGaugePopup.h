@@ -22,11 +22,10 @@
 //   gauge->Show();
 class SkinGaugePopup : public SkinModelPopup {
  public:
-  static constexpr const char* kFullTitle = engine::TrNoop("Victory!");
+  // The same title and words at every stage; a full gauge shows only its claim button.
   static constexpr const char* kTitle = engine::TrNoop("Reward");
   static constexpr const char* kFullClaim = engine::TrNoop("Claim");
   static constexpr const char* kClaimFormat = "+ {0}%";
-  static constexpr const char* kFullClose = engine::TrNoop("Give it up");
   static constexpr const char* kClose = engine::TrNoop("Continue");
   static constexpr float kPoseZ = -1.46f;
 

@@ -138,6 +138,7 @@ bool SkinPresenter::BuyRandomSkin(SkinType skinType) {
     return false;
   }
   RefreshWallet();
+  _model->RevealSkin();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/core/ResourcesData.h"
+#include "game/skin/SkinTurntable.h"
 #include "game/core/ZorvResource.h"
 
 SkinSceneModel::SkinSceneModel(const SkinEntity& skin) : _skin(Selected{skin}) {}
@@ -19,6 +20,12 @@ engine::IObservable<SkinEntity> SkinSceneModel::SkinReactiveProperty() const {
 }
 
 void SkinSceneModel::SetSkin(const SkinEntity& skin) { _skin.SetValue(Selected{skin}); }
+
+void SkinSceneModel::RevealSkin() {
+  engine::Transform* turntable = _turntable.get();
+  if (!turntable) return;
+  if (auto* stand = turntable->gameObject()->GetComponent<SkinTurntable>()) stand->Reveal();
+}
 
 void SkinSceneModel::CreateSkinModelObject() {
   if (engine::GameObject* previous = _skinModelObject.get()) engine::Object::Destroy(previous);

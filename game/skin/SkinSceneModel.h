@@ -39,6 +39,8 @@ class SkinSceneModel {
   engine::GameObject* SkinModelObject() const { return _skinModelObject.get(); }
   void SetSkinModelObject(engine::GameObject* model) { _skinModelObject = model; }
   void SetTurntable(engine::Transform* turntable) { _turntable = turntable; }
+  // A skin just bought comes in with a pop and a quick turn of the stand.
+  void RevealSkin();
 
  private:
   // Two values are the same skin when their ids are.

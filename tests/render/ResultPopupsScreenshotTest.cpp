@@ -17,7 +17,9 @@
 #include "engine/text/Tr.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Popup.h"
+#include "game/ingame/RaceWords.h"
 #include "game/popups/ClearPopup.h"
+#include "game/popups/GameOverPopup.h"
 #include "game/popups/SkinGaugePopup.h"
 #include "game/popups/SpecialSkinPopup.h"
 #include "game/popups/ZorvPopupManager.h"
@@ -118,10 +120,11 @@ class ResultPopupsScreenshotTest : public ::testing::Test {
 
 TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButtons) {
   const StageOrderEntity order = FirstOrder();
-  game.Start(game.host->ShowClearPanel(order, 30));
+  game.Start(game.host->ShowClearPanel(order, 30, RaceWords::UserFirst()));
   game.StepSeconds(3.0);
   const render::PixelImage shot = Screenshot("popup_clear");
   ASSERT_FALSE(shot.empty());
+  ExpectTextDrawn(shot, "ClearPopup/Window/OutcomeText", RaceWords::UserFirst().Resolve());
   ExpectTextDrawn(shot, "ClearPopup/Window/CoinText", "+" + std::to_string(order.Coin));
   ExpectButtonDrawn(shot, "ClearPopup/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopup/Window/CloseBtn");
@@ -134,12 +137,13 @@ TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButto
 }
 
 TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {
-  game.Start(game.host->ShowClearPanelTestA(75.9f, 12, FirstOrder(), FirstStage()));
+  game.Start(game.host->ShowClearPanelTestA(75.9f, 12, FirstOrder(), FirstStage(), RaceWords::UserFirst()));
   game.StepSeconds(2.0);
   const render::PixelImage shot = Screenshot("popup_clear_test_a");
   ASSERT_FALSE(shot.empty());
-  ExpectTextDrawn(shot, "ClearPopupTestA/Window/ClearTimeRow/Text", "01:15s");
-  ExpectTextDrawn(shot, "ClearPopupTestA/Window/PowerRow/Text", engine::TrText(ClearPopup::kPowerFormat).Arg(12).Resolve());
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/Rows/ClearTimeRow/Text", "01:15s");
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/Rows/PowerRow/Text", engine::TrText(ClearPopup::kPowerFormat).Arg(12).Resolve());
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/OutcomeText", RaceWords::UserFirst().Resolve());
   ExpectPlateDrawn(shot, "ClearPopupTestA/Window/StageProgressBar");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/CloseBtn");
@@ -156,7 +160,7 @@ TEST_F(ResultPopupsScreenshotTest, GameOverDialogShowsItsThreeWaysOn) {
   ExpectButtonDrawn(shot, "GameOverPopup/Window/NoBtn");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/CloseBtn");
   ExpectTextDrawn(shot, "GameOverPopup/Window/YesBtn/GetCoinText", std::to_string(order.Coin * 2));
-  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", engine::TrText("Give up: ${0}").Arg(order.Coin).Resolve());
+  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", engine::TrText(GameOverPopup::kGiveUpFormat).Arg(order.Coin).Resolve());
 }
 
 // The model view: the dialog camera's backdrop with the skin drawn over part of it.

@@ -17,6 +17,7 @@
 #include "game/core/Popup.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
+#include "game/popups/SkinGaugePopup.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/UserSkinPopup.h"
 #include "engine/core/Time.h"
@@ -91,7 +92,7 @@ TEST_F(ResultPopupsTest, TheClearDialogShowsTheBookedCoinsAndClosingAsksForTheIn
   const int base = FirstOrder().Coin;
   OpenClearDialog();
   EXPECT_EQ(Text("ClearPopup/Window/CoinText"), "+" + std::to_string(base));
-  EXPECT_EQ(Text("ClearPopup/Window/CloseBtn/Text"), "Take " + std::to_string(base) + "$");
+  EXPECT_EQ(Text("ClearPopup/Window/CloseBtn/Text"), std::to_string(base) + " and continue");
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("ClearPopup/Window/CloseBtn")));
   EXPECT_TRUE(RunUntil([this] { return !Open("ClearPopup"); }));
   EXPECT_EQ(Coins(), base);
@@ -320,8 +321,12 @@ TEST_F(SkinRewardTest, ClaimingTheGaugeFillsItUntilTheRewardSkin) {
   EXPECT_EQ(ResultPopupsGame::Player().PlayerNormalSkinParamCount(), 4);
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerNormalSkinParamCount(), 5);
-  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "Victory!");
-  EXPECT_EQ(Text("SkinGaugePopup/Window/CloseBtn/Text"), "Give it up");
+  // A full gauge keeps its title and offers only the claim.
+  EXPECT_EQ(Text("SkinGaugePopup/Window/Title"), "Reward");
+  EXPECT_EQ(Text("SkinGaugePopup/Window/ClaimBtn/Text"), "Claim");
+  const auto* gauge = engine::Object::FindObjectOfType<SkinGaugePopup>();
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_FALSE(gauge->CloseBtn->gameObject()->activeSelf());
   ASSERT_TRUE(game->Click(ResultPopupsGame::Dialog("SkinGaugePopup/Window/ClaimBtn")));
   EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id));
   EXPECT_EQ(ResultPopupsGame::Player().PlayerSkinId(), skin.Id);

@@ -48,6 +48,7 @@
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/RaceWords.h"
+#include "game/popups/ClearPopup.h"
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/ZorvPopupManager.h"
@@ -519,6 +520,11 @@ TEST_F(InGameSceneTest, AStageIsClearedFromTheStartButtonThroughTheStickAndBooke
   EXPECT_FALSE(Service::Stage()->NowStageEntity.has_value());
   const std::vector<GameState> expected = {GameState::None, GameState::Play, GameState::Finish, GameState::Clear};
   EXPECT_EQ(std::vector<GameState>(states.begin(), states.begin() + 4), expected);
+  // The clear dialog names the win.
+  ClearPopup* clear = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (clear = engine::Object::FindObjectOfType<ClearPopup>()) != nullptr; }, 5));
+  ASSERT_TRUE(clear->OutcomeText->gameObject()->activeInHierarchy());
+  EXPECT_EQ(clear->OutcomeText->text(), RaceWords::UserFirst().Resolve());
 
   // The result sequence ends in the next race.
   ASSERT_TRUE(PressThroughResultsUntil([&] { return Presenter() && Presenter()->Model() && Model().Order.Id == 2; }, 30));

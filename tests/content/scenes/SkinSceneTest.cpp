@@ -19,6 +19,7 @@
 #include "game/services/SkinService.h"
 #include "game/skin/SkinCell.h"
 #include "game/skin/SkinPresenter.h"
+#include "game/skin/SkinTurntable.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -206,6 +207,13 @@ TEST_F(SkinSceneTest, ARandomSkinIsBoughtOnceForItsPriceOwnedWornAndInTheFile) {
     const int32_t chosen = c.kind == SkinType::Item ? Service::Player()->PlayerItemId() : Service::Player()->PlayerSkinId();
     EXPECT_EQ(chosen, c.drawn);
     EXPECT_EQ(ZorvPopupManager::InstanceIfAny()->_wallet->_coin->text(), "250");
+    // The new skin is revealed on its stand, which then settles to its size.
+    const auto* stand = engine::GameObject::Find(std::string(SkinScene::kStandName) + "/" + SkinScene::kTurntableName);
+    ASSERT_NE(stand, nullptr);
+    EXPECT_TRUE(stand->GetComponent<SkinTurntable>()->revealing());
+    game.StepSeconds(SkinTurntable::kRevealSeconds + 0.1);
+    EXPECT_FALSE(stand->GetComponent<SkinTurntable>()->revealing());
+    EXPECT_FLOAT_EQ(stand->transform()->localScale().x, 1.0f);
 
     game.Restart();
     EXPECT_EQ(Service::Player()->Coin(), 250) << "the payment is in the file";

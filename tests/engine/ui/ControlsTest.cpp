@@ -83,11 +83,13 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocusedAndEndsOnReturnOrAPress
   scene.Step();
   scene.Step();
   EXPECT_EQ(field->text(), "あbc");
-  EXPECT_EQ(label->text(), "あbc");
+  EXPECT_EQ(label->text(), std::string("あbc") + engine::InputField::kCaret) << "the caret shows after a change";
   EXPECT_FLOAT_EQ(hint->crossFadeAlpha(), 0.0f);
   Input::FeedText("defg");  // the limit counts characters
   scene.Step();
   EXPECT_EQ(field->text(), "あbcd");
+  for (int frame = 0; frame < 36; ++frame) scene.Step();
+  EXPECT_EQ(label->text(), "あbcd") << "the caret blinks";
   Input::FeedKey(KeyCode::Backspace, true);
   scene.Step();
   Input::FeedKey(KeyCode::Backspace, false);
@@ -96,6 +98,7 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocusedAndEndsOnReturnOrAPress
   scene.Step();
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"あbc"}));
+  EXPECT_EQ(label->text(), "あbc") << "no caret after the edit";
 
   engine::Ui::Click("Name");
   scene.Tap({10, 10});  // a press elsewhere
