@@ -1,7 +1,7 @@
 // The treasure chest, the challenge dialog with the roulette, the max-power offer and the in-race
 // skin offer, drawn by
 // the real renderer under Xvfb in a booted game: each picture is written beside the build
-// (shots/*.png) and its buttons and main texts are found where the dialog's layout puts them.
+// (shots-*.png in the build folder) and its buttons and main texts are found where the dialog's layout puts them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +33,7 @@
 #include "support/GlTestContext.h"
 #include "tests/content/popups/DialogGame.h"
 #include "support/ScreenTexts.h"
+#include "tests/render/support/ShotPath.h"
 
 namespace {
 
@@ -97,9 +98,9 @@ class DialogScreenshotTest : public ::testing::Test {
       image = renderer->ReadFrame({kWidth, kHeight});
     }
     ExpectTextsFitAndReadInTheLanguage(ui);
-    std::filesystem::create_directories(PLIMBO_BINARY_DIR "/shots");
+    const std::filesystem::path file = ShotPath("shots-" + name + ".png");
     std::string error;
-    EXPECT_TRUE(image.WritePng(PLIMBO_BINARY_DIR "/shots/" + name + ".png", error)) << error;
+    EXPECT_TRUE(image.WritePng(file.string(), error)) << error;
     return image;
   }
   // The words of a label: strokes of its colour, but not a filled box.

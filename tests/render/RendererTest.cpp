@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "render/CharacterBodyRig.h"
 #include "support/GlTestContext.h"
+#include "tests/render/support/ShotPath.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(RendererTest, SceneAndUiShowInTheFrame) {
     for (int x = 25; x < 515; ++x) dark += frame.Get(x, y).r < 0.4f ? 1 : 0;
   EXPECT_GT(dark, 200);
   std::string error;
-  EXPECT_TRUE(frame.WritePng(PLIMBO_BINARY_DIR "/renderer_scene.png", error)) << error;
+  EXPECT_TRUE(frame.WritePng(ShotPath("renderer_scene.png"), error)) << error;
 }
 
 // A window of another shape than the game's: the frame drawn off screen shows in its area, the

@@ -30,6 +30,7 @@
 #include "support/GlTestContext.h"
 #include "support/ScreenTexts.h"
 #include "tests/content/popups/ResultPopupsGame.h"
+#include "tests/render/support/ShotPath.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class ResultPopupsScreenshotTest : public ::testing::Test {
   void TearDown() override { engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight); }
 
   render::PixelImage Screenshot(const std::string& name) {
-    const std::string path = PLIMBO_BINARY_DIR "/" + name + ".png";
+    const std::string path = ShotPath(name + ".png");
     std::filesystem::remove(path);
     render::WindowDriver driver(game.runtime());
     render::WindowRunOptions options;

@@ -27,6 +27,7 @@
 #include "tests/content/screens/ScreenTestScene.h"
 #include "tests/render/support/GlTestContext.h"
 #include "tests/render/support/ScreenTexts.h"
+#include "tests/render/support/ShotPath.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class ScreensScreenshotTest : public ::testing::Test {
     render::PixelImage image = renderer_->ReadFrame({kWidth, kHeight});
     ExpectTextsFitAndReadInTheLanguage(ui);
     std::string error;
-    EXPECT_TRUE(image.WritePng(std::string(PLIMBO_BINARY_DIR) + "/" + file, error)) << error;
+    EXPECT_TRUE(image.WritePng(ShotPath(file), error)) << error;
     return image;
   }
 

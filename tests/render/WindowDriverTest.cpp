@@ -25,6 +25,7 @@
 #include "render/PixelImage.h"
 #include "support/GlTestContext.h"
 #include "support/LogCapture.h"
+#include "tests/render/support/ShotPath.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ class WindowDriverTest : public ::testing::Test {
 };
 
 TEST_F(WindowDriverTest, ScreenshotShowsTheSceneFromTheLiveCameraAndTheUi) {
-  const std::string path = PLIMBO_BINARY_DIR "/window_driver_screenshot.png";
+  const std::string path = ShotPath("window_driver_screenshot.png");
   std::filesystem::remove(path);
   render::WindowDriver driver(runtime);
   render::WindowRunOptions options;
@@ -138,7 +139,7 @@ TEST_F(WindowDriverTest, ScreenshotShowsTheSceneFromTheLiveCameraAndTheUi) {
 }
 
 render::PixelImage Screenshot(engine::Runtime& runtime, glm::ivec2 size, const std::string& name) {
-  const std::string path = PLIMBO_BINARY_DIR "/" + name;
+  const std::string path = ShotPath(name);
   render::WindowDriver driver(runtime);
   render::WindowRunOptions options;
   options.size = size;

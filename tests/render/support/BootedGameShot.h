@@ -33,12 +33,12 @@ class BootedGameShot : public ::testing::Test {
     engine::Ui::SetScreenSize(size);
   }
 
-  // Two frames at `size`, the last written to `name` in the build folder and read back; an empty
-  // picture (with a test failure) when the window does not open.
-  static render::PixelImage DrawFrames(engine::Runtime& runtime, glm::ivec2 size, const std::string& name,
-                                       int frames = 2) {
+  // Two frames at `size`, the last written to `name` in the test's own folder (the same test runs
+  // in each language at once) and read back; an empty picture (with a test failure) when the
+  // window does not open.
+  render::PixelImage DrawFrames(engine::Runtime& runtime, glm::ivec2 size, const std::string& name, int frames = 2) {
     UseScreen(size);
-    const std::string path = std::string(PLIMBO_BINARY_DIR) + "/" + name;
+    const std::string path = (dir.path() / name).string();
     std::filesystem::remove(path);
     render::WindowDriver driver(runtime);
     render::WindowRunOptions options;
