@@ -511,7 +511,9 @@ TEST_F(ScriptPlayTest, NoMaxPowerOfferOpensAfterTheGoalHoweverLongTheResultDialo
   bool finished = false;
   for (const auto& line : run.lines) {
     if (line["event"] == "race" && line["name"] == "Finish") finished = true;
-    if (finished && line["event"] == "popup") EXPECT_NE(line["name"], "MaxPowerPopup") << line.dump();
+    if (finished && line["event"] == "popup") {
+      EXPECT_NE(line["name"], "MaxPowerPopup") << line.dump();
+    }
   }
   const auto dumps = run.Events("state");
   ASSERT_EQ(dumps.size(), 1u);
