@@ -118,7 +118,13 @@ void Renderer::RenderFrame(const SceneFrame& scene, const engine::UiPaintList& u
   const glm::ivec2 frameSize = FrameSize(screenSize);
   auto start = std::chrono::steady_clock::now();
   DrawScene(scene, frameSize);
-  if (measureGpu_) glFinish();
+  // The rasteriser threads of a software renderer start on the scene now, while this thread
+  // lays out and submits the UI; otherwise they would wait for the swap.
+  if (measureGpu_) {
+    glFinish();
+  } else {
+    glFlush();
+  }
   timings_.sceneSeconds = SecondsSince(start);
 
   start = std::chrono::steady_clock::now();
