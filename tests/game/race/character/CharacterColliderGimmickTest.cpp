@@ -5,7 +5,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Random.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "tests/game/race/RaceTestCourse.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "game/core/ServiceRegistry.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/ParameterEntity.h"
-#include "game/race/state/IAnimatorState.h"
-#include "game/race/state/IMoveState.h"
-#include "game/race/state/ITransitionState.h"
+#include "game/race/gimmicks/IAnimatorState.h"
+#include "game/race/gimmicks/IMoveState.h"
+#include "game/race/gimmicks/ITransitionState.h"
 
 namespace {
 
