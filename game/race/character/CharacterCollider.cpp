@@ -12,6 +12,7 @@
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/character/IInGamePresenter.h"
+#include "game/race/gimmicks/GimmickStateTable.h"
 #include "game/race/gimmicks/Gimmick.h"
 #include "game/race/gimmicks/IGimmickTrigger.h"
 #include "game/race/item/DropItem.h"
@@ -39,8 +40,10 @@ void CharacterCollider::Init(std::shared_ptr<CharacterModel> model, IInGamePrese
 }
 
 void CharacterCollider::SetColliderActive(GimmickType type) {
+  const GimmickStateRow* row = GimmickStateTable::Find(type);
+  const bool reachable = !row || row->collider == ColliderProfile::Reachable;
   // A character that has reached the goal stays out of reach, also once it starts dancing.
-  if (_collider) _collider->SetEnabled(type != GimmickType::FallDown && !(_model && _model->IsClear()));
+  if (_collider) _collider->SetEnabled(reachable && !(_model && _model->IsClear()));
 }
 
 void CharacterCollider::OnTriggerEnter(engine::Collider& other) {

@@ -9,6 +9,7 @@
 namespace engine {
 class CharacterController;
 }
+struct CharacterStateSetup;
 
 // Base of the move states: a component on the character. Every call does nothing unless a state
 // overrides it. The helpers move the character through its controller by one physics step.

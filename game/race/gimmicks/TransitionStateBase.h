@@ -9,6 +9,7 @@
 #include "game/race/gimmicks/ITransitionState.h"
 
 class CharacterModel;
+struct CharacterStateSetup;
 
 // Base of the transition states: a plain object holding the character's model. Every call does
 // nothing unless a state overrides it.

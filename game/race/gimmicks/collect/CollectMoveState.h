@@ -11,6 +11,9 @@ class CollectMoveState : public MoveStateBase {
  public:
   CollectMoveState(engine::CharacterController* controller, float speed);
 
+  // Added to the character with its settings from the race's parameters (the state table).
+  static CollectMoveState* AddTo(const CharacterStateSetup& setup);
+
   void Drag(glm::vec2 direction, float percent) override;
   void SetCollectSpeed(float speed) { _speed = speed; }
   float speed() const { return _speed; }

@@ -11,6 +11,9 @@ class CharacterModel;
 class DanceMoveState : public MoveStateBase {
  public:
   explicit DanceMoveState(std::shared_ptr<CharacterModel> model) : _model(std::move(model)) {}
+
+  // Added to the character with its settings from the race's parameters (the state table).
+  static DanceMoveState* AddTo(const CharacterStateSetup& setup);
   void ChangeState() override { FaceRotation({0, 180, 0}); }
 
  protected:

@@ -11,6 +11,8 @@
 class FallDownTransitionState : public TransitionStateBase {
  public:
   FallDownTransitionState(std::shared_ptr<CharacterModel> model, float getUpTime);
+  // Made with the get-up time from the race's parameters (the state table).
+  static std::unique_ptr<ITransitionState> Make(const CharacterStateSetup& setup);
 
   void Drag(glm::vec2 direction) override;
   float nowTime() const { return _nowTime; }

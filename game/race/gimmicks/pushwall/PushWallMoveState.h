@@ -6,4 +6,7 @@
 class PushWallMoveState : public StraightAheadMoveState {
  public:
   using StraightAheadMoveState::StraightAheadMoveState;
+
+  // Added to the character with its settings from the race's parameters (the state table).
+  static PushWallMoveState* AddTo(const CharacterStateSetup& setup);
 };

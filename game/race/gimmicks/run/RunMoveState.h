@@ -11,6 +11,9 @@ class RunMoveState : public MoveStateBase {
  public:
   RunMoveState(engine::CharacterController* controller, float speed);
 
+  // Added to the character with its settings from the race's parameters (the state table).
+  static RunMoveState* AddTo(const CharacterStateSetup& setup);
+
   void ChangeState() override { FaceRotation({0, 0, 0}); }
   void Drag(glm::vec2 direction, float prec) override;
   void SetSpeed(float speed) { _speed = speed; }

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
+#include "game/race/RaceParam.h"
 #include "game/race/character/CharacterModel.h"
+#include "game/race/gimmicks/GimmickStateTable.h"
 #include "game/util/ZorvVibrateManager.h"
 
 SwimMoveState::SwimMoveState(engine::CharacterController* controller, float speed, float swimAdvantageSpeed,
@@ -24,4 +27,9 @@ void SwimMoveState::Drag(glm::vec2 /*direction*/, float /*prec*/) {
   }
   const float speed = SpeedWith(_model ? _model->ItemCount() : 0);
   if (_controller) _controller->Move(transform()->forward() * speed * StepSeconds());
+}
+
+SwimMoveState* SwimMoveState::AddTo(const CharacterStateSetup& setup) {
+  return setup.character.AddComponent<SwimMoveState>(setup.controller, RaceParam::Float("swim_speed"),
+                                                     RaceParam::Float("swim_advantage_speed"), setup.model);
 }

@@ -18,6 +18,9 @@ class SwimMoveState : public MoveStateBase {
   SwimMoveState(engine::CharacterController* controller, float speed, float swimAdvantageSpeed,
                 std::shared_ptr<CharacterModel> model);
 
+  // Added to the character with its settings from the race's parameters (the state table).
+  static SwimMoveState* AddTo(const CharacterStateSetup& setup);
+
   void ChangeState() override { FaceRotation({0, 0, 0}); }
   void Drag(glm::vec2 direction, float prec) override;
   void Tap(bool isTap) override { _isMove = isTap; }
