@@ -93,7 +93,7 @@ bool CharacterCollider::LoseToStrongerCharacter(engine::GameObject& other) {
   if (!rival || !rival->Model || rival->Model->ItemCount() <= _model->ItemCount()) return false;
   if (_model->IsUser() || rival->Model->IsUser()) Vibrate(VibrateType::Heavy);
   // Entering FallDown scatters the items and switches the collider off (the presenter).
-  _model->SetState(GimmickType::FallDown);
+  _model->FallDown();
   _model->SetItemCount(0);
   return true;
 }
@@ -103,7 +103,7 @@ bool CharacterCollider::PassOwnGimmickEnd(engine::GameObject& other) {
   Gimmick* gimmick = OwnGimmickAtRoot(other);
   if (!gimmick) return true;
   _model->SetFieldNum(_model->FieldNum() + 1);
-  _model->SetState(GimmickType::Collect);
+  _model->LeaveGimmick();
   other.SetActive(false);  // each end counts once
   gimmick->HideGimmickTrigger();
   if (_model->IsUser() && inGamePresenter) inGamePresenter->ShowMaxPowerPopup();
@@ -119,7 +119,7 @@ void CharacterCollider::EnterGimmickStartAsUser(engine::GameObject& other) {
 bool CharacterCollider::EnterGimmickStartAsRival(engine::GameObject& other) {
   if (!other.CompareTag("Start") || _model->IsUser()) return false;
   if (!OwnGimmickAtRoot(other) || _model->ItemCount() < 1) return false;
-  _model->SetState(GimmickType::Run);
+  _model->RunOn();
   return true;
 }
 

@@ -48,7 +48,7 @@ void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter
   Bind();
   BuildStates();
   // The model already holds Collect: this only points it at the Collect states.
-  Model->SetState(GimmickType::Collect);
+  Model->StartInCollect();
   if (!_view) _view = GetComponentInChildren<CharacterView>(true);
   if (_view) {
     _view->Init(skinId, Model);

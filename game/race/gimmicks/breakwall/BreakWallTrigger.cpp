@@ -45,11 +45,11 @@ void BreakWallTrigger::Launch(engine::GameObject& charaObj, CharacterModel& char
   const int32_t count = charaModel.ItemCount();
   if (count < 1 || count < _breakWallCost) {
     if (IsOwnGimmick(charaModel)) ItemShortage::Report(charaModel, std::max(_breakWallCost, 1) - count);
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
   if (!IsOwnGimmick(charaModel)) return;
-  charaModel.SetState(GimmickType::BreakWall);
+  charaModel.EnterGimmick(GimmickType::BreakWall);
   StartRoutine(BreakWall(&charaObj, charaModel));
   isLauch = true;
 }
@@ -80,7 +80,11 @@ engine::Routine BreakWallTrigger::BreakWall(engine::Ref<engine::GameObject> char
   co_await engine::Wait::Seconds(kPunchSeconds);
   if (!charaObj) co_return;
   charaModel.SetItemCount(charaModel.ItemCount() - _breakWallCost);
-  charaModel.SetState(charaModel.IsUser() ? GimmickType::Collect : GimmickType::Run);
+  if (charaModel.IsUser()) {
+    charaModel.LeaveGimmick();
+  } else {
+    charaModel.RunOn();
+  }
   co_await engine::Wait::Seconds(0.0);
   while (t < kFadeSeconds) {
     const float alpha = std::clamp(1.0f - t / kFadeSeconds, 0.0f, 1.0f);

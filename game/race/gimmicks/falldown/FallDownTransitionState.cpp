@@ -13,7 +13,7 @@ FallDownTransitionState::FallDownTransitionState(std::shared_ptr<CharacterModel>
 void FallDownTransitionState::Drag(glm::vec2 /*direction*/) {
   _nowTime += engine::Time::fixedDeltaTime();
   if (_nowTime < _getUpTime) return;
-  _model->SetState(GimmickType::Collect);
+  _model->GetUp();
   _nowTime = 0.0f;
 }
 

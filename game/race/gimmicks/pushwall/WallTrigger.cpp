@@ -14,18 +14,18 @@ bool CanAffordCharge(const CharacterModel& charaModel, int32_t consumeItem) {
 
 void WallTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaModel) {
   if (!CanAffordCharge(charaModel, _consumeItem)) {
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
   if (!IsOwnGimmick(charaModel)) return;
-  charaModel.SetState(GimmickType::PushWall);
+  charaModel.EnterGimmick(GimmickType::PushWall);
   BeginCharging(charaObj);
 }
 
 // Unlike the tricycle, a character with no items at all is sent back to free running here too.
 void WallTrigger::Execution(engine::GameObject& charaObj, CharacterModel& charaModel) {
   if (!CanAffordCharge(charaModel, _consumeItem)) {
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
   if (!IsOwnGimmick(charaModel) || charaModel.CurrentState.Value() != GimmickType::PushWall) return;

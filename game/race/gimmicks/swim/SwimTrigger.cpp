@@ -5,7 +5,7 @@
 
 void SwimTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaModel) {
   if (charaModel.ItemCount() < 1 || !IsOwnGimmick(charaModel)) return;
-  charaModel.SetState(GimmickType::Swim);
+  charaModel.EnterGimmick(GimmickType::Swim);
   BeginCharging(charaObj);
 }
 

@@ -3,9 +3,9 @@
 #include "game/race/character/CharacterModel.h"
 
 void TricycleTransitionState::Tap(bool isTap) {
-  if (!isTap) _model->SetState(GimmickType::Collect);
+  if (!isTap) _model->LeaveGimmick();
 }
 
 void TricycleTransitionState::Item(int32_t count) {
-  if (count == 0) _model->SetState(GimmickType::Collect);
+  if (count == 0) _model->LeaveGimmick();
 }

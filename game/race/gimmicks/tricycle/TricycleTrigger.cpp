@@ -7,11 +7,11 @@
 void TricycleTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaModel) {
   const int32_t count = charaModel.ItemCount();
   if (count < 1 || count < _consumeItem) {
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
   if (!IsOwnGimmick(charaModel)) return;
-  charaModel.SetState(GimmickType::Tricycle);
+  charaModel.EnterGimmick(GimmickType::Tricycle);
   BeginCharging(charaObj);
   // Onto the saddle: sideways only.
   glm::vec3 position = charaObj.transform()->position();
@@ -23,7 +23,7 @@ void TricycleTrigger::Execution(engine::GameObject& charaObj, CharacterModel& ch
   const int32_t count = charaModel.ItemCount();
   if (count < 1) return;
   if (count < _consumeItem) {
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
   if (!IsOwnGimmick(charaModel) || charaModel.CurrentState.Value() != GimmickType::Tricycle) return;

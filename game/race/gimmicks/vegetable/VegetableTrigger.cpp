@@ -42,11 +42,11 @@ void VegetableTrigger::Launch(engine::GameObject& charaObj, CharacterModel& char
   const bool own = gimmick && gimmick->PlayerId == charaModel.PlayerId;
   if (charaModel.ItemCount() < 1) {
     if (own) ItemShortage::Report(charaModel, std::max(_consumeItem, 1) - charaModel.ItemCount());
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
   if (!own) return;
-  charaModel.SetState(GimmickType::Vegetable);
+  charaModel.EnterGimmick(GimmickType::Vegetable);
   StartRoutine(HideCarrot(&charaObj, charaModel));
   _isLauch = true;
 }
@@ -67,7 +67,11 @@ engine::Routine VegetableTrigger::HideCarrot(engine::Ref<engine::GameObject> cha
   charaModel.SetItemCount(charaModel.ItemCount() - _consumeItem);
   Throw();
   const bool isRival = charaObj->GetComponent<NPCCharacterPresenter>() != nullptr;
-  charaModel.SetState(isRival ? GimmickType::Run : GimmickType::Collect);
+  if (isRival) {
+    charaModel.RunOn();
+  } else {
+    charaModel.LeaveGimmick();
+  }
   co_await engine::Wait::Seconds(kFlightSeconds);
   gameObject()->SetActive(false);
 }

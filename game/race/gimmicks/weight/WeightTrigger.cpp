@@ -20,7 +20,7 @@ void WeightTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaMo
   const bool own = _gimmick && _gimmick->PlayerId == charaModel.PlayerId;
   if (charaModel.ItemCount() < 1) {
     if (own) ItemShortage::Report(charaModel, _weightItemCount - charaModel.ItemCount());
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
   if (!own) return;
@@ -28,10 +28,10 @@ void WeightTrigger::Launch(engine::GameObject& charaObj, CharacterModel& charaMo
   // only tries the lift again once it carries the weight's count, or it would stand here for good.
   if (const auto* rivalInput = charaObj.GetComponent<NPCInput>();
       rivalInput && rivalInput->MaxItemCount >= _weightItemCount && charaModel.ItemCount() < _weightItemCount) {
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     return;
   }
-  charaModel.SetState(GimmickType::Weight);
+  charaModel.EnterGimmick(GimmickType::Weight);
   StartRoutine(CheckWeight(&charaObj, charaModel));
 }
 
@@ -46,14 +46,14 @@ engine::Routine WeightTrigger::CheckWeight(engine::Ref<engine::GameObject> chara
     ItemShortage::Report(charaModel, _weightItemCount - charaModel.ItemCount());
     // Too weak: a rival goes back to collect up to the weight's count before it tries again.
     if (rivalInput) rivalInput->SetMaxItemCount(_weightItemCount);
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.TurnBack();
     co_return;
   }
   if (rivalInput) {
     rivalInput->ResetItemCount();
-    charaModel.SetState(GimmickType::Run);
+    charaModel.RunOn();
   } else {
-    charaModel.SetState(GimmickType::Collect);
+    charaModel.LeaveGimmick();
   }
   // The weight is the trigger's parent; lifting it takes the trigger away with it.
   if (engine::Transform* weight = transform()->parent()) weight->gameObject()->SetActive(false);

@@ -72,11 +72,18 @@ TEST_P(GimmickRulesTest, ACharacterWalkingThroughMeetsTheGimmicksRules) {
   }
   character.model->SetState(c.startState);
   std::vector<Kind> states;
-  character.model->CurrentState.SkipLatestValueOnSubscribe().Subscribe([&](Kind kind) { states.push_back(kind); });
+  std::vector<StateChange> changes;
+  character.model->CurrentState.SkipLatestValueOnSubscribe().Subscribe([&](Kind kind) {
+    states.push_back(kind);
+    changes.push_back(character.model->LastStateChange());
+  });
 
   world.StepUntil([&] { return character.z() > 10 + GimmickTestCourse::kLength + 2; }, 300);
 
   EXPECT_EQ(Names(states), Names(c.states));
+  for (size_t i = 0; i < changes.size(); ++i) {
+    EXPECT_NE(changes[i], StateChange::Direct) << "into " << GimmickTypeName(states[i]) << " around the model's operations";
+  }
   EXPECT_EQ(character.model->ItemCount(), c.itemsAfter);
   EXPECT_EQ(character.model->FieldNum(), c.fieldAfter);
   if (c.check) c.check(*gimmick, character, world);
@@ -187,6 +194,7 @@ TEST_F(GimmickRulesTest, OneChargeAtMostPerStepAndTheSurplusDistanceIsDropped) {
   user.walker->walking = false;
   water->Launch(*user.object, *user.model);
   ASSERT_EQ(user.model->CurrentState.Value(), Kind::Swim);
+  EXPECT_EQ(user.model->LastStateChange(), StateChange::EnterGimmick);
   const auto swimTo = [&](float z) {
     user.object->transform()->SetPosition({0, 0, z});
     water->Execution(*user.object, *user.model);
