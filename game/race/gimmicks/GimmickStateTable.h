@@ -4,24 +4,11 @@
 #include <span>
 
 #include "game/race/GimmickType.h"
+#include "game/race/gimmicks/CharacterStateSetup.h"
 
-namespace engine {
-class CharacterController;
-class GameObject;
-}  // namespace engine
-
-class CharacterModel;
 class IAnimatorState;
 class IMoveState;
 class ITransitionState;
-
-// What the states of one character are built on: its object (the animator and move states are
-// components there), its character controller and its model.
-struct CharacterStateSetup {
-  engine::GameObject& character;
-  engine::CharacterController* controller;
-  std::shared_ptr<CharacterModel> model;
-};
 
 // Whether other characters, items and gimmicks can reach a character in this kind.
 enum class ColliderProfile {

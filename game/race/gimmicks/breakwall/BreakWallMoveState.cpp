@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "game/race/RaceParam.h"
-#include "game/race/gimmicks/GimmickStateTable.h"
+#include "game/race/gimmicks/CharacterStateSetup.h"
 
 BreakWallMoveState::BreakWallMoveState(engine::CharacterController* controller, float speed)
     : _controller(controller), _speed(speed) {}

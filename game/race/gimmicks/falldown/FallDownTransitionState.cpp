@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterModel.h"
-#include "game/race/gimmicks/GimmickStateTable.h"
+#include "game/race/gimmicks/CharacterStateSetup.h"
 
 FallDownTransitionState::FallDownTransitionState(std::shared_ptr<CharacterModel> model, float getUpTime)
     : TransitionStateBase(std::move(model)), _getUpTime(getUpTime) {}

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "game/race/RaceParam.h"
-#include "game/race/gimmicks/GimmickStateTable.h"
+#include "game/race/gimmicks/CharacterStateSetup.h"
 
 RunMoveState::RunMoveState(engine::CharacterController* controller, float speed)
     : _controller(controller), _speed(speed) {}

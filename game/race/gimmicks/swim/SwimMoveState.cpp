@@ -7,7 +7,7 @@
 #include "engine/physics/CharacterController.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterModel.h"
-#include "game/race/gimmicks/GimmickStateTable.h"
+#include "game/race/gimmicks/CharacterStateSetup.h"
 #include "game/util/ZorvVibrateManager.h"
 
 SwimMoveState::SwimMoveState(engine::CharacterController* controller, float speed, float swimAdvantageSpeed,
