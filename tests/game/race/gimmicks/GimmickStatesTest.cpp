@@ -127,6 +127,7 @@ TEST_F(GimmickStatesTest, AFallenCharacterGetsUpAfterItsDrivenGetUpTime) {
   EXPECT_EQ(user->Model->CurrentState.Value(), GimmickType::FallDown);
   course.FixedSteps(2);
   EXPECT_EQ(user->Model->CurrentState.Value(), GimmickType::Collect);
+  EXPECT_EQ(user->Model->LastStateChange(), StateChange::GetUp);
   EXPECT_TRUE(Playing(user, "Idle"));
   EXPECT_TRUE(user->GetComponent<engine::CharacterController>()->enabled()) << "back within reach";
 }
