@@ -278,6 +278,19 @@ void Object::DontDestroyOnLoad(GameObject* object) {
   runtime->Keep(root);
 }
 
+std::unique_ptr<GameObject> GameObject::BuildDetached(const Prefab& prefab) {
+  if (!prefab.valid()) {
+    Log::Error("BuildDetached: the prefab '" + prefab.name() + "' has no builder");
+    return nullptr;
+  }
+  auto root = CreateDetached(prefab.name());
+  GameObject* raw = root.get();
+  const bool built =
+      ExceptionReport::Guard([&] { return "building prefab '" + prefab.name() + "'"; }, [&] { prefab.Build(*raw); });
+  if (!built) return nullptr;
+  return root;
+}
+
 GameObject* GameObject::BuildDormant(const Prefab& prefab, Transform* parent) {
   if (!prefab.valid()) {
     Log::Error("Instantiate: the prefab '" + prefab.name() + "' has no builder");

@@ -30,6 +30,9 @@ class GameObject final : public Object {
  public:
   // Creates an object under parent, or as a root of the active scene (needs a running Runtime).
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // A prefab's tree that belongs to no scene and never wakes (no Awake, no frame callbacks): a
+  // model to look at, such as a front-end's picture of it. Null (logged) when it cannot be built.
+  static std::unique_ptr<GameObject> BuildDetached(const Prefab& prefab);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }

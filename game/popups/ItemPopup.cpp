@@ -3,6 +3,7 @@
 #include "engine/routine/Wait.h"
 #include "game/popups/PopupControls.h"
 #include "game/popups/RewardedVideo.h"
+#include "game/skin/SkinNames.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ const glm::vec3 kModelPosition{0.0f, -0.15f, -2.0f};
 
 void ItemPopup::Init(const SkinEntity& skin) {
   if (!RewardedVideo::IsReady("skin_mfzs")) PopupControls::SetShown(GetBtn.get(), false);
+  if (_itemName) _itemName->SetText(SkinNames::Of(skin));
   PrepareRenderTexture();
   InstantiateSkinModel(skin, kModelPosition, glm::vec3(0.0f), false, nullptr);
 }
