@@ -29,8 +29,18 @@ constexpr float kFieldOfView = 30.0f;
 constexpr float kFill = 0.9f;
 // Seen from in front (+Z, where faces look), a little from its right and from above.
 const glm::vec3 kTowardsCamera = glm::normalize(glm::vec3(0.45f, 0.3f, 1.0f));
+// Lit from above and in front, over the camera's shoulder, so the side facing the player is bright.
+SceneLight StudioLight() {
+  SceneLight light;
+  light.towardsLight = glm::normalize(glm::vec3(-0.35f, 0.8f, 0.55f));
+  light.color = glm::vec3(0.78f, 0.76f, 0.72f);
+  light.skyAmbient = glm::vec3(0.5f, 0.52f, 0.58f);
+  light.groundAmbient = glm::vec3(0.34f, 0.32f, 0.3f);
+  return light;
+}
+
 constexpr glm::vec3 kSilhouetteInk{0.16f, 0.17f, 0.23f};
-constexpr float kSilhouetteShading = 0.14f;
+constexpr float kSilhouetteShading = 0.1f;
 
 struct Bounds {
   glm::vec3 min{1e30f};
@@ -208,7 +218,7 @@ PixelImage ModelThumbnails::Draw(const std::vector<DrawInstance>& instances, int
   pass.instances = instances;
   FrameBuffer& target = Target(pixels);
   target.Bind();
-  scene_.Draw(pass, SceneLight{}, {pixels, pixels});
+  scene_.Draw(pass, StudioLight(), {pixels, pixels});
   PixelImage image(pixels, pixels);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, pixels, pixels, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
