@@ -40,7 +40,7 @@ SceneLight StudioLight() {
 }
 
 constexpr glm::vec3 kSilhouetteInk{0.16f, 0.17f, 0.23f};
-constexpr float kSilhouetteShading = 0.1f;
+constexpr float kSilhouetteShading = 0.16f;
 
 struct Bounds {
   glm::vec3 min{1e30f};
@@ -109,13 +109,15 @@ GLuint Upload(const PixelImage& image) {
   return GlTexture::CreateRgba(image.width(), image.height(), image.bytes().data());
 }
 
-// The same picture in one deep tone with a trace of its shading, or plain white (a mask).
+// The same picture in one deep tone with a trace of its light and shade (never its colours:
+// those are what the player gets to see once the skin is theirs), or plain white (a mask).
 PixelImage Recoloured(const PixelImage& picture, bool mask) {
   PixelImage out = picture;
   for (int y = 0; y < out.height(); ++y) {
     for (int x = 0; x < out.width(); ++x) {
       const glm::vec4 p = picture.Get(x, y);
-      const glm::vec3 colour = mask ? glm::vec3(1.0f) : kSilhouetteInk + glm::vec3(p) * kSilhouetteShading;
+      const float light = glm::dot(glm::vec3(p), glm::vec3(0.3f, 0.59f, 0.11f));
+      const glm::vec3 colour = mask ? glm::vec3(1.0f) : kSilhouetteInk + glm::vec3(light * kSilhouetteShading);
       out.Set(x, y, glm::vec4(colour, p.a));
     }
   }

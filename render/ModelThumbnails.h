@@ -23,8 +23,8 @@ namespace render {
 // The pictures of model sprites (engine::Sprite::OfModel): the sprite's template is built apart
 // from every scene, framed on its own bounds from a little above and to its right, and rendered
 // once per picture size onto a clear background; the textures stay for the renderer's life.
-// A silhouette is that same render darkened to one deep tone, a trace of its shading kept so
-// its form still reads. Sizes go up in steps, so a cell and a dialog share nothing but a row
+// A silhouette is that same render darkened to one deep tone, a trace of its light and shade
+// kept so its form still reads (its colours are not). Sizes go up in steps, so a cell and a dialog share nothing but a row
 // of cells shares one render.
 //
 //   thumbnails.Prepare(paintList);              // before painting: renders what is new
