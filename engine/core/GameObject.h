@@ -105,6 +105,8 @@ class GameObject final : public Object {
 
   explicit GameObject(std::string name);
   static std::unique_ptr<GameObject> CreateDetached(std::string name);
+  // Builds a prefab's tree, dormant and attached nowhere; `caller` names the call in the log.
+  static std::unique_ptr<GameObject> BuildTree(const Prefab& prefab, std::string_view caller);
   // Builds a prefab's tree and attaches it, still dormant.
   static GameObject* BuildDormant(const Prefab& prefab, Transform* parent);
   static std::vector<GameObject*> LoadedRoots();
