@@ -11,6 +11,9 @@
 class CourseGeometry {
  public:
   static constexpr const char* Path = "Prefabs/Field/CourseGeometry";
+  // The template (under the gimmick folder) that shows the front edge of a rival's blocker,
+  // one unit wide: it is stretched to the blocker's width.
+  static constexpr const char* RivalLaneEdge = "RivalLaneEdge";
 
   // An axis-aligned box: a unit cube scaled to `size` around `centre`.
   struct Box {

@@ -252,7 +252,13 @@ void InGameModel::PlaceLaneWalls(float laneX, int laneCount, float z, float leng
     engine::Log::Warning("There is no layer \"PlayerBlocker\"; the rival lanes are left open to the user");
     return;
   }
-  PlaceInvisibleWall("PlayerBlocker", course_->PlayerBlocker(laneX, laneCount, z, length), blockerLayer);
+  const CourseGeometry::Box blocker = course_->PlayerBlocker(laneX, laneCount, z, length);
+  PlaceInvisibleWall("PlayerBlocker", blocker, blockerLayer);
+  // The blocker's front edge is shown, so the user sees why the lane is shut.
+  if (engine::GameObject* edge = InstantiateFrom(ResourcesData::GimmickPath, CourseGeometry::RivalLaneEdge,
+                                                 {laneX, 0.0f, blocker.centre.z - blocker.size.z / 2})) {
+    edge->transform()->SetLocalScale({blocker.size.x, 1.0f, 1.0f});
+  }
 }
 
 void InGameModel::PlaceTutorialArrow(float laneX, float z) {
