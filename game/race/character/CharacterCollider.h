@@ -29,7 +29,8 @@ class CharacterCollider : public engine::Component {
 
   // _collider becomes the first collider of the character's object.
   void Init(std::shared_ptr<CharacterModel> model, IInGamePresenter* inGamePresenter);
-  // The collider is on in every kind but FallDown.
+  // The collider follows the kind's collider profile in the state table (off in FallDown), and
+  // stays off once the character has reached the goal.
   void SetColliderActive(GimmickType type);
 
   void OnTriggerEnter(engine::Collider& other) override;

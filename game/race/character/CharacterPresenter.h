@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "game/race/GimmickType.h"
 #include "game/race/character/CharacterModel.h"
-#include "game/race/state/ITransitionState.h"
+#include "game/race/gimmicks/ITransitionState.h"
 
 class CharacterCollider;
 class CharacterView;
