@@ -11,7 +11,8 @@ class Gimmick;
 // A trigger volume of a gimmick. The character collider calls Launch when the character's
 // collider enters it and Execution on every physics step of the overlap; the trigger decides
 // whether the character takes the gimmick on, moves the gimmick along, charges items, or runs a
-// short timed routine and then lets the character go.
+// short timed routine and then lets the character go, and changes the character's state through
+// the model's operations (EnterGimmick, TurnBack, LeaveGimmick, RunOn).
 class IGimmickTrigger : public engine::Behaviour {
  public:
   // Once, from the owning gimmick's Init.
