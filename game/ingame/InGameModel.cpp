@@ -25,6 +25,7 @@
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/CourseGeometry.h"
 #include "game/ingame/StageLanes.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
@@ -79,7 +80,10 @@ std::shared_ptr<const CourseGeometry> LoadCourseGeometry() {
 }  // namespace
 
 InGameModel::InGameModel(StageOrderEntity order, StageEntity stage)
-    : Order(std::move(order)), Stage(std::move(stage)), course_(LoadCourseGeometry()) {}
+    : Order(std::move(order)),
+      Stage(std::move(stage)),
+      course_(LoadCourseGeometry()),
+      raceEvents_(std::make_shared<RaceEventChannel>()) {}
 
 void InGameModel::UpdatePlayTime() { PlayTime += engine::Time::deltaTime(); }
 
@@ -112,7 +116,7 @@ void InGameModel::CreateUser(float laneX, IInGamePresenter* inGamePresenter) {
     engine::Log::Error("The user's character template has no PlayerCharacterPresenter");
     return;
   }
-  presenter->Init(1, Service::Player()->PlayerSkinId(), inGamePresenter);
+  presenter->Init(1, Service::Player()->PlayerSkinId(), inGamePresenter, raceEvents_);
   PlayerList.emplace_back(presenter);
   Player = presenter;
   presenter->SetName(Service::Player()->PlayerName());
@@ -143,7 +147,7 @@ void InGameModel::CreateRival(int32_t npcId, float laneX, int32_t playerId) {
   const std::vector<NPCEntity>& npcs = GD::M()->NPCList;
   const auto row = std::find_if(npcs.begin(), npcs.end(), [npcId](const NPCEntity& npc) { return npc.Id == npcId; });
   const NPCEntity npc = row != npcs.end() ? *row : LinqExt::RandomAt(npcs);
-  presenter->Init(playerId, 1, npc);
+  presenter->Init(playerId, 1, npc, raceEvents_);
   const std::string name = DrawRivalName();
   rivalNames_.push_back(name);
   presenter->SetName(name);
@@ -295,7 +299,7 @@ void InGameModel::PlaceGoal(float z) {
       }
     }
   }
-  if (Goal) Goal->Init(GoalGimmick, Challenge.get());
+  if (Goal) Goal->Init(GoalGimmick, Challenge.get(), raceEvents_);
 }
 
 void InGameModel::GiveRivalsTheirTargets() {

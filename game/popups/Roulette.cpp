@@ -5,12 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GD.h"
-#include "game/core/GlobalEventName.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/race/RaceParam.h"
 #include "game/util/ZorvVibrateManager.h"
@@ -72,7 +70,7 @@ void Roulette::ApplyResult(float angle) {
     SetItemCount(rows_[row].Count);
     AnnouncePrize(row);
   }
-  engine::MessageBroker::Default().Publish(GlobalEventName::ChallengeEnd);
+  Publish(RaceEvent::ChallengeEnd);
 }
 
 void Roulette::AnnouncePrize(int row) {

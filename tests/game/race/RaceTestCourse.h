@@ -15,7 +15,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Resources.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -23,6 +22,7 @@
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/NPCEntity.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/IInGamePresenter.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
@@ -53,8 +53,8 @@ class RaceTestCourse {
     ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 2000};
     engine::GameObject::Create("ZorvVibrateManager")->AddComponent<ZorvVibrateManager>();
     VibratorFactory::SetDeviceProvider([this] { return std::make_unique<RecordingVibrator>(vibrations); });
-    eventSubscription_ =
-        engine::MessageBroker::Default().Receive().Subscribe([this](const std::string& e) { events.push_back(e); });
+    eventSubscription_ = raceEvents->Receive().Subscribe(
+        [this](RaceEvent event) { events.emplace_back(RaceEventName(event)); });
   }
   ~RaceTestCourse() {
     eventSubscription_.Dispose();
@@ -65,13 +65,13 @@ class RaceTestCourse {
 
   PlayerCharacterPresenter* MakeUser(glm::vec3 at = {0, 0, 0}, IInGamePresenter* inGamePresenter = nullptr) {
     auto* presenter = MakeCharacter<PlayerCharacterPresenter>("Player", at);
-    presenter->Init(1, UserSkinId(), inGamePresenter);
+    presenter->Init(1, UserSkinId(), inGamePresenter, raceEvents);
     return presenter;
   }
 
   NPCCharacterPresenter* MakeRival(int32_t playerId, glm::vec3 at, NPCEntity record = Rival()) {
     auto* presenter = MakeCharacter<NPCCharacterPresenter>("NPC", at);
-    presenter->Init(playerId, UserSkinId(), record);
+    presenter->Init(playerId, UserSkinId(), record, raceEvents);
     return presenter;
   }
 
@@ -116,6 +116,8 @@ class RaceTestCourse {
 
   BootedGame game;
   std::vector<VibrateType> vibrations;
+  // The race's channel the characters are handed, and the names of what they told on it.
+  std::shared_ptr<RaceEventChannel> raceEvents = std::make_shared<RaceEventChannel>();
   std::vector<std::string> events;
 
  private:
