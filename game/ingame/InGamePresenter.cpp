@@ -18,14 +18,12 @@
 #include "engine/ui/InputField.h"
 #include "game/core/GAM.h"
 #include "game/core/GameReport.h"
-#include "game/core/GD.h"
 #include "game/core/GlobalSEName.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/RaceStatus.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/InGameView.h"
 #include "game/ingame/RaceHud.h"
@@ -73,8 +71,7 @@ std::optional<StageEntity> ChooseStage(const StageOrderEntity& order) {
   if (!stage) {
     engine::Log::Error("No stage can be chosen for order " + std::to_string(order.Id) + "; a fallback stage is played");
     stage = stages.GetStageEntity(order.StageId);
-    const auto& rows = GD::M()->StageList;
-    if (!stage && !rows.empty()) stage = rows.front();
+    if (!stage) stage = stages.FirstStageEntity();
     if (!stage) return std::nullopt;
   }
   stages.NowStageEntity = stage;
