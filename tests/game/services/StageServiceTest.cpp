@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Random.h"
 #include "game/core/WordService.h"
 #include "game/services/PlayerClearStageService.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"
 #include "tests/support/LogCapture.h"
 
