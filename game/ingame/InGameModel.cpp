@@ -27,7 +27,7 @@
 #include "game/race/RaceParam.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "game/race/goal/BaseChallenge.h"
 #include "game/race/goal/Field.h"
 #include "game/race/goal/Goal.h"

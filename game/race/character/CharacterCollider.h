@@ -32,7 +32,8 @@ class CharacterCollider : public engine::Component {
   // raceEvents.
   void Init(std::shared_ptr<CharacterModel> model, IInGamePresenter* inGamePresenter,
             std::shared_ptr<const RaceEventChannel> raceEvents);
-  // The collider is on in every kind but FallDown.
+  // The collider follows the kind's collider profile in the state table (off in FallDown), and
+  // stays off once the character has reached the goal.
   void SetColliderActive(GimmickType type);
 
   void OnTriggerEnter(engine::Collider& other) override;
