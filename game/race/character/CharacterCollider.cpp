@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/Random.h"
 #include "game/race/RaceEventChannel.h"
 #include "game/race/character/CharacterModel.h"
@@ -16,6 +17,7 @@
 #include "game/race/gimmicks/IGimmickTrigger.h"
 #include "game/race/item/DropItem.h"
 #include "game/race/item/Item.h"
+#include "game/race/view/CharacterView.h"
 #include "game/util/ZorvVibrateManager.h"
 
 namespace {
@@ -81,7 +83,12 @@ void CharacterCollider::OnTriggerStay(engine::Collider& other) {
 }
 
 void CharacterCollider::OnControllerColliderHit(const engine::ControllerHit& hit) {
-  if (!_model || !hit.gameObject || !hit.gameObject->CompareTag("Death")) return;
+  if (!_model || !hit.gameObject) return;
+  if (_model->IsUser() && hit.gameObject->layer() == engine::LayerMask::NameToLayer("PlayerBlocker")) {
+    if (auto* self = GetComponent<CharacterPresenter>(); self && self->View()) self->View()->Bump(hit.point);
+    return;
+  }
+  if (!hit.gameObject->CompareTag("Death")) return;
   if (!_model->IsDeath()) _model->DeathCause = hit.gameObject->name();
   _model->SetDeath();
 }

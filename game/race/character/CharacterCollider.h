@@ -22,7 +22,7 @@ class RaceEventChannel;
 //                  field; a gimmick's start (rivals run in); death; keys; items and drop items;
 //                  otherwise a gimmick trigger's Launch;
 //   trigger stay   a gimmick trigger's Execution, every physics step of the overlap;
-//   controller hit a deadly object.
+//   controller hit a deadly object; the user's bump into a rival's blocker.
 // Nothing reaches it while its collider is off (in FallDown, and after the goal).
 class CharacterCollider : public engine::Component {
  public:
