@@ -1,23 +1,15 @@
 #include "app/GameEventReport.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/MessageBroker.h"
-#include "game/core/GlobalEventName.h"
 
 namespace {
-
-constexpr std::array<const char*, 7> kRaceEvents = {
-    GlobalEventName::GameOver, GlobalEventName::Clear,          GlobalEventName::NPCClear,
-    GlobalEventName::Key,      GlobalEventName::Finish,         GlobalEventName::ChallengeStart,
-    GlobalEventName::ChallengeEnd,
-};
 
 template <class E>
 std::string NameOf(E value) {
@@ -38,12 +30,8 @@ const char* ResultName(StageEndReport::Result result) {
 }  // namespace
 
 GameEventReport::GameEventReport(std::ostream& out) : out_(out) {
-  engine::MessageBroker::Default()
-      .Receive()
-      .Where([](const std::string& message) {
-        return std::find(kRaceEvents.begin(), kRaceEvents.end(), message) != kRaceEvents.end();
-      })
-      .Subscribe([this](const std::string& name) { WriteRaceEvent(name); })
+  GameReport::RaceEvents()
+      .Subscribe([this](RaceEvent event) { WriteRaceEvent(std::string(RaceEventName(event))); })
       .AddTo(subscriptions_);
   GameReport::GameStates().Subscribe([this](GameState state) { WriteGameState(state); }).AddTo(subscriptions_);
   GameReport::Rewards().Subscribe([this](const RewardPaid& reward) { WriteReward(reward); }).AddTo(subscriptions_);

@@ -12,7 +12,7 @@
 
 // Writes what happens in the game to a stream as JSON lines, one object per line, and remembers
 // what it wrote for the script driver:
-//   {"event":"race","name":"Finish","t":41.5}          every race event of the message channel
+//   {"event":"race","name":"Finish","t":41.5}          every event of the race
 //   {"event":"game_state","state":"Play","t":12.1}
 //   {"event":"reward","type":"ClearCoin","amount":120}
 //   {"event":"popup","name":"CmnPopup","action":"show"}   ... "action":"hide"

@@ -25,7 +25,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "content/race/RaceContent.h"
 #include "content/screens/RaceHudPanel.h"
 #include "engine/core/GameObject.h"
@@ -313,7 +313,7 @@ void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true
   // The parts measured one by one would not be what the budget sees in play.
   display.renderer->SetFrameBudget(withBudget && !splitCosts);
   engine::Screen::SetSize(screen.x, screen.y);
-  engine::Runtime& runtime = BootedGameBench::Game();
+  engine::Runtime& runtime = BootedGame::Once().runtime();
   static const bool botInstalled = [] {
     RaceBot::Install();
     return true;
@@ -343,7 +343,7 @@ void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true
   const auto playFrame = [&] {
     const auto start = std::chrono::steady_clock::now();
     bot->Play();
-    runtime.Step(BootedGameBench::kFrame);
+    runtime.Step(BootedGame::kFrame);
     display.window->Swap();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     display.renderer->ReportFrameWork(seconds);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
@@ -63,13 +63,13 @@ double DrawFrame(render::Renderer& renderer, render::SdlWindow& window) {
 
 void OpenSkinScene(engine::Runtime& runtime) {
   engine::SceneManager::LoadScene(GlobalSceneName::Skin);
-  runtime.Step(BootedGameBench::kFrame);
-  runtime.Step(BootedGameBench::kFrame);
+  runtime.Step(BootedGame::kFrame);
+  runtime.Step(BootedGame::kFrame);
 }
 
 void BackToRace(engine::Runtime& runtime) {
   engine::SceneManager::LoadScene(GlobalSceneName::InGame);
-  runtime.Step(BootedGameBench::kFrame);
+  runtime.Step(BootedGame::kFrame);
 }
 
 void RunSkinScene(benchmark::State& state, bool firstVisit) {
@@ -80,7 +80,7 @@ void RunSkinScene(benchmark::State& state, bool firstVisit) {
   }
   engine::Screen::SetSize(ScreenSize.x, ScreenSize.y);
   engine::Ui::SetScreenSize(ScreenSize);
-  engine::Runtime& runtime = BootedGameBench::Game();
+  engine::Runtime& runtime = BootedGame::Once().runtime();
   // One renderer at a time: the UI backend takes one.
   std::unique_ptr<render::Renderer> renderer;
   if (!firstVisit) {
@@ -102,7 +102,7 @@ void RunSkinScene(benchmark::State& state, bool firstVisit) {
       state.SetIterationTime(DrawFrame(*renderer, *display.window));
       state.counters["model_pictures"] = renderer->thumbnails().renders();
     } else {
-      runtime.Step(BootedGameBench::kFrame);
+      runtime.Step(BootedGame::kFrame);
       state.SetIterationTime(DrawFrame(*renderer, *display.window));
     }
   }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "DataBenchSupport.h"
 #include "bench/SummaryMain.h"
 #include "game/core/GD.h"
@@ -19,7 +19,7 @@ int CountCommit(void* commits) {
 }
 
 void BM_BookStageResult10000(benchmark::State& state) {
-  BootedGameBench::Game();
+  BootedGame::Once().runtime();
   ZorvDataManager& manager = *GD::I();
   // The benchmark may be run more than once in the process: the records are added once.
   const auto held = static_cast<int>(GD::M()->PlayerClearStageList.Count());
