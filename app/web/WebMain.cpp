@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "game/data/ZorvDataManager.h"
 #include "app/CommandLine.h"
 #include "app/web/WebGame.h"
 
@@ -34,6 +35,8 @@ void RunFrame() {
 int main(int argc, char** argv) {
   AppOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
+  // Without threads the saves are still written at once, as before.
+  ZorvDataManager::SavesOnAWriterThread = true;
   try {
     game = std::make_unique<WebGame>(options);
     if (!game->Start()) return 1;
