@@ -19,6 +19,20 @@ int CountCommit(void* commits) {
   return 0;
 }
 
+// A clear of a long race, as the bot plays them; the order is set per booking.
+StageResult AClear() {
+  StageResult result;
+  result.outcome = StageResult::Outcome::Clear;
+  result.stageId = 1;
+  result.items = 40;
+  result.playTime = 35;
+  result.keys = 1;
+  result.coins = 120;
+  result.itemParameter = 2;
+  result.normalSkinParameter = 3;
+  return result;
+}
+
 void BM_BookStageResult10000(benchmark::State& state) {
   BootedGameBench::Game();
   ZorvDataManager& manager = *GD::I();
@@ -30,15 +44,7 @@ void BM_BookStageResult10000(benchmark::State& state) {
   sqlite3* handle = manager.Database()->Handle();
   int64_t commits = 0;
   sqlite3_commit_hook(handle, CountCommit, &commits);
-  StageResult result;
-  result.outcome = StageResult::Outcome::Clear;
-  result.stageId = 1;
-  result.items = 40;
-  result.playTime = 35;
-  result.keys = 1;
-  result.coins = 120;
-  result.itemParameter = 2;
-  result.normalSkinParameter = 3;
+  StageResult result = AClear();
   int32_t order = 20000;
   for (auto _ : state) {
     result.orderId = ++order;  // a new order each time, as the stages of a long run
@@ -64,13 +70,7 @@ void BM_BookStageResult10000OnTheWriter(benchmark::State& state) {
   GD::M()->SetSaveWriter(&writer);
   int64_t commits = 0;
   sqlite3_commit_hook(manager.Database()->Handle(), CountCommit, &commits);
-  StageResult result;
-  result.outcome = StageResult::Outcome::Clear;
-  result.stageId = 1;
-  result.items = 40;
-  result.playTime = 35;
-  result.keys = 1;
-  result.coins = 120;
+  StageResult result = AClear();
   int32_t order = 40000;
   for (auto _ : state) {
     result.orderId = ++order;
