@@ -35,8 +35,9 @@ void RunFrame() {
 int main(int argc, char** argv) {
   AppOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
-  // Without threads the saves are still written at once, as before.
-  ZorvDataManager::SavesOnAWriterThread = true;
+  // The saves stay on the caller's thread here: the folder is written back to the browser's
+  // storage between frames, when no commit may be under way.
+  ZorvDataManager::SavesOnAWriterThread = false;
   try {
     game = std::make_unique<WebGame>(options);
     if (!game->Start()) return 1;

@@ -31,7 +31,9 @@ bool SaveWriter::Hand(Job job) {
     return false;
   }
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    // One job at a time, in the order handed over.
+    changed_.wait(lock, [this] { return !busy_; });
     job_ = std::move(job);
     busy_ = true;
   }

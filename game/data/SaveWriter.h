@@ -28,8 +28,8 @@ class SaveWriter {
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
 
-  // Hands a job over; the writer must be Idle. True when it runs on the writer's thread, false
-  // when it has run here already.
+  // Hands a job over (after the one in hand has ended). True when it runs on the writer's
+  // thread, false when it has run here already.
   bool Hand(Job job);
   // The last job handed over has ended (true also before the first). Whatever the job wrote is
   // visible to the caller once this is true.

@@ -59,6 +59,8 @@ ZorvDataManager::~ZorvDataManager() {
   FinishLastGoodCopy();
 }
 
+void ZorvDataManager::OnDestroy() { StopSaveWriter(); }
+
 void ZorvDataManager::StopSaveWriter() {
   if (!saveWriter_) return;
   model_->SetSaveWriter(nullptr);

@@ -128,6 +128,8 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   void Awake() override;
   // Takes in the saves the writer finished; logs the copies that ended since the last frame.
   void Update() override;
+  // The model outlives no writer: what it has in hand is written first.
+  void OnDestroy() override;
 
  private:
   void RequestLastGoodCopy();

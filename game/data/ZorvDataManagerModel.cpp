@@ -173,11 +173,12 @@ int ZorvDataManagerModel::SaveAsOne(const std::function<void()>& changes) {
 
 int ZorvDataManagerModel::HandOver() {
   if (saveWriter_ != nullptr && inFlight_ != nullptr) {
-    if (!saveWriter_->Idle()) {
+    if (saveWriter_->Idle()) TakeFinished();
+    // Still busy, or busy again with what a callback of the finished batch saved.
+    if (inFlight_ != nullptr) {
       awaitingHandOver_ = true;
       return saveFailing_ ? 1 : 0;
     }
-    TakeFinished();
   }
   awaitingHandOver_ = false;
   std::shared_ptr<SaveBatch> batch = TakeDueTables();
