@@ -141,7 +141,9 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
     ZorvDebug::Log("OnApplicationPause: to the background");
     PauseRace();
     Service::Push()->SetLocalPush();
+    // The system may end a game in the background without a word: the save is waited for.
     GD::M()->SavePlayerData();
+    GD::M()->FinishSaves();
     engine::PlayerPrefs::Save();
   } else {
     ZorvDebug::Log("OnApplicationPause: back from the background");
