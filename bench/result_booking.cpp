@@ -61,7 +61,7 @@ BENCHMARK(BM_BookStageResult10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // thread spends (taking the rows and handing them over); the writer's commit is waited for
 // outside the timing, so each booking is one commit as in a race.
 void BM_BookStageResult10000OnTheWriter(benchmark::State& state) {
-  BootedGameBench::Game();
+  BootedGame::Once().runtime();
   ZorvDataManager& manager = *GD::I();
   const auto held = static_cast<int>(GD::M()->PlayerClearStageList.Count());
   if (held < 10000) AddClearRecords(manager, 10000 - held);

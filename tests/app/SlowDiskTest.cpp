@@ -43,7 +43,9 @@ TEST(SlowDiskTest, EverySaveOfABotRunLandsOnADiskThatSyncsSlowly) {
         240);
     ::unsetenv("PLIMBO_SYNC_DELAY_MS");
     EXPECT_EQ(run.killed, c.killAtTheLastStageEnd);
-    if (!c.killAtTheLastStageEnd) EXPECT_EQ(run.exitCode, 0);
+    if (!c.killAtTheLastStageEnd) {
+      EXPECT_EQ(run.exitCode, 0);
+    }
 
     int64_t coinsShown = 0;
     int64_t clearsShown = 0;

@@ -8,7 +8,7 @@
 #include "game/data/DiskSyncWatch.h"
 #include "game/data/SqlCipher.h"
 #include "game/services/StageResultBooking.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
