@@ -66,6 +66,8 @@ test('the web build plays on a phone-sized touch screen and keeps its progress',
       await t.test('a touch drag moves the character sideways', async () => {
         const before = await page.nextEvent(isDump, 60, 'state line before the drag');
         assert.equal(before.game_state, 'Play');
+        // The scene is drawn, at the resolution the frame budget picked.
+        assert.ok(before.scene_scale > 0 && before.scene_scale <= 1, `scene_scale ${before.scene_scale}`);
         await drag(page, { x: 270, y: 720 }, { x: 420, y: 720 }, 1200);
         const shot = await page.screenshot({ type: 'png' });
         fs.writeFileSync(path.join(output, 'race.png'), shot);
