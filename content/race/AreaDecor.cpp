@@ -121,12 +121,16 @@ void AreaDecor::Prop(engine::GameObject& parent, const std::string& area, float 
   }
 }
 
-void AreaDecor::Roadside(engine::GameObject& parent, const std::string& area, float z0, float z1) {
+void AreaDecor::Roadside(engine::GameObject& parent, const std::string& area, float z0, float z1, float floorHalfWidth) {
   const float length = z1 - z0;
   ShapeBuilder::AddShape(parent, "Track", {0, 0.006f, (z0 + z1) / 2}, {2 * kTrackHalfWidth - 1.2f, 0.01f, length},
                          RaceMaterials::AreaGround(area));
-  ShapeBuilder::AddShape(parent, "Land", {0, -0.04f, (z0 + z1) / 2}, {2 * kTrackHalfWidth + 30.0f, 0.02f, length},
-                         Paint("Land", ColorsOf(area).land));
+  // A strip of land each side of the field's floor (under it, none would show).
+  const float landHalfWidth = kTrackHalfWidth + 15.0f;
+  for (const float side : {-1.0f, 1.0f}) {
+    ShapeBuilder::AddShape(parent, "Land", {side * (floorHalfWidth + landHalfWidth) / 2, -0.04f, (z0 + z1) / 2},
+                           {landHalfWidth - floorHalfWidth, 0.02f, length}, Paint("Land", ColorsOf(area).land));
+  }
   int variant = 0;
   for (float z = z0 + kPropSpacing / 2; z < z1; z += kPropSpacing) {
     for (const float side : {-1.0f, 1.0f}) {
@@ -139,7 +143,7 @@ void AreaDecor::Roadside(engine::GameObject& parent, const std::string& area, fl
 void AreaDecor::Land(engine::GameObject& parent, const std::string& area) {
   const AreaColors& colors = ColorsOf(area);
   // The plane is 10 x 10: this one reaches past the fog along a long course.
-  engine::GameObject* land = ShapeBuilder::AddShape(parent, "Land", {0, -0.1f, 180.0f}, {30.0f, 1.0f, 45.0f},
+  engine::GameObject* land = ShapeBuilder::AddShape(parent, "Land", {0, -kLandDepth, 180.0f}, {30.0f, 1.0f, 45.0f},
                                                     Paint("Land", colors.land), MeshKind::Plane);
   land->SetName("Land");
   if (area == "Beach") {

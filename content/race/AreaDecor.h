@@ -15,8 +15,12 @@ class GameObject;
 //   City    pavements, tower blocks and street lamps.
 class AreaDecor {
  public:
-  // The area's floor over a field's track, and props along both sides from z0 to z1.
-  static void Roadside(engine::GameObject& parent, const std::string& area, float z0, float z1);
+  // How far below the course its land lies.
+  static constexpr float kLandDepth = 0.1f;
+
+  // The area's floor over a field's track, the land beside a floor of `floorHalfWidth`, and props
+  // along both sides from z0 to z1.
+  static void Roadside(engine::GameObject& parent, const std::string& area, float z0, float z1, float floorHalfWidth);
   // The land around the course: a wide ground and far landmarks.
   static void Land(engine::GameObject& parent, const std::string& area);
 

@@ -24,6 +24,8 @@ constexpr float kKerbWidth = 0.6f;
 constexpr float kKerbHeight = 0.6f;
 constexpr float kBandLength = 5.0f;
 constexpr float kKeyHeight = 0.9f;
+constexpr float kFloorDepth = 0.5f;
+constexpr float kEndThickness = 0.01f;
 
 const Color kFloor{0.9f, 0.9f, 0.92f, 1};
 const Color kBand{0.84f, 0.84f, 0.87f, 1};
@@ -129,16 +131,11 @@ const std::vector<Design>& Designs() {
   return designs;
 }
 
+// The floor's solid box, drawn by its looks: the plain one when the stage has no area, or each area's
+// own over which the area's track lies.
 void BuildFloor(engine::GameObject& field, float length) {
   const float width = 2 * FieldTemplates::kHalfWidth + kKerbWidth;
-  engine::GameObject* floor = ShapeBuilder::AddShape(field, "Floor", {0, -0.25f, length / 2}, {width, 0.5f, length},
-                                                     ShapeBuilder::MaterialOf("FieldFloor", kFloor));
-  ShapeBuilder::MakeSolid(*floor);
-  // Every other stretch a shade darker, so the eye reads distance and speed.
-  const auto band = ShapeBuilder::MaterialOf("FieldBand", kBand);
-  for (float z = 0; z + kBandLength <= length; z += 2 * kBandLength) {
-    ShapeBuilder::AddShape(field, "Band", {0, 0.003f, z + kBandLength / 2}, {width, 0.004f, kBandLength}, band);
-  }
+  ShapeBuilder::AddSolidVolume(field, "Floor", {0, -kFloorDepth / 2, length / 2}, {width, kFloorDepth, length});
   const auto kerb = ShapeBuilder::MaterialOf("Kerb", kKerb);
   const auto stripe = ShapeBuilder::MaterialOf("KerbStripe", kKerbStripe);
   for (const float side : {-1.0f, 1.0f}) {
@@ -152,16 +149,48 @@ void BuildFloor(engine::GameObject& field, float length) {
   }
 }
 
+// The floor's paint over its half width from `inner` out (mirrored; all of it from 0) and `depth`
+// down: its top, sides and ends, every other stretch a shade darker so the eye reads distance and speed.
+void PaintFloor(engine::GameObject& look, float length, float inner, float depth) {
+  const auto floor = ShapeBuilder::MaterialOf("FieldFloor", kFloor);
+  const auto band = ShapeBuilder::MaterialOf("FieldBand", kBand);
+  const float outer = FieldTemplates::kHalfWidth + kKerbWidth / 2;
+  const bool whole = inner == 0;
+  for (const float side : {-1.0f, 1.0f}) {
+    if (whole && side > 0) break;
+    const float centre = whole ? 0.0f : side * (inner + outer) / 2;
+    const float width = whole ? 2 * outer : outer - inner;
+    ShapeBuilder::AddShape(look, "Floor", {centre, -depth / 2, length / 2}, {width, depth, length}, floor);
+    for (float z = 0; z + kBandLength <= length; z += 2 * kBandLength) {
+      ShapeBuilder::AddShape(look, "Band", {centre, 0.003f, z + kBandLength / 2}, {width, 0.004f, kBandLength}, band);
+    }
+  }
+  if (whole) return;
+  // The ends of the floor under the track, down to the land.
+  for (const float z : {kEndThickness / 2, length - kEndThickness / 2}) {
+    ShapeBuilder::AddShape(look, "FloorEnd", {0, -depth / 2, z}, {2 * outer, depth, kEndThickness}, floor);
+  }
+}
+
+// With no area the whole floor is painted.
+void BuildPlainLook(engine::GameObject& field, float length) {
+  PaintFloor(*field.AddChild(Field::kPlainLook), length, 0, kFloorDepth);
+}
+
 void BuildAreas(engine::GameObject& field, float length) {
   for (const std::string& area : FieldTemplates::AreaNames()) {
     engine::GameObject* look = field.AddChild(area);
-    AreaDecor::Roadside(*look, area, 0, length);
+    // The area's track covers the floor but for a strip along each kerb; lower than the land
+    // around the course nothing of the floor shows.
+    PaintFloor(*look, length, FieldTemplates::kHalfWidth, AreaDecor::kLandDepth);
+    AreaDecor::Roadside(*look, area, 0, length, FieldTemplates::kHalfWidth + kKerbWidth / 2);
     look->SetActive(false);
   }
 }
 
 void BuildField(engine::GameObject& field, const Design& design) {
   BuildFloor(field, design.layout.length);
+  BuildPlainLook(field, design.layout.length);
   field.AddChild("Items");
   field.AddChild("Keys");
   design.dress(field);

@@ -36,6 +36,14 @@ engine::GameObject* ShapeBuilder::AddGroup(engine::GameObject& parent, const std
   return group;
 }
 
+engine::GameObject* ShapeBuilder::AddSolidVolume(engine::GameObject& parent, const std::string& name, glm::vec3 centre,
+                                                 glm::vec3 size) {
+  engine::GameObject* volume = AddGroup(parent, name, centre);
+  volume->transform()->SetLocalScale(size);
+  MakeSolid(*volume);
+  return volume;
+}
+
 void ShapeBuilder::MakeSolid(engine::GameObject& shape) { shape.AddComponent<engine::BoxCollider>(); }
 
 void ShapeBuilder::AddTriggerBox(engine::GameObject& object, glm::vec3 centre, glm::vec3 size) {

@@ -36,6 +36,9 @@ class ShapeBuilder {
   static engine::GameObject* AddGroup(engine::GameObject& parent, const std::string& name,
                                       glm::vec3 position = glm::vec3(0.0f));
 
+  // A solid box from its centre and full size that is not drawn (what shows of it is painted apart).
+  static engine::GameObject* AddSolidVolume(engine::GameObject& parent, const std::string& name, glm::vec3 centre,
+                                            glm::vec3 size);
   // Gives a shape a box collider that fills its unit box (so it follows the shape's size).
   static void MakeSolid(engine::GameObject& shape);
   // A trigger box of a full size around a centre, on an unscaled object.

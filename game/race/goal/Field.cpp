@@ -7,7 +7,10 @@
 
 void Field::Init(bool isShowKey, const BgEntity& bgEntity) {
   if (!bgEntity.Name.empty()) {
-    if (engine::Transform* decoration = transform()->Find(bgEntity.Name)) decoration->gameObject()->SetActive(true);
+    if (engine::Transform* decoration = transform()->Find(bgEntity.Name)) {
+      decoration->gameObject()->SetActive(true);
+      if (engine::Transform* plain = transform()->Find(kPlainLook)) plain->gameObject()->SetActive(false);
+    }
   }
   if (!isShowKey) return;
   std::vector<engine::GameObject*> places;

@@ -18,9 +18,13 @@ class BgEntity;
 //   auto* field = root.AddComponent<Field>();
 //   field->_length = 40.0f;
 //   field->_keys = {keyA, keyB, keyC};      // inactive, tagged "Key"
-//   // a child named like a background ("Park", "Beach", ...) holds that background's props
+//   // a child named like a background ("Park", "Beach", ...) holds that background's props,
+//   // the child kPlainLook the floor's paint for a stage with none
 class Field : public engine::Component {
  public:
+  // The child that paints the floor where no background's decoration does.
+  static constexpr const char* kPlainLook = "Plain";
+
   Field() { SkipFrameCallbacks(); }
 
   // Set in the field's template.
@@ -30,7 +34,8 @@ class Field : public engine::Component {
   // The field's length along Z.
   float Length() const { return _length; }
 
-  // Shows the child named after the stage's background, if there is one, and with isShowKey one
+  // Shows the child named after the stage's background, if there is one, in place of the plain
+  // look, and with isShowKey one
   // key of _keys chosen uniformly at random.
   void Init(bool isShowKey, const BgEntity& bgEntity);
 
