@@ -125,7 +125,8 @@ engine::Button* BuildSkinButton(engine::GameObject& canvas, engine::GameObject*&
 engine::GameObject* BuildJoyStick(engine::GameObject& canvas) {
   engine::Image* base =
       UiBuilder::AddPanel(canvas, InGameScreen::kJoyStickName, {0, 0}, glm::vec2(kStickBaseSize), kStickBase);
-  base->SetSprite(engine::Sprite::Named("UI/Circle"));
+  // A drawn disc, not a round picture: the base covers a large share of the screen.
+  base->SetRounded(true);
   base->SetRaycastTarget(false);
   Pin(*base->gameObject(), {0.5f, 0.0f}, kStickPosition);
   engine::Image* knob = UiBuilder::AddPanel(*base->gameObject(), InGameScreen::kKnobName, {0, 0}, glm::vec2(kKnobSize), kKnob);

@@ -22,6 +22,11 @@ void Image::SetNativeSize() {
 }
 
 void Image::Paint(UiPaintList& list, const GraphicPaint& paint) const {
+  if (rounded_ && !sprite_) {
+    const glm::vec2 size = paint.box.size();
+    list.Add(UiPaintRect{paint.box, paint.color, std::min(size.x, size.y) / 2});
+    return;
+  }
   UiPaintImage image;
   image.box = paint.box;
   image.sprite = sprite_.get();

@@ -38,6 +38,11 @@ class Image : public Graphic {
   // Clamped to 0..1.
   void SetFillAmount(float amount);
 
+  // Without a sprite, paints the rectangle with its short sides fully rounded (a square as a
+  // circle): a drawn shape with a smooth edge, far cheaper to draw than a round picture.
+  bool rounded() const { return rounded_; }
+  void SetRounded(bool rounded) { rounded_ = rounded; }
+
   // Sizes the rectangle to the sprite's own size.
   void SetNativeSize();
 
@@ -53,6 +58,7 @@ class Image : public Graphic {
   UiFillOrigin fillOrigin_ = UiFillOrigin::Start;
   bool fillClockwise_ = true;
   float fillAmount_ = 1.0f;
+  bool rounded_ = false;
 };
 
 }  // namespace engine

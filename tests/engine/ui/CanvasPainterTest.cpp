@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/render/UiPaintList.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,21 @@ TEST_F(CanvasPainterTest, PaintsInHierarchyOrderWithTopLeftBoxes) {
   EXPECT_NEAR(cornerImage.box.min.x, 0, 1e-3);
   EXPECT_NEAR(cornerImage.box.min.y, 0, 1e-3);  // the top left of the screen
   EXPECT_NEAR(cornerImage.box.max.y, 100 * Scale, 1e-3);
+}
+
+TEST_F(CanvasPainterTest, RoundedImageWithoutASpriteIsADrawnDiscAndWithOneStaysAPicture) {
+  auto* disc = scene.AddImage("Disc", {0, 0}, {280, 200})->GetComponent<engine::Image>();
+  disc->SetColor({1, 1, 1, 0.22f});
+  disc->SetRounded(true);
+  auto list = Paint();
+  ASSERT_EQ(list.size(), 1u);
+  const auto& rect = std::get<engine::UiPaintRect>(list.commands()[0]);
+  EXPECT_NEAR(rect.cornerRadius, 100 * Scale, 1e-3);  // half the short side
+  EXPECT_NEAR(rect.box.size().x, 280 * Scale, 1e-3);
+  EXPECT_FLOAT_EQ(rect.color.a, 0.22f);
+  disc->SetSprite(std::make_shared<engine::Sprite>("UI/Circle", glm::vec2(64)));
+  list = Paint();
+  EXPECT_TRUE(std::holds_alternative<engine::UiPaintImage>(list.commands()[0]));
 }
 
 TEST_F(CanvasPainterTest, CanvasGroupAlphaMultipliesDownAndZeroLeavesTheSubtreeOut) {
