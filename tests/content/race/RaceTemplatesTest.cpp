@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/race/goal/Field.h"
+#include "game/data/entity/BgEntity.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/race/character/NPCCharacterPresenter.h"
@@ -146,6 +147,15 @@ TEST_F(RaceTemplatesTest, FieldsCarryTheirLengthItemsKeysAndAreaLooks) {
       ASSERT_NE(look, nullptr) << area;
       EXPECT_FALSE(look->gameObject()->activeSelf()) << area;
     }
+    // The floor's box is solid but painted by a look: the plain one until an area's takes over.
+    EXPECT_EQ(floor->GetComponent<engine::MeshRenderer>(), nullptr);
+    engine::GameObject* plain = field->transform()->Find(Field::kPlainLook)->gameObject();
+    EXPECT_TRUE(plain->activeSelf());
+    BgEntity park;
+    park.Name = "Park";
+    field->GetComponent<Field>()->Init(false, park);
+    EXPECT_TRUE(field->transform()->Find("Park")->gameObject()->activeSelf());
+    EXPECT_FALSE(plain->activeSelf());
   }
 }
 
