@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +15,8 @@
 #include "engine/ui/Ui.h"
 #include "game/autoplay/RaceBot.h"
 #include "game/core/Autoplayers.h"
-#include "game/core/GlobalEventName.h"
+#include "game/core/GameReport.h"
+#include "game/core/RaceEvent.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
@@ -42,12 +42,11 @@ constexpr glm::ivec2 kPortraitSizes[] = {{540, 960}, {1080, 1920}};
 class GoalWheelScreenshotTest : public BootedGameShot {
  protected:
   // Order 2 played by the bot until the race event `until`, which it must reach.
-  void PlayUntil(BootedGame& game, const std::string& until) {
+  void PlayUntil(BootedGame& game, RaceEvent until) {
     Service::Player()->InCreaseCurrentStageNum();
     game.LoadScene(GlobalSceneName::InGame);
     bool reached = false;
-    auto watch = engine::MessageBroker::Default().Receive().Subscribe(
-        [&reached, until](const std::string& name) { reached |= name == until; });
+    auto watch = GameReport::RaceEvents().Subscribe([&reached, until](RaceEvent event) { reached |= event == until; });
     RaceBot::Install();
     auto bot = Autoplayers::Make();
     for (int frame = 0; frame < 60 * 240 && !reached; ++frame) {
@@ -56,14 +55,14 @@ class GoalWheelScreenshotTest : public BootedGameShot {
     }
     bot->HandBack();
     watch.Dispose();
-    ASSERT_TRUE(reached) << "the bot never reached " << until;
+    ASSERT_TRUE(reached) << "the bot never reached the race event " << static_cast<int>(until);
   }
 };
 
 TEST_F(GoalWheelScreenshotTest, TheWholeWheelAndItsPointerAreInsideThePortraitFrameAtEverySize) {
   BootedGame game(dir.path());
   ASSERT_TRUE(game.booted());
-  ASSERT_NO_FATAL_FAILURE(PlayUntil(game, GlobalEventName::ChallengeStart));
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(game, RaceEvent::ChallengeStart));
   game.StepSeconds(2.5);  // the camera has settled on the wheel
 
   for (const glm::ivec2 size : kPortraitSizes) {
@@ -106,7 +105,7 @@ TEST_F(GoalWheelScreenshotTest, TheWholeWheelAndItsPointerAreInsideThePortraitFr
 TEST_F(GoalWheelScreenshotTest, AtTheJudgeTheJudgeIsOnScreenAndTheGradeIsNamed) {
   BootedGame game(dir.path());
   ASSERT_TRUE(game.booted());
-  ASSERT_NO_FATAL_FAILURE(PlayUntil(game, GlobalEventName::ChallengeEnd));
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(game, RaceEvent::ChallengeEnd));
   const engine::GameObject* grade = nullptr;
   for (int frame = 0; frame < 60 * 30 && !(grade && grade->activeInHierarchy()); ++frame) {
     game.Step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,7 @@ class GameObject;
 class Text;
 class VirtualCamera;
 }
+class RaceEventChannel;
 
 // The goal gimmick behind the goal: it walks the user's character past up to four marks, one
 // pose at each ("Pose1" .. "Pose4"). The character goes on from mark k only when it carries at
@@ -36,6 +38,7 @@ class Judge : public engine::Behaviour, public IGoal {
   engine::Ref<engine::VirtualCamera> _camera;
   engine::Ref<engine::Text> _gradeText;
 
+  void Init(std::shared_ptr<const RaceEventChannel> raceEvents) override;
   void Launch(engine::GameObject& chara) override;
   engine::Routine MoveChara(engine::Ref<engine::GameObject> chara);
 
@@ -46,4 +49,5 @@ class Judge : public engine::Behaviour, public IGoal {
   void NameGrade(int mark);
 
   std::string lastPose_;
+  std::shared_ptr<const RaceEventChannel> raceEvents_;
 };
