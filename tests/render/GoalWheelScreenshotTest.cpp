@@ -4,6 +4,7 @@
 // the judge stands on the screen, uncovered, and the grade reached is named.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -41,21 +42,23 @@ constexpr glm::ivec2 kPortraitSizes[] = {{540, 960}, {1080, 1920}};
 
 class GoalWheelScreenshotTest : public BootedGameShot {
  protected:
-  // Order 2 played by the bot until the race event `until`, which it must reach.
-  void PlayUntil(BootedGame& game, RaceEvent until) {
+  // Order 2 played by the bot until the race event `until` and then until `thenUntil` holds (the bot
+  // also answers the challenge dialog, which may offer a second spin).
+  void PlayUntil(BootedGame& game, RaceEvent until, const std::function<bool()>& thenUntil = [] { return true; }) {
     Service::Player()->InCreaseCurrentStageNum();
     game.LoadScene(GlobalSceneName::InGame);
     bool reached = false;
     auto watch = GameReport::RaceEvents().Subscribe([&reached, until](RaceEvent event) { reached |= event == until; });
     RaceBot::Install();
     auto bot = Autoplayers::Make();
-    for (int frame = 0; frame < 60 * 240 && !reached; ++frame) {
+    for (int frame = 0; frame < 60 * 240 && !(reached && thenUntil()); ++frame) {
       bot->Play();
       game.Step();
     }
     bot->HandBack();
     watch.Dispose();
     ASSERT_TRUE(reached) << "the bot never reached the race event " << static_cast<int>(until);
+    ASSERT_TRUE(thenUntil()) << "the bot reached the race event, but not what comes after";
   }
 };
 
@@ -105,13 +108,11 @@ TEST_F(GoalWheelScreenshotTest, TheWholeWheelAndItsPointerAreInsideThePortraitFr
 TEST_F(GoalWheelScreenshotTest, AtTheJudgeTheJudgeIsOnScreenAndTheGradeIsNamed) {
   BootedGame game(dir.path());
   ASSERT_TRUE(game.booted());
-  ASSERT_NO_FATAL_FAILURE(PlayUntil(game, RaceEvent::ChallengeEnd));
   const engine::GameObject* grade = nullptr;
-  for (int frame = 0; frame < 60 * 30 && !(grade && grade->activeInHierarchy()); ++frame) {
-    game.Step();
+  ASSERT_NO_FATAL_FAILURE(PlayUntil(game, RaceEvent::ChallengeEnd, [&grade] {
     grade = engine::GameObject::Find("GradeText");
-  }
-  ASSERT_TRUE(grade && grade->activeInHierarchy()) << "no grade named at the first mark";
+    return grade && grade->activeInHierarchy();
+  })) << "no grade named at the first mark";
   game.StepSeconds(0.5);  // its pop has ended
   const engine::GameObject* canvas = engine::GameObject::Find("JudgeCanvas");
   ASSERT_NE(canvas, nullptr);
