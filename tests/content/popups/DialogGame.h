@@ -21,6 +21,7 @@
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/PlayerEntity.h"
 #include "game/sdk/AndroidBridge.h"
 #include "game/sdk/NativeEnvironment.h"
 #include "game/sdk/desktop/DesktopSdkSimulator.h"

@@ -15,6 +15,7 @@
 #include "game/core/Service.h"
 #include "game/core/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ThrownBy.h"

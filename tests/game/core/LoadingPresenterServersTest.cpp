@@ -36,6 +36,8 @@
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/NPCNameEntity.h"
+#include "game/data/entity/SkinEntity.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvTimeUtil.h"

@@ -14,6 +14,7 @@
 #include "game/core/GM.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/VersionService.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"

@@ -7,6 +7,7 @@
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/ParameterEntity.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "game/data/Entities.h"
 #include "game/data/ZorvDataManager.h"
 
 #include <gtest/gtest.h>

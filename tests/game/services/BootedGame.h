@@ -27,6 +27,7 @@
 #include "game/core/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/PlayerEntity.h"
 #include "game/services/platform/AnalyticsSdk.h"
 #include "game/services/platform/LocalNotifications.h"
 #include "game/services/platform/MemoryAnalyticsSdk.h"
