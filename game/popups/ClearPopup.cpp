@@ -17,6 +17,7 @@
 #include "game/core/ParameterService.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/PopupControls.h"
 #include "game/popups/RewardedVideo.h"
 #include "game/sdk/NalvexManager.h"

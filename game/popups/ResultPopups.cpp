@@ -18,6 +18,7 @@
 #include "game/core/Popup.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
 #include "game/popups/ItemPopup.h"

@@ -1,4 +1,6 @@
 #include "game/core/MasterText.h"
+#include "game/data/entity/BgEntity.h"
+#include "game/data/entity/CountryEntity.h"
 #include "game/popups/RoadMapCell.h"
 
 #include <algorithm>

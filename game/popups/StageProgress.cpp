@@ -15,6 +15,7 @@
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/BgEntity.h"
 #include "game/services/StageService.h"
 
 namespace {
