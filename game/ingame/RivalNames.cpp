@@ -8,6 +8,7 @@
 #include "engine/text/Language.h"
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/NPCNameEntity.h"
 #include "game/util/ZorvDebug.h"
 
 namespace {
