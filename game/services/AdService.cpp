@@ -8,6 +8,7 @@
 #include "game/core/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/SdkIdsEntity.h"
 #include "game/services/DebugService.h"
 #include "game/services/GameAudioVolumes.h"
 #include "game/util/ZorvTimeUtil.h"

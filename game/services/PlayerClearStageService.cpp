@@ -7,6 +7,7 @@
 #include "game/core/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/services/PlayerService.h"
 #include "game/services/StageService.h"
 #include "game/util/ZorvDebug.h"
