@@ -2,6 +2,7 @@
 
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/ParameterEntity.h"
 #include "game/util/ZorvDebug.h"
 
 ParameterService::ParameterService() { CacheMasterData(); }

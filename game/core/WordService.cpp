@@ -3,6 +3,7 @@
 #include "game/core/GD.h"
 #include "game/core/MasterText.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/WordEntity.h"
 #include "game/util/ZorvDebug.h"
 
 WordService::WordService() { CacheMasterData(); }
