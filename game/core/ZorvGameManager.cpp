@@ -20,8 +20,23 @@
 #include "game/core/URL.h"
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/core/ParameterService.h"
+#include "game/core/WordService.h"
+#include "game/data/VersionService.h"
+#include "game/services/AdService.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/GDPRService.h"
+#include "game/services/PlayerClearStageService.h"
+#include "game/services/PlayerService.h"
 #include "game/services/PlayerSettings.h"
+#include "game/services/PushService.h"
+#include "game/services/ReviewService.h"
+#include "game/services/SkinService.h"
+#include "game/services/StageService.h"
 #include "game/util/ZorvDebug.h"
+
+ZorvGameManager::ZorvGameManager() = default;
+ZorvGameManager::~ZorvGameManager() = default;
 
 void ZorvGameManager::Awake() {
   ZorvSingletonComponent::Awake();
