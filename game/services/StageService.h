@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "game/data/entity/FieldEntity.h"
-#include "game/data/entity/GimmickEntity.h"
 #include "game/data/entity/StageEntity.h"
-#include "game/data/entity/StageOrderEntity.h"
+
+class FieldEntity;
+class GimmickEntity;
+class StageOrderEntity;
 
 // Decides which stage the player plays next and what it pays. The order number is the
 // player's next normal stage; past the end of the stage-order master the game goes on with
