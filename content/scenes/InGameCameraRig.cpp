@@ -7,6 +7,9 @@
 #include "engine/render/VirtualCamera.h"
 #include "game/core/ParameterService.h"
 #include "game/core/Service.h"
+#include "game/ingame/InGameModel.h"
+
+const char* const InGameCameraRig::kPlayerCameraName = InGameModel::kPlayerCameraName;
 
 namespace {
 
