@@ -14,7 +14,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
 #include "game/data/entity/StageOrderEntity.h"

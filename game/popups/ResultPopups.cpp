@@ -14,7 +14,7 @@
 #include "game/core/GameReport.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Popup.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"

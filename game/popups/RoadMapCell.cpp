@@ -20,7 +20,7 @@
 #include "game/core/GD.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/sdk/NalvexManager.h"

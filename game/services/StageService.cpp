@@ -4,8 +4,8 @@
 
 #include "game/core/GD.h"
 #include "game/core/Service.h"
-#include "game/core/ParameterService.h"
-#include "game/core/WordService.h"
+#include "game/services/ParameterService.h"
+#include "game/services/WordService.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/FieldEntity.h"
 #include "game/data/entity/GimmickEntity.h"

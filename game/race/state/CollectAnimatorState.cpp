@@ -1,6 +1,6 @@
 #include "game/race/state/CollectAnimatorState.h"
 
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 
 void CollectAnimatorState::Start() {

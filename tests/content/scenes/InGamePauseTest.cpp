@@ -18,7 +18,7 @@
 #include "game/core/GameReport.h"
 #include "game/core/GameStandstill.h"
 #include "game/core/Service.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/ingame/InGamePauseView.h"
 #include "game/services/PlayerService.h"
 #include "tests/support/BootedGame.h"

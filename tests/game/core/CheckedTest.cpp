@@ -13,7 +13,7 @@
 #include "game/core/GD.h"
 #include "game/core/GM.h"
 #include "game/core/Service.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/services/PlayerClearStageService.h"
 #include "tests/game/services/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"

@@ -1,4 +1,4 @@
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 
 #include <clocale>
 #include <locale>
@@ -10,18 +10,18 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/BootProgress.h"
+#include "game/boot/BootProgress.h"
 #include "game/core/GameReport.h"
 #include "game/core/GameStandstill.h"
 #include "game/core/GD.h"
-#include "game/core/GameQuit.h"
+#include "game/boot/GameQuit.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/Service.h"
 #include "game/core/URL.h"
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
-#include "game/core/ParameterService.h"
-#include "game/core/WordService.h"
+#include "game/services/ParameterService.h"
+#include "game/services/WordService.h"
 #include "game/data/VersionService.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"

@@ -1,4 +1,4 @@
-#include "game/core/LoadingPresenter.h"
+#include "game/boot/LoadingPresenter.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/BootFailure.h"
-#include "game/core/BootProgress.h"
+#include "game/boot/BootFailure.h"
+#include "game/boot/BootProgress.h"
 #include "engine/platform/Resources.h"
 #include "game/core/GM.h"
 #include "game/data/SqlCipher.h"

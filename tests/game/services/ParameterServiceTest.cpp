@@ -1,4 +1,4 @@
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 
 #include <gtest/gtest.h>
 

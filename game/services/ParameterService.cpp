@@ -1,4 +1,4 @@
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManagerModel.h"

@@ -1,4 +1,4 @@
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 
 #include "game/core/GD.h"
 #include "game/core/MasterText.h"
