@@ -42,7 +42,7 @@
 #include "game/data/entity/SkinEntity.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "game/race/item/Item.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"

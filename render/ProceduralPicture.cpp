@@ -10,6 +10,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/vec3.hpp>
 
+#include "render/AreaPicture.h"
 #include "render/PicturePainter.h"
 
 namespace render {
@@ -20,6 +21,12 @@ using glm::vec4;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+// The part of a sprite's name after its last folder.
+std::string_view LastPart(std::string_view name) {
+  const size_t slash = name.find_last_of('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
 std::string Lower(std::string_view text) {
@@ -105,13 +112,14 @@ PixelImage ProceduralPicture::Draw(std::string_view name, int size) {
       DrawSkinThumbnail(image, Hash(thumbnail), true);
       break;
     }
-    case Kind::Background: DrawBackground(image, hash); break;
-    case Kind::StageThumbnail: DrawStageThumbnail(image, hash); break;
-    case Kind::Icon: {
-      const size_t slash = name.find_last_of('/');
-      DrawIcon(image, slash == std::string_view::npos ? name : name.substr(slash + 1), hash);
+    case Kind::Background:
+      if (!AreaPicture::Draw(image, LastPart(name))) DrawBackground(image, hash);
       break;
-    }
+    case Kind::StageThumbnail:
+      if (!AreaPicture::Draw(image, LastPart(name))) DrawBackground(image, hash);
+      DrawRoad(image);
+      break;
+    case Kind::Icon: DrawIcon(image, LastPart(name), hash); break;
   }
   return image;
 }
@@ -149,8 +157,7 @@ void ProceduralPicture::DrawBackground(PixelImage& image, std::uint32_t hash) {
   }
 }
 
-void ProceduralPicture::DrawStageThumbnail(PixelImage& image, std::uint32_t hash) {
-  DrawBackground(image, hash);
+void ProceduralPicture::DrawRoad(PixelImage& image) {
   PicturePainter paint(image);
   const float s = static_cast<float>(image.width());
   paint.Polygon({{s * 0.44f, s * 0.62f}, {s * 0.56f, s * 0.62f}, {s * 0.95f, s}, {s * 0.05f, s}},
@@ -174,6 +181,16 @@ void ProceduralPicture::DrawIcon(PixelImage& image, std::string_view wordView, s
     paint.Circle({s * 0.63f, s * 0.44f}, s * 0.09f, Ink);
     paint.Polygon({{s * 0.5f, s * 0.56f}, {s * 0.56f, s * 0.66f}, {s * 0.44f, s * 0.66f}}, Ink);
     for (const float x : {0.42f, 0.5f, 0.58f}) paint.Line({s * x, s * 0.74f}, {s * x, s * 0.88f}, s * 0.025f, Ink);
+  } else if (has("watch") || has("clock")) {
+    // A stopwatch: the time a race took.
+    const vec4 steel{0.86f, 0.88f, 0.92f, 1};
+    paint.RoundRect({s * 0.42f, s * 0.04f}, {s * 0.58f, s * 0.16f}, s * 0.03f, steel);
+    paint.Line({s * 0.78f, s * 0.2f}, {s * 0.86f, s * 0.12f}, s * 0.08f, steel);
+    paint.Circle({s * 0.5f, s * 0.56f}, s * 0.4f, steel);
+    paint.Circle({s * 0.5f, s * 0.56f}, s * 0.32f, White);
+    paint.Line({s * 0.5f, s * 0.56f}, {s * 0.5f, s * 0.32f}, s * 0.06f, Ink);
+    paint.Line({s * 0.5f, s * 0.56f}, {s * 0.66f, s * 0.64f}, s * 0.06f, vec4(0.9f, 0.25f, 0.25f, 1));
+    paint.Circle({s * 0.5f, s * 0.56f}, s * 0.05f, Ink);
   } else if (has("power") || has("muscle")) {
     // A lightning bolt: the power a character carries.
     paint.Polygon({{s * 0.62f, s * 0.04f}, {s * 0.2f, s * 0.56f}, {s * 0.46f, s * 0.56f}, {s * 0.36f, s * 0.96f},

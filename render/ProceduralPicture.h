@@ -9,9 +9,10 @@ namespace render {
 
 // Draws the picture of a named sprite, so the game needs no binary art. The folder of the name
 // picks the kind: "Sprites/Skin/..." a skin thumbnail (a character on a tile), "Sprites/Bg/..."
-// a background (sky, hills, ground), "Sprites/StageThumbnail/..." a road, "Sprites/SkinSilhouette/X"
+// a background (the area's picture, see AreaPicture, or sky and hills for another name),
+// "Sprites/StageThumbnail/..." a road over the area's picture, "Sprites/SkinSilhouette/X"
 // the figure of "Sprites/Skin/X" in one dark tone on a pale tile (a skin not yet owned); any other name is an
-// icon chosen by a word in its last part (coin, key, lock, star, heart, box/chest, arrow, check,
+// icon chosen by a word in its last part (stopwatch/clock, power, coin, key, lock, star, heart, box/chest, arrow, check,
 // close, play/video, gear/config, needle, bar/gauge, circle) or a plain rounded tile. Colours
 // come from a stable hash of the name: the same name always gives the same picture.
 class ProceduralPicture {
@@ -25,7 +26,8 @@ class ProceduralPicture {
  private:
   static void DrawSkinThumbnail(PixelImage& image, std::uint32_t hash, bool silhouette = false);
   static void DrawBackground(PixelImage& image, std::uint32_t hash);
-  static void DrawStageThumbnail(PixelImage& image, std::uint32_t hash);
+  // The road of a stage thumbnail, over its area's picture.
+  static void DrawRoad(PixelImage& image);
   static void DrawIcon(PixelImage& image, std::string_view word, std::uint32_t hash);
 };
 

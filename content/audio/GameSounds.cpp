@@ -28,6 +28,7 @@ void RegisterBuiltIn(const char* folder, const std::shared_ptr<engine::AudioClip
 void GameSounds::Register() {
   RegisterBuiltIn(ResourcesData::SE, Cheer());
   RegisterBuiltIn(ResourcesData::SE, Prop());
+  RegisterBuiltIn(ResourcesData::SE, Bump());
   RegisterBuiltIn(ResourcesData::BGM, Music(GlobalBGMName::Bgm, 120, 130.81));
   RegisterBuiltIn(ResourcesData::BGM, Music(GlobalBGMName::InGameNoonBGM, 132, 146.83));
   RegisterBuiltIn(ResourcesData::BGM, Music(GlobalBGMName::InGameNightBGM, 96, 110.0));
@@ -55,6 +56,13 @@ std::shared_ptr<engine::AudioClip> GameSounds::Prop() {
   return engine::AudioSynth::Clip(GlobalSEName::Prop, 0.3,
                                   {{0.0, 0.28, 380, 1250, Waveform::Sine, 0.5f, 0.004, 0.1},
                                    {0.0, 0.12, 760, 1500, Waveform::Square, 0.08f, 0.002, 0.06}});
+}
+
+// A short falling thud with a knock of noise, for running into a shut lane.
+std::shared_ptr<engine::AudioClip> GameSounds::Bump() {
+  return engine::AudioSynth::Clip(GlobalSEName::Bump, 0.2,
+                                  {{0.0, 0.18, 220, 70, Waveform::Sine, 0.6f, 0.002, 0.1},
+                                   {0.0, 0.05, 900, 900, Waveform::Noise, 0.15f, 0.001, 0.04}});
 }
 
 // Four bars of a bouncy loop: bass on the beats, a little tune on top, hats between the beats.

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 
 // The game's sounds, synthesised in code and registered as built-in resources:
-// "BuildIn/SE/cheer", "BuildIn/SE/prop" and the music "BuildIn/BGM/bgm" with its noon and night
+// "BuildIn/SE/cheer", "BuildIn/SE/prop", "BuildIn/SE/bump" and the music "BuildIn/BGM/bgm" with its noon and night
 // variants. Samples are rendered when a sound first plays.
 class GameSounds {
  public:
@@ -14,6 +14,7 @@ class GameSounds {
 
   static std::shared_ptr<engine::AudioClip> Cheer();
   static std::shared_ptr<engine::AudioClip> Prop();
+  static std::shared_ptr<engine::AudioClip> Bump();
   static std::shared_ptr<engine::AudioClip> Music(const char* name, double beatsPerMinute, double rootHz);
   // The touch-engine sounds a SoundManager plays: "speedUp", "constantSpeed", "speedDown".
   static std::vector<std::shared_ptr<engine::AudioClip>> EngineClips();

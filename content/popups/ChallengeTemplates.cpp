@@ -126,7 +126,10 @@ void BuildRouletteCell(engine::GameObject& root) {
   // The jackpot's crown on a dark medal, so it stands out on any sector colour.
   engine::Image* jackpot = AddPicture(*slot, "JackPot", "UI/Circle", {0, 0}, {92, 92}, kJackpotMedal);
   AddPicture(*jackpot->gameObject(), "Crown", "Icon/Jackpot", {0, 16}, {58, 50});
-  UiBuilder::AddLabel(*jackpot->gameObject(), "Text", {0, -24}, {92, 34}, 26, kGold, engine::TrText(ChallengeTemplates::kJackpotCaption));
+  // The caption shrinks to the medal's width ("Jackpot" is wider than "大奖").
+  engine::Text* caption = UiBuilder::AddLabel(*jackpot->gameObject(), "Text", {0, -24}, {84, 34}, 26, kGold,
+                                              engine::TrText(ChallengeTemplates::kJackpotCaption));
+  caption->SetBestFit(true);
   jackpot->gameObject()->SetActive(false);
   cell->_jackPotIcon = jackpot->gameObject();
 }

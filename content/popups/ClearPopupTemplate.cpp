@@ -19,6 +19,8 @@ namespace {
 // The rows below the gauge slide in from the panel's right edge and are clipped to its inside.
 constexpr glm::vec2 kRowsClip{560, 980};
 constexpr float kRowStartX = 560;
+// The power row's bolt, dark on the rank badge (a gold bolt would vanish on a gold rank).
+const engine::Color kPowerSymbolTint{0.28f, 0.24f, 0.40f, 1.0f};
 
 engine::GameObject& AddRowsClip(engine::GameObject& window) {
   engine::GameObject* rows = window.AddChild("Rows");
@@ -111,12 +113,23 @@ void LayOutStandard(engine::GameObject& window, ClearPopup& popup) {
   UiBuilder::Stretch(*percent->gameObject());
 }
 
-// A result row: an icon coloured by its rank and its text.
-engine::Text* AddResultRow(engine::GameObject& rows, const char* name, float y, engine::Ref<engine::Image>& icon) {
+// A result row: a badge coloured by its rank with the row's symbol on it, and its text.
+// The symbol's tint keeps it clear of every rank's colour.
+struct RowSymbol {
+  const char* sprite;
+  engine::Color tint;
+};
+
+engine::Text* AddResultRow(engine::GameObject& rows, const char* name, RowSymbol symbol, float y,
+                           engine::Ref<engine::Image>& badge) {
   engine::GameObject* row = rows.AddChild(name);
   UiBuilder::Place(*row, {kRowStartX, y}, {520, 76});
-  icon = UiBuilder::AddPanel(*row, "Icon", {-210, 0}, {60, 60}, engine::Colors::White);
-  icon->SetSprite(engine::Sprite::Named("Icon/Frame"));
+  badge = UiBuilder::AddPanel(*row, "Icon", {-210, 0}, {68, 68}, engine::Colors::White);
+  badge->SetSprite(engine::Sprite::Named("Icon/Circle"));
+  badge->SetRaycastTarget(false);
+  engine::Image* mark = UiBuilder::AddPanel(*badge->gameObject(), "Symbol", {0, 0}, {48, 48}, symbol.tint);
+  mark->SetSprite(engine::Sprite::Named(symbol.sprite));
+  mark->SetRaycastTarget(false);
   return UiBuilder::AddLabel(*row, "Text", {40, 0}, {420, 70}, 44, ResultPopupLook::kInk);
 }
 
@@ -124,8 +137,8 @@ void LayOutTestA(engine::GameObject& window, ClearPopup& popup) {
   // Above the rows: the stage progress takes the top.
   LayOutCommon(window, popup, false, -147);
   engine::GameObject& rows = AddRowsClip(window);
-  popup._clearTime = AddResultRow(rows, "ClearTimeRow", -205, popup._clearTimeIcon);
-  popup._itemCount = AddResultRow(rows, "PowerRow", -290, popup._itemCountIcon);
+  popup._clearTime = AddResultRow(rows, "ClearTimeRow", {"Icon/Stopwatch", engine::Colors::White}, -205, popup._clearTimeIcon);
+  popup._itemCount = AddResultRow(rows, "PowerRow", {"Icon/Power", kPowerSymbolTint}, -290, popup._itemCountIcon);
   popup._stageProgress = StageProgressBar::Build(window, 30);
 }
 

@@ -16,7 +16,7 @@
 #include "game/core/ZorvResource.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
-#include "game/race/state/ITransitionState.h"
+#include "game/race/gimmicks/ITransitionState.h"
 #include "game/race/view/CharacterView.h"
 
 namespace {

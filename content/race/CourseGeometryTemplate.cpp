@@ -15,6 +15,8 @@ CourseGeometry CourseGeometryTemplate::Shipped() {
   // With many lanes the gap leaves no wall; a thin one still keeps the lanes apart.
   course.thinnestWall = 0.05f;
   course.wallHeight = 2.0f;
+  course.deflectorReach = 1.25f;
+  course.deflectorThickness = 0.1f;
   course.userStartZ = 1.0f;
   course.rivalStartZ = 0.0f;
   course.tutorialArrowOffsetZ = -0.25f;

@@ -30,6 +30,13 @@ void EffectTemplates::Register() {
     // Above the head of a character that has grown a little.
     marker->size = 1.1f;
   });
+  RegisterEffect("Bump", [](engine::GameObject& root) {
+    // A quick white flash of sparks where a runner hits a shut lane.
+    auto* burst = root.AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Kind::Sparkle);
+    burst->particleCount = 16;
+    burst->durationSeconds = 0.4f;
+    burst->size = 0.7f;
+  });
   RegisterEffect("Confett", [](engine::GameObject& root) {
     auto* confetti = root.AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Kind::Confetti);
     confetti->particleCount = 90;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "content/race/GimmickParts.h"
 #include "content/race/RaceMaterials.h"
@@ -13,12 +14,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
-#include "game/race/gimmick/BreakWallGimmick.h"
-#include "game/race/gimmick/PushWallGimmick.h"
-#include "game/race/gimmick/SwimGimmick.h"
-#include "game/race/gimmick/TricycleGimmick.h"
-#include "game/race/gimmick/VegetableGimmick.h"
-#include "game/race/gimmick/WeightGimmick.h"
+#include "game/ingame/CourseGeometry.h"
+#include "game/race/gimmicks/breakwall/BreakWallGimmick.h"
+#include "game/race/gimmicks/pushwall/PushWallGimmick.h"
+#include "game/race/gimmicks/swim/SwimGimmick.h"
+#include "game/race/gimmicks/tricycle/TricycleGimmick.h"
+#include "game/race/gimmicks/vegetable/VegetableGimmick.h"
+#include "game/race/gimmicks/weight/WeightGimmick.h"
 
 namespace {
 
@@ -114,6 +116,27 @@ void BuildArrow(engine::GameObject& root) {
   }
 }
 
+// The front edge of a rival's lane, where only the user is stopped: a red and white striped
+// bar on two posts, one unit wide (the course stretches it across the shut part of the lane),
+// standing just before the lane's gimmick. It has no collider: the blocker is the course's.
+void BuildRivalLaneEdge(engine::GameObject& root) {
+  constexpr int kStripes = 6;
+  constexpr float kBarHeight = 0.22f, kBarTop = 1.0f, kPostWidth = 0.06f, kDepth = 0.12f;
+  const auto red = ShapeBuilder::MaterialOf("EdgeRed", Color{0.92f, 0.18f, 0.18f, 1});
+  const auto white = ShapeBuilder::MaterialOf("EdgeWhite", kRail);
+  for (int i = 0; i < kStripes; ++i) {
+    const float x = -0.5f + (static_cast<float>(i) + 0.5f) / kStripes;
+    ShapeBuilder::AddShape(root, "Stripe" + std::to_string(i), {x, kBarTop - kBarHeight / 2, 0},
+                           {1.0f / kStripes, kBarHeight, kDepth}, i % 2 == 0 ? red : white);
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    ShapeBuilder::AddShape(root, side < 0 ? "PostLeft" : "PostRight", {side * (0.5f - kPostWidth / 2), kBarTop / 2, 0},
+                           {kPostWidth, kBarTop, kDepth}, white);
+  }
+  // A red line on the ground, so the edge reads from above too.
+  ShapeBuilder::AddShape(root, "GroundLine", {0, 0.03f, 0}, {1.0f, 0.04f, 0.3f}, red);
+}
+
 using Registrar = void (*)(const std::string& name, float length);
 
 template <class T, void (*Parts)(engine::GameObject&, T&)>
@@ -163,4 +186,7 @@ void GimmickTemplates::Register() {
   engine::Resources::Register<engine::Prefab>(
       ZorvResource::FullPath(std::string(ResourcesData::GimmickPath) + "/ArrowTutorial"),
       std::make_shared<engine::Prefab>("ArrowTutorial", BuildArrow));
+  engine::Resources::Register<engine::Prefab>(
+      ZorvResource::FullPath(std::string(ResourcesData::GimmickPath) + "/" + CourseGeometry::RivalLaneEdge),
+      std::make_shared<engine::Prefab>(CourseGeometry::RivalLaneEdge, BuildRivalLaneEdge));
 }

@@ -11,7 +11,8 @@ namespace {
 const engine::Color kTrack{0.78f, 0.74f, 0.68f, 1.0f};
 const engine::Color kFill{0.2f, 0.62f, 0.9f, 1.0f};
 const engine::Color kHandle{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Color kBox{1.0f, 1.0f, 1.0f, 1.0f};
+// A box a shade darker than the panel, so an empty one still reads as a box to tick.
+const engine::Color kBox{0.84f, 0.80f, 0.74f, 1.0f};
 const engine::Color kCheck{0.2f, 0.7f, 0.35f, 1.0f};
 
 constexpr float kLabelWidth = 280;

@@ -13,7 +13,8 @@
 namespace {
 
 const engine::Color kPlate{0.10f, 0.12f, 0.22f, 0.72f};
-const engine::Color kCellFrame{1.0f, 1.0f, 1.0f, 0.9f};
+// A stage still to come: a slate tile that the cleared star lights up.
+const engine::Color kCellFrame{0.42f, 0.47f, 0.62f, 0.95f};
 const engine::Color kCleared{1.0f, 0.79f, 0.2f, 1.0f};
 const engine::Color kPicture{1.0f, 1.0f, 1.0f, 1.0f};
 

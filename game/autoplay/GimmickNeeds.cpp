@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "game/race/RaceParam.h"
-#include "game/race/gimmick/BreakWallGimmick.h"
-#include "game/race/gimmick/PushWallGimmick.h"
-#include "game/race/gimmick/SwimGimmick.h"
-#include "game/race/gimmick/TricycleGimmick.h"
-#include "game/race/gimmick/VegetableGimmick.h"
-#include "game/race/gimmick/WeightGimmick.h"
+#include "game/race/gimmicks/breakwall/BreakWallGimmick.h"
+#include "game/race/gimmicks/pushwall/PushWallGimmick.h"
+#include "game/race/gimmicks/swim/SwimGimmick.h"
+#include "game/race/gimmicks/tricycle/TricycleGimmick.h"
+#include "game/race/gimmicks/vegetable/VegetableGimmick.h"
+#include "game/race/gimmicks/weight/WeightGimmick.h"
 
 namespace {
 

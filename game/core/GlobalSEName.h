@@ -4,4 +4,5 @@
 struct GlobalSEName {
   static constexpr const char* Cheer = "cheer";
   static constexpr const char* Prop = "prop";
+  static constexpr const char* Bump = "bump";
 };

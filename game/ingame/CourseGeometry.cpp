@@ -1,6 +1,11 @@
 #include "game/ingame/CourseGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 float CourseGeometry::LaneSpacing(int laneCount) const {
   return width / static_cast<float>(std::max(laneCount, 1) + 1);
@@ -29,4 +34,20 @@ std::array<CourseGeometry::Box, 2> CourseGeometry::EdgeWalls(int laneCount, floa
     walls[i] = {{side * (courseEdge + reach / 2.0f), 0.0f, z + length / 2.0f}, {reach, wallHeight, length}};
   }
   return walls;
+}
+
+CourseGeometry::Box CourseGeometry::FrontDeflector(const Box& wall, float towardX) const {
+  const float width = wall.size.x;
+  const float side = towardX >= wall.centre.x ? 1.0f : -1.0f;
+  const float frontZ = wall.centre.z - wall.size.z / 2.0f;
+  const float reach = std::min(width, deflectorReach);
+  // From the far corner, `reach` ahead of the front, to the near corner at the front.
+  const glm::vec2 from{wall.centre.x - side * width / 2.0f, frontZ - reach};
+  const glm::vec2 to{wall.centre.x + side * width / 2.0f, frontZ};
+  const glm::vec2 along = to - from;
+  Box plate;
+  plate.centre = {(from.x + to.x) / 2.0f, wall.centre.y, (from.y + to.y) / 2.0f};
+  plate.size = {glm::length(along) + deflectorThickness, wall.size.y, deflectorThickness};
+  plate.yawDegrees = glm::degrees(std::atan2(-along.y, along.x));
+  return plate;
 }

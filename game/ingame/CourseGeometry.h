@@ -11,11 +11,16 @@
 class CourseGeometry {
  public:
   static constexpr const char* Path = "Prefabs/Field/CourseGeometry";
+  // The template (under the gimmick folder) that shows the front edge of a rival's blocker,
+  // one unit wide: it is stretched to the blocker's width.
+  static constexpr const char* RivalLaneEdge = "RivalLaneEdge";
 
-  // An axis-aligned box: a unit cube scaled to `size` around `centre`.
+  // A box: a unit cube scaled to `size` around `centre`, turned `yawDegrees` about the vertical
+  // (0: axis-aligned; positive turns +X towards -Z).
   struct Box {
     glm::vec3 centre{0.0f};
     glm::vec3 size{0.0f};
+    float yawDegrees = 0.0f;
   };
 
   // The width shared out between the lanes (the kerbs lie beyond it).
@@ -27,6 +32,11 @@ class CourseGeometry {
   // A lane wall is never thinner, however many lanes share the width.
   float thinnestWall = 0.0f;
   float wallHeight = 0.0f;
+  // A wall's front end carries a slanted plate, so a runner that holds straight ahead into it
+  // slides off to one side instead of catching: it reaches at most this far ahead of the wall,
+  // and is this thick.
+  float deflectorReach = 0.0f;
+  float deflectorThickness = 0.0f;
   // Where the characters start, along +Z: the user a little ahead of the rivals.
   float userStartZ = 0.0f;
   float rivalStartZ = 0.0f;
@@ -50,4 +60,7 @@ class CourseGeometry {
   Box PlayerBlocker(float laneX, int laneCount, float z, float length) const;
   // The walls beyond the outermost lanes, left then right.
   std::array<Box, 2> EdgeWalls(int laneCount, float z, float length) const;
+  // The slanted plate before `wall`'s front end: from the wall's side away from `towardX`, a
+  // little ahead, back to the front corner on the side of `towardX`, where a runner slides to.
+  Box FrontDeflector(const Box& wall, float towardX) const;
 };

@@ -33,7 +33,7 @@
 #include "game/race/RaceParam.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "game/race/goal/BaseChallenge.h"
 #include "game/race/goal/Field.h"
 #include "game/race/goal/Goal.h"
@@ -68,6 +68,9 @@ engine::GameObject* PlaceInvisibleWall(const char* name, const CourseGeometry::B
   engine::GameObject* wall = engine::GameObject::Create(name);
   wall->SetLayer(layer);
   wall->transform()->SetPosition(box.centre);
+  if (box.yawDegrees != 0.0f) {
+    wall->transform()->SetRotation(glm::angleAxis(glm::radians(box.yawDegrees), glm::vec3(0.0f, 1.0f, 0.0f)));
+  }
   wall->transform()->SetLocalScale(box.size);
   wall->AddComponent<engine::BoxCollider>();
   return wall;
@@ -229,7 +232,7 @@ float InGameModel::PlaceGimmickZone(const std::string& gimmickName, float z, int
     gimmickList.emplace_back(gimmick);
     gimmick->Init(owner->Model->PlayerId, fieldNum, _bg.value_or(BgEntity{}));
     length = gimmick->Length();
-    PlaceLaneWalls(x, count, z, length, !owner->Model->IsUser());
+    PlaceLaneWalls(x, count, z, length, !owner->Model->IsUser(), UserLaneX(count));
     if (owner->Model->IsUser() && RaceParam::Float("show_tutorial_arrow_stage") >= static_cast<float>(Order.Id)) {
       PlaceTutorialArrow(x, z);
     }
@@ -245,11 +248,16 @@ void InGameModel::PlaceEdgeWalls(int laneCount, float z, float length) {
   if (length <= 0.0f) return;
   for (const CourseGeometry::Box& wall : course_->EdgeWalls(laneCount, z, length)) {
     PlaceInvisibleWall("EdgeWall", wall, 0);
+    PlaceInvisibleWall("WallFront", course_->FrontDeflector(wall, 0.0f), 0);
   }
 }
 
-void InGameModel::PlaceLaneWalls(float laneX, int laneCount, float z, float length, bool isRival) {
-  PlaceInvisibleWall("LaneWall", course_->LaneWall(laneX, laneCount, z, length), 0);
+// A runner that holds straight ahead into a wall's front end slides off it towards the user's
+// lane (or, for the walls at the sides, towards the middle of the course).
+void InGameModel::PlaceLaneWalls(float laneX, int laneCount, float z, float length, bool isRival, float userX) {
+  const CourseGeometry::Box wall = course_->LaneWall(laneX, laneCount, z, length);
+  PlaceInvisibleWall("LaneWall", wall, 0);
+  PlaceInvisibleWall("WallFront", course_->FrontDeflector(wall, userX), 0);
   if (!isRival) return;
   const int blockerLayer = engine::LayerMask::NameToLayer("PlayerBlocker");
   if (blockerLayer < 0) {
@@ -257,7 +265,13 @@ void InGameModel::PlaceLaneWalls(float laneX, int laneCount, float z, float leng
     engine::Log::Warning("There is no layer \"PlayerBlocker\"; the rival lanes are left open to the user");
     return;
   }
-  PlaceInvisibleWall("PlayerBlocker", course_->PlayerBlocker(laneX, laneCount, z, length), blockerLayer);
+  const CourseGeometry::Box blocker = course_->PlayerBlocker(laneX, laneCount, z, length);
+  PlaceInvisibleWall("PlayerBlocker", blocker, blockerLayer);
+  // The blocker's front edge is shown, so the user sees why the lane is shut.
+  if (engine::GameObject* edge = InstantiateFrom(ResourcesData::GimmickPath, CourseGeometry::RivalLaneEdge,
+                                                 {laneX, 0.0f, blocker.centre.z - blocker.size.z / 2})) {
+    edge->transform()->SetLocalScale({blocker.size.x, 1.0f, 1.0f});
+  }
 }
 
 void InGameModel::PlaceTutorialArrow(float laneX, float z) {
@@ -267,6 +281,14 @@ void InGameModel::PlaceTutorialArrow(float laneX, float z) {
   engine::tween::DOLocalMoveZ(*arrow->transform(), arrow->transform()->localPosition().z - course_->tutorialArrowSwing,
                               course_->tutorialArrowSwingSeconds)
       .SetLoops(-1, engine::tween::LoopType::Yoyo);
+}
+
+float InGameModel::UserLaneX(int laneCount) const {
+  for (size_t lane = 0; lane < PlayerList.size(); ++lane) {
+    const CharacterPresenter* runner = PlayerList[lane].get();
+    if (runner && runner->Model && runner->Model->IsUser()) return course_->LaneX(static_cast<int>(lane), laneCount);
+  }
+  return 0.0f;
 }
 
 float InGameModel::GoalZ() const {

@@ -110,7 +110,9 @@ class InGameModel {
   std::string DrawRivalName();
   void PlaceCourseSection(const StageContentEntity& content, float& z, int32_t fieldNum);
   float PlaceGimmickZone(const std::string& gimmickName, float z, int32_t fieldNum);
-  void PlaceLaneWalls(float laneX, int laneCount, float z, float length, bool isRival);
+  void PlaceLaneWalls(float laneX, int laneCount, float z, float length, bool isRival, float userX);
+  // The centre line of the user's lane (0 without a user).
+  float UserLaneX(int laneCount) const;
   void PlaceEdgeWalls(int laneCount, float z, float length);
   void PlaceTutorialArrow(float laneX, float z);
   void PlaceGoal(float z);

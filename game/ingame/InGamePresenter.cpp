@@ -242,12 +242,14 @@ void InGamePresenter::StartGoalGimmick() {
 void InGamePresenter::OnClear() {
   SetGameState(GameState::Clear);
   Vibrate(VibrateType::Heavy);
+  // The clear's coins reach the coin box when the clear dialog says them.
+  const int64_t coinsBefore = Service::Player()->Coin();
   BookClear();
   ReportStageEnd(StageEndReport::Result::Clear);
 
   Vibrate(VibrateType::Medium);
   if (auto audio = GAM::I()) audio->PlaySE(GlobalSEName::Cheer, false);
-  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->ShowWallet();
+  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->ShowWalletAt(coinsBefore);
   if (CharacterPresenter* user = _model->Player.get()) {
     const auto confetti = ZorvResource::LoadGameObject(std::string(ResourcesData::EffectPath) + "/Confett",
                                                        ZorvResource::LoadType::BuildIn);

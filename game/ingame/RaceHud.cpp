@@ -19,7 +19,7 @@
 #include "game/race/ItemShortage.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "game/race/view/CharacterView.h"
 
 namespace {

@@ -149,6 +149,8 @@ void ClearPopup::SetCoins(int baseCoins) {
   PopupControls::SetText(_closeBtnText.get(), engine::TrText(kCloseFormat).Arg(coin));
   getCoin_ = coin;
   adsMult_ = 1;
+  // The coins were booked with the clear: the box counts them in as the dialog shows them.
+  PopupControls::CountWalletUp();
 }
 
 void ClearPopup::SetOutcome(const engine::LocalText& outcome) { PopupControls::SetLine(OutcomeText.get(), outcome); }
@@ -249,7 +251,7 @@ void ClearPopup::GrantMultiplier() {
   bonus.outcome = StageResult::Outcome::ClearBonus;
   bonus.coins = std::max(getCoin_ - baseCoins, 0);
   StageResultBooking::Book(bonus);
-  PopupControls::RefreshWallet();
+  PopupControls::CountWalletUp();
   StartRoutine(RewardHide());
 }
 

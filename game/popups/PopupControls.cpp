@@ -54,3 +54,7 @@ void PopupControls::Vibrate() {
 void PopupControls::RefreshWallet() {
   if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->ShowWallet();
 }
+
+void PopupControls::CountWalletUp() {
+  if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->CountWalletToPlayerCoins();
+}

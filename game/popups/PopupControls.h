@@ -30,4 +30,6 @@ class PopupControls {
   static void Vibrate();
   // The coin overlay shows the player's coins again.
   static void RefreshWallet();
+  // The coin overlay counts up to the player's coins, along with a dialog that pays them.
+  static void CountWalletUp();
 };

@@ -88,7 +88,7 @@ engine::Routine ResultPopups::ShowClearPanel(const StageOrderEntity& order, floa
   ReportWin(time);
   ZorvPopupManager* popups = Popups();
   if (!popups) co_return;
-  popups->ShowWallet();
+  // The coin box keeps the coins before the clear until the dialog counts them in.
   ClearPopup* clear = popups->Create<ClearPopup>(Popup::ClearPopup);
   if (!clear) co_return;
   const std::optional<StageOrderEntity> row = order;
@@ -114,7 +114,7 @@ engine::Routine ResultPopups::ShowClearPanelTestA(float clearTime, int32_t muscl
   }
   ZorvPopupManager* popups = Popups();
   if (!popups) co_return;
-  popups->ShowWallet();
+  // The coin box keeps the coins before the clear until the dialog counts them in.
   ClearPopup* clear = popups->Create<ClearPopup>(Popup::ClearPopupTestA);
   if (!clear) co_return;
   clear->Init(clearTime, muscleCount, order, stage);

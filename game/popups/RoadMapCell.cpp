@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GD.h"
 #include "game/core/ResourcesData.h"
+#include "game/core/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/services/WordService.h"
 #include "game/core/ZorvResource.h"
@@ -142,10 +143,23 @@ void RoadMapCell::ShowLocked(Draw& draw) {
   if (_stageTypeIcon) {
     if (engine::GameObject* frame = _stageTypeIcon->gameObject()->parent()) frame->SetActive(false);
   }
-  // A stage still to come shows the mystery picture, dimmed like the rest of the cell, not an
-  // empty square.
-  SetSprite(_thumbnail.get(), std::string(ResourcesData::StageThumbPath) + "/" + kLockedThumbnail);
+  // A stage still to come shows its area's road, dimmed like the rest of the cell; where its area
+  // is not known yet, the mystery picture.
+  SetSprite(_thumbnail.get(), std::string(ResourcesData::StageThumbPath) + "/" + UpcomingThumbnail(draw));
   if (_scoreTransform) _scoreTransform->SetActive(false);
+}
+
+std::string RoadMapCell::UpcomingThumbnail(Draw& draw) const {
+  // From this order on every stage's area is drawn by lot.
+  const auto randomFrom = static_cast<int32_t>(Service::Param()->GetParam("random_bg_start_order"));
+  if (orderId_ >= randomFrom) return kLockedThumbnail;
+  const StageService& stages = *Service::Stage();
+  const std::optional<StageEntity> stage =
+      stages.GetStageEntity(stages.GetStageOrderEntityByPlayerStageNum(orderId_).StageId);
+  const std::optional<BgEntity> bg = stage ? BackgroundOf(stage->BgId) : std::nullopt;
+  if (!bg) return kLockedThumbnail;
+  if (!draw.thumbDigit) draw.thumbDigit = engine::Random::Range(1, kThumbnailsPerBackground + 1);
+  return bg->Name + std::to_string(*draw.thumbDigit);
 }
 
 void RoadMapCell::ShowCleared(int32_t stageId, int32_t itemCount, int32_t clearTime, Draw& draw) {

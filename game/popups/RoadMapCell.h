@@ -66,6 +66,8 @@ class RoadMapCell : public engine::Behaviour {
 
  private:
   void ShowLocked(Draw& draw);
+  // The stage thumbnail of the area this order will play, or the mystery picture.
+  std::string UpcomingThumbnail(Draw& draw) const;
   void ShowCleared(int32_t stageId, int32_t itemCount, int32_t clearTime, Draw& draw);
   void OnTap();
   // A cell built again starts from its template's look.

@@ -9,6 +9,13 @@
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvDebug.h"
 
+namespace {
+
+// How long the coin overlay takes to count to a payment.
+constexpr float kWalletCountSeconds = 0.8f;
+
+}  // namespace
+
 const std::map<Popup, std::string> ZorvPopupManager::_path = {
     {Popup::Common, "CmnPopup"},
     {Popup::NormalSkinPopup, "NormalSkinPopup"},
@@ -88,6 +95,19 @@ void ZorvPopupManager::ShowWallet() {
   const PlayerService* player = Service::Player().get();
   if (!player || !_wallet) return;
   _wallet->Init(player->Coin());
+  _wallet->Show();
+}
+
+void ZorvPopupManager::ShowWalletAt(int64_t coins) {
+  if (!_wallet) return;
+  _wallet->Init(coins);
+  _wallet->Show();
+}
+
+void ZorvPopupManager::CountWalletToPlayerCoins() {
+  const PlayerService* player = Service::Player().get();
+  if (!player || !_wallet) return;
+  _wallet->CountTo(player->Coin(), kWalletCountSeconds);
   _wallet->Show();
 }
 

@@ -48,6 +48,10 @@ class ZorvPopupManager : public ZorvSingletonComponent<ZorvPopupManager> {
   bool IsLoading() const;
   // The player's coins on the coin overlay, when the player service exists.
   void ShowWallet();
+  // The coin overlay shows `coins` (the wallet before a payment still to be announced).
+  void ShowWalletAt(int64_t coins);
+  // The coin overlay counts up (or down) to the player's coins.
+  void CountWalletToPlayerCoins();
   void HideWallet();
   // `keyCount` keys lit on the key overlay, when the player service exists.
   void ShowKey(int keyCount);

@@ -521,6 +521,31 @@ TEST_F(ScriptPlayTest, NoMaxPowerOfferOpensAfterTheGoalHoweverLongTheResultDialo
   EXPECT_TRUE(dumps[0]["standstill"].empty()) << "and the game's clock runs under it";
 }
 
+// The clear's coins are booked at the goal, but the coin box shows them only as the clear dialog
+// says them: before it opens the box shows the coins of before, once it has counted the new ones.
+TEST_F(ScriptPlayTest, TheCoinBoxCountsTheClearCoinsInWithTheClearDialog) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "autoplay on\n"
+      "until state Clear 150\n"
+      "autoplay off\n"
+      "dump\n"
+      "wait 4\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 2u);
+  const std::string booked = std::to_string(dumps[0]["coins"].get<int>());
+  ASSERT_NE(booked, "0") << "the clear pays coins";
+  EXPECT_TRUE(dumps[0]["popups"].empty()) << "the clear dialog is not up yet";
+  const auto& before = dumps[0]["texts"];
+  EXPECT_EQ(std::count(before.begin(), before.end(), booked), 0) << before.dump();
+  EXPECT_EQ(before.back(), "0") << "the coin box shows the coins of before the clear";
+  const auto& after = dumps[1]["texts"];
+  ASSERT_FALSE(after.empty());
+  EXPECT_EQ(after.back(), booked) << "the coin box, drawn last, has counted the clear's coins in";
+}
+
 // A user that stands still loses to a rival: the game-over dialog is reported like every dialog.
 TEST_F(ScriptPlayTest, TheGameOverDialogPrintsItsPopupLinesAndIsListedInTheDump) {
   const PlayedRun run = Play(

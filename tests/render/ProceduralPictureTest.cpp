@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using render::ProceduralPicture;
@@ -36,6 +40,25 @@ TEST(ProceduralPictureTest, IconsAreCutOutAndBackgroundsAreOpaque) {
   const auto background = ProceduralPicture::Draw("Sprites/Bg/Bg01", 64);
   for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}, {32, 32}}) {
     EXPECT_EQ(background.Get(x, y).a, 1.0f) << x << "," << y;
+  }
+}
+
+// Each area has a picture of its own, as a background and under a stage's road, and an unknown
+// name still gets one.
+TEST(ProceduralPictureTest, EveryAreaHasItsOwnPicture) {
+  const std::vector<std::string> areas = {"Park", "Beach", "Snow", "Desert", "City", "Random", "Elsewhere"};
+  // A background is named by its area, a stage thumbnail by its area and a digit.
+  for (const auto& [folder, suffix] : {std::pair{"Sprites/Bg/", ""}, {"Sprites/StageThumbnail/", "2"}}) {
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (const std::string& area : areas) {
+      const auto picture = ProceduralPicture::Draw(folder + area + suffix, 64);
+      SCOPED_TRACE(folder + area);
+      EXPECT_GT(picture.CountDistinctColors(), 40);
+      EXPECT_EQ(picture.Get(0, 0).a, 1.0f);
+      EXPECT_EQ(picture.Get(63, 63).a, 1.0f);
+      for (const auto& other : seen) EXPECT_NE(picture.bytes(), other);
+      seen.push_back(picture.bytes());
+    }
   }
 }
 

@@ -19,7 +19,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/BgEntity.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
 #include "support/GlTestContext.h"

@@ -82,6 +82,25 @@ class ScreensScreenshotTest : public ::testing::Test {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], 0.1f) << "channel " << c << " at " << x << "," << y;
   }
 
+  // The picture where `object` is laid out holds many colours and is not mostly white: a drawn
+  // picture, not a blank tile.
+  static void ExpectAPictureNotAFlatTile(const render::PixelImage& image, const engine::GameObject& object) {
+    const engine::UiRect box = object.GetComponent<engine::RectTransform>()->screenBounds();
+    const int x0 = static_cast<int>(box.min.x), x1 = static_cast<int>(box.max.x);
+    const int y0 = kHeight - static_cast<int>(box.max.y), y1 = kHeight - static_cast<int>(box.min.y);
+    int white = 0, all = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, kHeight); ++y) {
+      for (int x = std::max(x0, 0); x < std::min(x1, kWidth); ++x) {
+        const glm::vec4 pixel = image.Get(x, y);
+        white += pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f ? 1 : 0;
+        ++all;
+      }
+    }
+    ASSERT_GT(all, 100) << object.name() << " is on screen";
+    EXPECT_LT(white, all / 4) << object.name() << " is mostly white";
+    EXPECT_GT(image.CountDiffering(x0, y0, x1, y1), all / 3) << object.name() << " is one flat colour";
+  }
+
   std::unique_ptr<ScreenTestScene> scene_;
   std::unique_ptr<render::Renderer> renderer_;
 };
@@ -103,7 +122,33 @@ TEST_F(ScreensScreenshotTest, TheRoadMapShowsItsCellsAndCloseButton) {
     const engine::UiRect view = map->_scrollRect->viewport()->screenBounds();
     if (box.min.y < view.min.y || box.max.y > view.max.y) continue;  // cut by the list's edge
     ExpectDrawnWhereLaidOut(image, cell->gameObject()->name());
+    ExpectAPictureNotAFlatTile(image, *cell->_thumbnail->gameObject());
   }
+}
+
+// Stages still to come show the picture of the area each will be played in: the park's first,
+// the beach's from order 5 on, the mystery picture once areas are drawn by lot.
+TEST_F(ScreensScreenshotTest, TheRoadMapShowsTheAreaOfEachStageToCome) {
+  RoadMapPopup* map = RoadMapPanel::Build(scene_->canvas());
+  map->CreateRoadMap(4, [](int32_t) {});
+  map->gameObject()->SetActive(true);
+  map->SetScrollPos();
+  const render::PixelImage image = Shoot("screenshot-road-map-to-come.png");
+  std::vector<std::string> sprites;
+  for (RoadMapCell* cell : map->BuiltCells()) {
+    const engine::UiRect box = cell->GetComponent<engine::RectTransform>()->screenBounds();
+    const engine::UiRect view = map->_scrollRect->viewport()->screenBounds();
+    if (box.min.y < view.min.y || box.max.y > view.max.y) continue;
+    SCOPED_TRACE("order " + std::to_string(cell->orderId()));
+    ASSERT_FALSE(cell->isCleared());
+    const auto sprite = cell->_thumbnail->sprite();
+    ASSERT_NE(sprite, nullptr);
+    const std::string area = cell->orderId() < 5 ? "Park" : "Beach";
+    EXPECT_NE(sprite->name().find("StageThumbnail/" + area), std::string::npos) << sprite->name();
+    ExpectAPictureNotAFlatTile(image, *cell->_thumbnail->gameObject());
+    sprites.push_back(sprite->name());
+  }
+  EXPECT_GE(sprites.size(), 3u) << "several cells in view";
 }
 
 TEST_F(ScreensScreenshotTest, TheSettingsPanelShowsEveryControl) {

@@ -6,16 +6,19 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/Random.h"
 #include "engine/reactive/MessageBroker.h"
 #include "game/core/GlobalEventName.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/character/IInGamePresenter.h"
-#include "game/race/gimmick/Gimmick.h"
-#include "game/race/gimmick/IGimmickTrigger.h"
+#include "game/race/gimmicks/GimmickStateTable.h"
+#include "game/race/gimmicks/Gimmick.h"
+#include "game/race/gimmicks/IGimmickTrigger.h"
 #include "game/race/item/DropItem.h"
 #include "game/race/item/Item.h"
+#include "game/race/view/CharacterView.h"
 #include "game/util/ZorvVibrateManager.h"
 
 namespace {
@@ -39,8 +42,10 @@ void CharacterCollider::Init(std::shared_ptr<CharacterModel> model, IInGamePrese
 }
 
 void CharacterCollider::SetColliderActive(GimmickType type) {
+  const GimmickStateRow* row = GimmickStateTable::Find(type);
+  const bool reachable = !row || row->collider == ColliderProfile::Reachable;
   // A character that has reached the goal stays out of reach, also once it starts dancing.
-  if (_collider) _collider->SetEnabled(type != GimmickType::FallDown && !(_model && _model->IsClear()));
+  if (_collider) _collider->SetEnabled(reachable && !(_model && _model->IsClear()));
 }
 
 void CharacterCollider::OnTriggerEnter(engine::Collider& other) {
@@ -77,7 +82,12 @@ void CharacterCollider::OnTriggerStay(engine::Collider& other) {
 }
 
 void CharacterCollider::OnControllerColliderHit(const engine::ControllerHit& hit) {
-  if (!_model || !hit.gameObject || !hit.gameObject->CompareTag("Death")) return;
+  if (!_model || !hit.gameObject) return;
+  if (_model->IsUser() && hit.gameObject->layer() == engine::LayerMask::NameToLayer("PlayerBlocker")) {
+    if (auto* self = GetComponent<CharacterPresenter>(); self && self->View()) self->View()->Bump(hit.point);
+    return;
+  }
+  if (!hit.gameObject->CompareTag("Death")) return;
   if (!_model->IsDeath()) _model->DeathCause = hit.gameObject->name();
   _model->SetDeath();
 }
@@ -90,7 +100,7 @@ bool CharacterCollider::LoseToStrongerCharacter(engine::GameObject& other) {
   if (!rival || !rival->Model || rival->Model->ItemCount() <= _model->ItemCount()) return false;
   if (_model->IsUser() || rival->Model->IsUser()) Vibrate(VibrateType::Heavy);
   // Entering FallDown scatters the items and switches the collider off (the presenter).
-  _model->SetState(GimmickType::FallDown);
+  _model->FallDown();
   _model->SetItemCount(0);
   return true;
 }
@@ -100,7 +110,7 @@ bool CharacterCollider::PassOwnGimmickEnd(engine::GameObject& other) {
   Gimmick* gimmick = OwnGimmickAtRoot(other);
   if (!gimmick) return true;
   _model->SetFieldNum(_model->FieldNum() + 1);
-  _model->SetState(GimmickType::Collect);
+  _model->LeaveGimmick();
   other.SetActive(false);  // each end counts once
   gimmick->HideGimmickTrigger();
   if (_model->IsUser() && inGamePresenter) inGamePresenter->ShowMaxPowerPopup();
@@ -116,7 +126,7 @@ void CharacterCollider::EnterGimmickStartAsUser(engine::GameObject& other) {
 bool CharacterCollider::EnterGimmickStartAsRival(engine::GameObject& other) {
   if (!other.CompareTag("Start") || _model->IsUser()) return false;
   if (!OwnGimmickAtRoot(other) || _model->ItemCount() < 1) return false;
-  _model->SetState(GimmickType::Run);
+  _model->RunOn();
   return true;
 }
 

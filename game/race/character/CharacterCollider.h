@@ -21,7 +21,7 @@ class IInGamePresenter;
 //                  field; a gimmick's start (rivals run in); death; keys; items and drop items;
 //                  otherwise a gimmick trigger's Launch;
 //   trigger stay   a gimmick trigger's Execution, every physics step of the overlap;
-//   controller hit a deadly object.
+//   controller hit a deadly object; the user's bump into a rival's blocker.
 // Nothing reaches it while its collider is off (in FallDown, and after the goal).
 class CharacterCollider : public engine::Component {
  public:
@@ -29,7 +29,8 @@ class CharacterCollider : public engine::Component {
 
   // _collider becomes the first collider of the character's object.
   void Init(std::shared_ptr<CharacterModel> model, IInGamePresenter* inGamePresenter);
-  // The collider is on in every kind but FallDown.
+  // The collider follows the kind's collider profile in the state table (off in FallDown), and
+  // stays off once the character has reached the goal.
   void SetColliderActive(GimmickType type);
 
   void OnTriggerEnter(engine::Collider& other) override;

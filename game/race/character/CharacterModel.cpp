@@ -72,7 +72,17 @@ void CharacterModel::SetTransitionStates(GimmickType type, ITransitionState* sta
   AddOnce(TransitionStates, type, state, "transition state");
 }
 
-void CharacterModel::SetState(GimmickType type) {
+void CharacterModel::StartInCollect() { Switch(GimmickType::Collect, StateChange::StartInCollect); }
+void CharacterModel::EnterGimmick(GimmickType gimmick) { Switch(gimmick, StateChange::EnterGimmick); }
+void CharacterModel::TurnBack() { Switch(GimmickType::Collect, StateChange::TurnBack); }
+void CharacterModel::LeaveGimmick() { Switch(GimmickType::Collect, StateChange::LeaveGimmick); }
+void CharacterModel::RunOn() { Switch(GimmickType::Run, StateChange::RunOn); }
+void CharacterModel::FallDown() { Switch(GimmickType::FallDown, StateChange::FallDown); }
+void CharacterModel::GetUp() { Switch(GimmickType::Collect, StateChange::GetUp); }
+void CharacterModel::DanceAtGoal() { Switch(GimmickType::Dance, StateChange::DanceAtGoal); }
+void CharacterModel::SetState(GimmickType type) { Switch(type, StateChange::Direct); }
+
+void CharacterModel::Switch(GimmickType type, StateChange change) {
   // Looked up before anything changes, so a kind without states leaves the character as it was.
   IAnimatorState* animator = StateOf(AnimatorStates, type, "animator state");
   IMoveState* move = StateOf(MoveStates, type, "move state");
@@ -80,6 +90,7 @@ void CharacterModel::SetState(GimmickType type) {
   NowAnimatorState = animator;
   NowMoveState = move;
   NowTransitionState = transition;
+  _lastStateChange = change;
   CurrentState.SetValue(type);
 }
 

@@ -23,6 +23,20 @@ class IAnimatorState;
 class IMoveState;
 class ITransitionState;
 
+// How a character's gimmick state last changed: one value per operation of the model that
+// changes it (Direct for SetState itself, which tests and tools use to place a character).
+enum class StateChange {
+  Direct,
+  StartInCollect,
+  EnterGimmick,
+  TurnBack,
+  LeaveGimmick,
+  RunOn,
+  FallDown,
+  GetUp,
+  DanceAtGoal,
+};
+
 // The race state of one character, the user's (PlayerId 1) or a rival's (2, 3, ... in creation
 // order): its items (its power), steering, field, gimmick state and flags. A plain object the
 // presenter creates and keeps for the stage; the states, triggers, collider, inputs and the
@@ -32,7 +46,7 @@ class ITransitionState;
 //   model->Init(CharacterModelParameters::FromService());
 //   model->ItemCountReactiveProperty().Subscribe([](int32_t n) { ... });
 //   model->SetItemCount(model->ItemCount() + 1);   // clamped to 0 .. MaxStockItemCount
-//   model->SetState(GimmickType::Swim);             // entry actions run only on a change
+//   model->EnterGimmick(GimmickType::Swim);         // entry actions run only on a change
 class CharacterModel {
  public:
   // Holds no items until Init gives it its stock limit (MaxStockItemCount 0).
@@ -81,9 +95,31 @@ class CharacterModel {
   void SetMoveStates(GimmickType type, IMoveState* state);
   void SetTransitionStates(GimmickType type, ITransitionState* state);
 
-  // Points the Now* states at the kind's objects, then switches CurrentState. Subscribers hear
-  // only a real change, and they already see the new state objects. A kind without states
-  // (WallLifting, or a set-up that is not finished) throws std::out_of_range and changes nothing.
+  // The race changes a character's gimmick state only through these operations; each one goes
+  // through the one switch below and is remembered as LastStateChange.
+  // The set-up: points at the Collect states the character starts in (no entry action runs).
+  void StartInCollect();
+  // A trigger takes the character on (Swim, Tricycle, PushWall, Vegetable, Weight, BreakWall).
+  void EnterGimmick(GimmickType gimmick);
+  // Back to free running because a gimmick refused it: too few items, or a lift that failed.
+  void TurnBack();
+  // Back to free running with a gimmick done: let go, run out of items, past its end, or the
+  // user's character at the end of a gimmick's routine.
+  void LeaveGimmick();
+  // Run straight on: a rival into its own gimmick's start, or on after pulling, lifting, punching.
+  void RunOn();
+  // Knocked down by a stronger character.
+  void FallDown();
+  // Up again after lying down for the get-up time: free running.
+  void GetUp();
+  // Dancing at the goal.
+  void DanceAtGoal();
+  StateChange LastStateChange() const { return _lastStateChange; }
+
+  // The one switch: points the Now* states at the kind's objects, then switches CurrentState.
+  // Subscribers hear only a real change, and they already see the new state objects. A kind
+  // without states (WallLifting, or a set-up that is not finished) throws std::out_of_range and
+  // changes nothing. Called directly it records StateChange::Direct.
   void SetState(GimmickType type);
 
   // A free drop item from the pool, activated. When every pooled one is in use, a new one is made
@@ -119,4 +155,7 @@ class CharacterModel {
   engine::ReactiveProperty<bool> _isDeathReactiveProperty{false};
   engine::ReactiveProperty<int32_t> _fieldNumReactiveProperty{1};
   engine::ReactiveProperty<float> _maxZPositionReactiveProperty{0.0f};
+  StateChange _lastStateChange = StateChange::Direct;
+
+  void Switch(GimmickType type, StateChange change);
 };

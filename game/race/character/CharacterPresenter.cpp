@@ -13,40 +13,12 @@
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/SkinEntity.h"
-#include "game/race/RaceParam.h"
 #include "game/race/character/CharacterCollider.h"
+#include "game/race/gimmicks/GimmickStateTable.h"
+#include "game/race/gimmicks/IAnimatorState.h"
+#include "game/race/gimmicks/IMoveState.h"
 #include "game/race/item/DropItem.h"
 #include "game/race/item/Item.h"
-#include "game/race/state/BreakWallAnimatorState.h"
-#include "game/race/state/BreakWallMoveState.h"
-#include "game/race/state/BreakWallTransitionState.h"
-#include "game/race/state/CollectAnimatorState.h"
-#include "game/race/state/CollectMoveState.h"
-#include "game/race/state/CollectTransitionState.h"
-#include "game/race/state/DanceAnimatorState.h"
-#include "game/race/state/DanceMoveState.h"
-#include "game/race/state/DanceTransitionState.h"
-#include "game/race/state/FallDownAnimatorState.h"
-#include "game/race/state/FallDownMoveState.h"
-#include "game/race/state/FallDownTransitionState.h"
-#include "game/race/state/PushWallAnimatorState.h"
-#include "game/race/state/PushWallMoveState.h"
-#include "game/race/state/PushWallTransitionState.h"
-#include "game/race/state/RunAnimatorState.h"
-#include "game/race/state/RunMoveState.h"
-#include "game/race/state/RunTransitionState.h"
-#include "game/race/state/SwimAnimatorState.h"
-#include "game/race/state/SwimMoveState.h"
-#include "game/race/state/SwimTransitionState.h"
-#include "game/race/state/TricycleAnimatorState.h"
-#include "game/race/state/TricycleMoveState.h"
-#include "game/race/state/TricycleTransitionState.h"
-#include "game/race/state/VegetableAnimatorState.h"
-#include "game/race/state/VegetableMoveState.h"
-#include "game/race/state/VegetableTransitionState.h"
-#include "game/race/state/WeightAnimatorState.h"
-#include "game/race/state/WeightMoveState.h"
-#include "game/race/state/WeightTransitionState.h"
 #include "game/race/view/CharacterView.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
@@ -76,7 +48,7 @@ void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter
   Bind();
   BuildStates();
   // The model already holds Collect: this only points it at the Collect states.
-  Model->SetState(GimmickType::Collect);
+  Model->StartInCollect();
   if (!_view) _view = GetComponentInChildren<CharacterView>(true);
   if (_view) {
     _view->Init(skinId, Model);
@@ -88,53 +60,18 @@ void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter
   CreateDropItems();
 }
 
+// Row by row from the state table: every animator state first, then every move state, then every
+// transition state, so the character's components keep one order.
 void CharacterPresenter::BuildStates() {
-  auto* controller = GetComponent<engine::CharacterController>();
-  const float moveSpeed = RaceParam::Float("move_speed");
-  engine::GameObject& self = *gameObject();
+  const CharacterStateSetup setup{*gameObject(), GetComponent<engine::CharacterController>(), Model};
   CharacterModel& model = *Model;
-
-  model.SetAnimatorStates(GimmickType::Collect, self.AddComponent<CollectAnimatorState>());
-  model.SetAnimatorStates(GimmickType::Swim, self.AddComponent<SwimAnimatorState>());
-  model.SetAnimatorStates(GimmickType::PushWall, self.AddComponent<PushWallAnimatorState>());
-  model.SetAnimatorStates(GimmickType::Run, self.AddComponent<RunAnimatorState>());
-  model.SetAnimatorStates(GimmickType::Tricycle, self.AddComponent<TricycleAnimatorState>());
-  model.SetAnimatorStates(GimmickType::Weight, self.AddComponent<WeightAnimatorState>());
-  model.SetAnimatorStates(GimmickType::Vegetable, self.AddComponent<VegetableAnimatorState>());
-  model.SetAnimatorStates(GimmickType::FallDown, self.AddComponent<FallDownAnimatorState>());
-  model.SetAnimatorStates(GimmickType::Dance, self.AddComponent<DanceAnimatorState>());
-  model.SetAnimatorStates(GimmickType::BreakWall, self.AddComponent<BreakWallAnimatorState>());
-
-  model.SetMoveStates(GimmickType::Collect, self.AddComponent<CollectMoveState>(controller, moveSpeed));
-  model.SetMoveStates(GimmickType::Swim, self.AddComponent<SwimMoveState>(controller, RaceParam::Float("swim_speed"),
-                                                                          RaceParam::Float("swim_advantage_speed"),
-                                                                          Model));
-  model.SetMoveStates(GimmickType::PushWall,
-                      self.AddComponent<PushWallMoveState>(controller, RaceParam::Float("push_wall_speed")));
-  model.SetMoveStates(GimmickType::Run, self.AddComponent<RunMoveState>(controller, moveSpeed));
-  model.SetMoveStates(GimmickType::Tricycle,
-                      self.AddComponent<TricycleMoveState>(controller, RaceParam::Float("tricycle_speed")));
-  model.SetMoveStates(GimmickType::Weight, self.AddComponent<WeightMoveState>());
-  model.SetMoveStates(GimmickType::Vegetable, self.AddComponent<VegetableMoveState>());
-  model.SetMoveStates(GimmickType::FallDown, self.AddComponent<FallDownMoveState>());
-  model.SetMoveStates(GimmickType::Dance, self.AddComponent<DanceMoveState>(Model));
-  model.SetMoveStates(GimmickType::BreakWall, self.AddComponent<BreakWallMoveState>(controller, moveSpeed));
-
-  auto add = [&](GimmickType type, std::unique_ptr<ITransitionState> state) {
-    model.SetTransitionStates(type, state.get());
-    transitionStates_.push_back(std::move(state));
-  };
-  add(GimmickType::Collect, std::make_unique<CollectTransitionState>(Model));
-  add(GimmickType::Swim, std::make_unique<SwimTransitionState>(Model));
-  add(GimmickType::PushWall, std::make_unique<PushWallTransitionState>(Model));
-  add(GimmickType::Run, std::make_unique<RunTransitionState>(Model));
-  add(GimmickType::Tricycle, std::make_unique<TricycleTransitionState>(Model));
-  add(GimmickType::Weight, std::make_unique<WeightTransitionState>(Model));
-  add(GimmickType::Vegetable, std::make_unique<VegetableTransitionState>(Model));
-  add(GimmickType::FallDown,
-      std::make_unique<FallDownTransitionState>(Model, RaceParam::Float("character_get_up_time")));
-  add(GimmickType::Dance, std::make_unique<DanceTransitionState>(Model));
-  add(GimmickType::BreakWall, std::make_unique<BreakWallTransitionState>(Model));
+  const auto rows = GimmickStateTable::Rows();
+  for (const GimmickStateRow& row : rows) model.SetAnimatorStates(row.kind, row.addAnimatorState(setup));
+  for (const GimmickStateRow& row : rows) model.SetMoveStates(row.kind, row.addMoveState(setup));
+  for (const GimmickStateRow& row : rows) {
+    transitionStates_.push_back(row.makeTransitionState(setup));
+    model.SetTransitionStates(row.kind, transitionStates_.back().get());
+  }
 }
 
 void CharacterPresenter::Bind() {

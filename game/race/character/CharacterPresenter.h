@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "game/race/GimmickType.h"
 #include "game/race/character/CharacterModel.h"
-#include "game/race/state/ITransitionState.h"
+#include "game/race/gimmicks/ITransitionState.h"
 
 class CharacterCollider;
 class CharacterView;
@@ -19,9 +19,9 @@ class IInGamePresenter;
 class SkinEntity;
 
 // Owns one racing character: creates its model, builds and registers its animator, move and
-// transition state for every gimmick kind, and hands them the steering direction on every
-// physics step, the taps, the item count, and the entry of each new kind. Sets up the view, the
-// collider and the pool of drop items.
+// transition state for every gimmick kind from the state table (GimmickStateTable), and hands
+// them the steering direction on every physics step, the taps, the item count, and the entry of
+// each new kind. Sets up the view, the collider and the pool of drop items.
 //
 // The character's object carries a character controller, the CharacterView (in _view, set by
 // the template) and an animator in its children. The stage construction calls Init once:

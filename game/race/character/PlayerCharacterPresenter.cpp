@@ -7,9 +7,9 @@
 #include "game/core/GlobalEventName.h"
 #include "game/race/character/CharacterCollider.h"
 #include "game/race/input/PlayerInput.h"
-#include "game/race/state/IAnimatorState.h"
-#include "game/race/state/IMoveState.h"
-#include "game/race/state/ITransitionState.h"
+#include "game/race/gimmicks/IAnimatorState.h"
+#include "game/race/gimmicks/IMoveState.h"
+#include "game/race/gimmicks/ITransitionState.h"
 #include "game/race/view/CharacterView.h"
 #include "game/util/ZorvVibrateManager.h"
 

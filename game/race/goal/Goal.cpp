@@ -64,7 +64,7 @@ void Goal::OnTriggerEnter(engine::Collider& other) {
   // The presenter hears this at once and tells the race who arrived.
   model.SetClear();
   if (!model.IsUser()) {
-    model.SetState(GimmickType::Dance);
+    model.DanceAtGoal();
     return;
   }
   if (goalGimmick()) {
@@ -72,7 +72,7 @@ void Goal::OnTriggerEnter(engine::Collider& other) {
     StartRoutine(SetMoveChallengePoint());
     return;
   }
-  model.SetState(GimmickType::Dance);
+  model.DanceAtGoal();
   engine::MessageBroker::Default().Publish(GlobalEventName::Clear);
 }
 

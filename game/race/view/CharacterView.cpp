@@ -7,8 +7,13 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/GAM.h"
+#include "game/core/GlobalSEName.h"
+#include "game/util/ZorvAudioManager.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
@@ -104,6 +109,30 @@ void CharacterView::GenerateMarker() {
 
 void CharacterView::SetMarker(GimmickType type) {
   if (_marker) _marker->SetActive(type == GimmickType::Collect);
+}
+
+void CharacterView::Bump(const glm::vec3& point) {
+  constexpr float kBumpInterval = 0.6f;
+  constexpr float kSquashSeconds = 0.08f, kRecoverSeconds = 0.18f;
+  const float now = engine::Time::time();
+  if (now - _lastBumpTime < kBumpInterval) return;
+  _lastBumpTime = now;
+  if (!_bump) {
+    if (const auto prefab = LoadFrom(ResourcesData::EffectPath, "Bump")) _bump = engine::Object::Instantiate(*prefab);
+  }
+  if (_bump) {
+    _bump->transform()->SetPosition(point);
+    _bump->SetActive(false);
+    _bump->SetActive(true);
+  }
+  if (_skin) {
+    engine::Transform& body = *_skin->transform();
+    const float scale = _bodyScale <= _maxScale || _maxScale <= 0.0f ? _bodyScale : _maxScale;
+    auto squash = engine::tween::DOSequence();
+    squash.Append(engine::tween::DOScale(body, glm::vec3(scale * 1.2f, scale * 0.78f, scale * 1.2f), kSquashSeconds))
+        .Append(engine::tween::DOScale(body, scale, kRecoverSeconds));
+  }
+  if (auto audio = GAM::I()) audio->PlaySE(GlobalSEName::Bump, false);
 }
 
 void CharacterView::DropItems(int32_t count, CharacterModel& model) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/race/GimmickType.h"
@@ -40,6 +42,11 @@ class CharacterView : public engine::Component {
   void ChangeBodyToMax();
   // The tutorial marker shows only in Collect.
   void SetMarker(GimmickType type);
+  // The character runs into something that will not let it pass (a rival's blocker) at `point`:
+  // a short burst there, the body squashes and a thud sounds; again only after a short while,
+  // however long it keeps pushing.
+  void Bump(const glm::vec3& point);
+  engine::GameObject* bumpBurst() const { return _bump.get(); }
   // Throws count drop items of the model's pool around the character.
   void DropItems(int32_t count, CharacterModel& model);
 
@@ -62,5 +69,7 @@ class CharacterView : public engine::Component {
   engine::Ref<engine::GameObject> _smoke;
   std::shared_ptr<CharacterModel> _model;
   engine::Ref<engine::GameObject> _marker;
+  engine::Ref<engine::GameObject> _bump;
+  float _lastBumpTime = -1.0e9f;
   float _bodyScale = 1.0f;
 };

@@ -56,7 +56,7 @@
 #include "game/ingame/InGameView.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/character/NPCCharacterPresenter.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/race/goal/BaseChallenge.h"
 #include "game/race/item/Item.h"

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
+
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 namespace {
 
@@ -46,6 +51,39 @@ TEST(CourseGeometryTest, LanesSpreadEvenlyOverTheWidthWithAWallLeftOfEachAndBeyo
   EXPECT_FLOAT_EQ(edges[1].centre.x, 11.0f);
   EXPECT_FLOAT_EQ(edges[1].size.x, 6.0f);
   EXPECT_FLOAT_EQ(edges[1].centre.z, 34.0f);
+}
+
+// The plate before a wall's front runs from the corner away from the user's side, `reach` ahead,
+// back to the front corner on the user's side: a runner pushing straight into it slides to that
+// side. Its ends, turned by its yaw, are where they are said to be.
+TEST(CourseGeometryTest, AWallsFrontPlateSlantsTowardsTheGivenSide) {
+  CourseGeometry course = Course();
+  course.deflectorReach = 1.25f;
+  course.deflectorThickness = 0.0f;
+  const CourseGeometry::Box wall{{-2.5f, 1.0f, 30.0f}, {1.25f, 2.0f, 10.0f}};  // front at z = 25
+  const CourseGeometry::Box edge{{10.75f, 1.0f, 30.0f}, {6.5f, 2.0f, 10.0f}};
+  struct Case {
+    const char* what;
+    CourseGeometry::Box wall;
+    float towardX;
+    glm::vec2 farEnd, nearEnd;  // (x, z)
+  };
+  for (const Case& c : {Case{"user to the right", wall, 0.0f, {-3.125f, 23.75f}, {-1.875f, 25.0f}},
+                        Case{"user to the left", wall, -5.0f, {-1.875f, 23.75f}, {-3.125f, 25.0f}},
+                        Case{"a wide side wall, reach held", edge, 0.0f, {14.0f, 23.75f}, {7.5f, 25.0f}}}) {
+    SCOPED_TRACE(c.what);
+    const CourseGeometry::Box plate = course.FrontDeflector(c.wall, c.towardX);
+    // The plate's local X axis turned by its yaw (positive turns +X towards -Z).
+    const float yaw = glm::radians(plate.yawDegrees);
+    const glm::vec2 axis{std::cos(yaw), -std::sin(yaw)};
+    const glm::vec2 centre{plate.centre.x, plate.centre.z};
+    for (const auto& [end, sign] : {std::pair{c.farEnd, -1.0f}, {c.nearEnd, 1.0f}}) {
+      const glm::vec2 at = centre + axis * (sign * plate.size.x / 2.0f);
+      EXPECT_NEAR(at.x, end.x, 1e-4f);
+      EXPECT_NEAR(at.y, end.y, 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(plate.size.y, c.wall.size.y);
+  }
 }
 
 TEST(CourseGeometryTest, NarrowLanesStillGetAThinWall) {

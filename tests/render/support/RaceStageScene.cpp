@@ -18,7 +18,7 @@
 #include "game/data/entity/BgEntity.h"
 #include "game/data/entity/SkinEntity.h"
 #include "game/ingame/CourseGeometry.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "game/race/item/Item.h"
 
 namespace {

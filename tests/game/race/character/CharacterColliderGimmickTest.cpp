@@ -5,7 +5,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Random.h"
-#include "game/race/gimmick/Gimmick.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "tests/game/race/RaceTestCourse.h"
 
 namespace {
@@ -57,6 +57,7 @@ TEST_F(CharacterColliderGimmickTest, PassingItsOwnEndTakesTheUserToTheNextFieldA
   course.FixedSteps(60);
   EXPECT_EQ(user->Model->FieldNum(), 2);
   EXPECT_EQ(user->Model->CurrentState.Value(), GimmickType::Collect);
+  EXPECT_EQ(user->Model->LastStateChange(), StateChange::LeaveGimmick) << "past its end";
   EXPECT_FALSE(own->End->activeSelf()) << "each end counts once";
   EXPECT_EQ(offers.calls, (std::vector<std::string>{"hide", "show"}));
 }

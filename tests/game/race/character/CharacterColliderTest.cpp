@@ -71,6 +71,7 @@ TEST(CharacterRivalCollisionTest, RivalsKnockingEachOtherDownDoNotVibrate) {
   strong->Model->SetMove(true);
   course.FixedSteps(60);
   EXPECT_EQ(weak->Model->CurrentState.Value(), GimmickType::FallDown);
+  EXPECT_EQ(weak->Model->LastStateChange(), StateChange::FallDown);
   EXPECT_TRUE(course.vibrations.empty());
 }
 

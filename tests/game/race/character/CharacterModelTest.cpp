@@ -12,9 +12,9 @@
 #include "game/core/ServiceRegistry.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/ParameterEntity.h"
-#include "game/race/state/IAnimatorState.h"
-#include "game/race/state/IMoveState.h"
-#include "game/race/state/ITransitionState.h"
+#include "game/race/gimmicks/IAnimatorState.h"
+#include "game/race/gimmicks/IMoveState.h"
+#include "game/race/gimmicks/ITransitionState.h"
 
 namespace {
 
@@ -120,6 +120,38 @@ TEST_F(CharacterModelTest, ARepeatedStateRefreshesTheStatesWithoutANotification)
   model.SetState(GimmickType::Swim);
   model.SetState(GimmickType::Swim);
   EXPECT_EQ(heard, std::vector<GimmickType>{GimmickType::Swim});
+}
+
+// What the triggers, the collider, the transitions and the goal call: each operation lands in its
+// kind and is remembered, so a change made around the operations (SetState) shows as Direct.
+TEST_F(CharacterModelTest, EachNamedOperationSwitchesToItsKindAndIsRemembered) {
+  struct Case {
+    void (*operation)(CharacterModel&);
+    GimmickType kind;
+    StateChange remembered;
+  };
+  const Case cases[] = {
+      {[](CharacterModel& m) { m.StartInCollect(); }, GimmickType::Collect, StateChange::StartInCollect},
+      {[](CharacterModel& m) { m.EnterGimmick(GimmickType::Weight); }, GimmickType::Weight, StateChange::EnterGimmick},
+      {[](CharacterModel& m) { m.TurnBack(); }, GimmickType::Collect, StateChange::TurnBack},
+      {[](CharacterModel& m) { m.LeaveGimmick(); }, GimmickType::Collect, StateChange::LeaveGimmick},
+      {[](CharacterModel& m) { m.RunOn(); }, GimmickType::Run, StateChange::RunOn},
+      {[](CharacterModel& m) { m.FallDown(); }, GimmickType::FallDown, StateChange::FallDown},
+      {[](CharacterModel& m) { m.GetUp(); }, GimmickType::Collect, StateChange::GetUp},
+      {[](CharacterModel& m) { m.DanceAtGoal(); }, GimmickType::Dance, StateChange::DanceAtGoal},
+      {[](CharacterModel& m) { m.SetState(GimmickType::Run); }, GimmickType::Run, StateChange::Direct},
+  };
+  for (const Case& c : cases) {
+    CharacterModel model(2);
+    for (GimmickType kind : {GimmickType::Collect, GimmickType::Swim, GimmickType::Weight, GimmickType::Run,
+                             GimmickType::FallDown, GimmickType::Dance}) {
+      Register(model, kind, 0);
+    }
+    model.EnterGimmick(GimmickType::Swim);
+    c.operation(model);
+    EXPECT_EQ(model.CurrentState.Value(), c.kind) << GimmickTypeName(c.kind);
+    EXPECT_EQ(model.LastStateChange(), c.remembered) << GimmickTypeName(c.kind);
+  }
 }
 
 TEST_F(CharacterModelTest, AKindWithoutStatesOrRegisteredTwiceIsRefused) {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "game/race/state/CollectMoveState.h"
-#include "game/race/state/IAnimatorState.h"
-#include "game/race/state/IMoveState.h"
-#include "game/race/state/ITransitionState.h"
-#include "game/race/state/RunMoveState.h"
+#include "game/race/gimmicks/collect/CollectMoveState.h"
+#include "game/race/gimmicks/IAnimatorState.h"
+#include "game/race/gimmicks/IMoveState.h"
+#include "game/race/gimmicks/ITransitionState.h"
+#include "game/race/gimmicks/run/RunMoveState.h"
 #include "tests/game/race/RaceTestCourse.h"
 
 namespace {

@@ -193,6 +193,7 @@ TEST_F(GoalTest, WithoutAGoalGimmickTheUserDancesAndTheStageIsClearedAtOnce) {
   Arrive();
   EXPECT_EQ(Count(GlobalEventName::Clear), 1);
   EXPECT_EQ(user.model->CurrentState.Value(), GimmickType::Dance);
+  EXPECT_EQ(user.model->LastStateChange(), StateChange::DanceAtGoal);
 }
 
 TEST_F(GoalTest, TheChallengesItemsRainOnTheCharacterOneEvery035Seconds) {

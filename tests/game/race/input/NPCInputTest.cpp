@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Physics.h"
-#include "tests/game/race/gimmick/GimmickTestCourse.h"
+#include "tests/game/race/gimmicks/GimmickTestCourse.h"
 #include "tests/game/race/RaceTestItems.h"
 #include "tests/game/race/RaceTestWorld.h"
 

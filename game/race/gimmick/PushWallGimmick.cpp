@@ -1,9 +1,0 @@
-#include "game/race/gimmick/PushWallGimmick.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/render/MeshRenderer.h"
-
-void PushWallGimmick::Init(int32_t playerId, int32_t fieldNum, const BgEntity& bgEntity) {
-  Gimmick::Init(playerId, fieldNum, bgEntity);
-  PaintWithOwnerColor(_wall.get());
-}

@@ -1,0 +1,5 @@
+#include "game/race/gimmicks/IGimmickTrigger.h"
+
+#include "engine/core/GameObject.h"
+
+void IGimmickTrigger::Hide() { gameObject()->SetActive(false); }

@@ -1,9 +1,0 @@
-#include "game/race/state/CollectAnimatorState.h"
-
-#include "game/services/ParameterService.h"
-#include "game/core/Service.h"
-
-void CollectAnimatorState::Start() {
-  AnimatorStateBase::Start();
-  if (const auto param = Service::Param()) _moveAnimationSpeed = param->GetParam("move_animation_speed");
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/AnimatorStateBase.h"
-
-// Dancing at the goal. Plays "Dance" on entry; steering and taps change nothing.
-class DanceAnimatorState : public AnimatorStateBase {
- public:
-  void ChangeState() override { Play("Dance"); }
-};

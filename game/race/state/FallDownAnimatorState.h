@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/AnimatorStateBase.h"
-
-// Knocked down after losing a collision. Plays "FallDown" on entry; steering and taps change nothing.
-class FallDownAnimatorState : public AnimatorStateBase {
- public:
-  void ChangeState() override { Play("FallDown"); }
-};

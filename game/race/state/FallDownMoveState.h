@@ -1,6 +1,0 @@
-#pragma once
-
-#include "game/race/state/MoveStateBase.h"
-
-// A knocked-down character lies where it fell.
-class FallDownMoveState : public MoveStateBase {};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/AnimatorStateBase.h"
-
-// Pushing the wall along. Plays "PushWall" on entry; steering and taps change nothing.
-class PushWallAnimatorState : public AnimatorStateBase {
- public:
-  void ChangeState() override { Play("PushWall"); }
-};

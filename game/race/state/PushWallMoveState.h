@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/StraightAheadMoveState.h"
-
-// Pushing the wall, at "push_wall_speed".
-class PushWallMoveState : public StraightAheadMoveState {
- public:
-  using StraightAheadMoveState::StraightAheadMoveState;
-};

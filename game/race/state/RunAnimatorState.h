@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/AnimatorStateBase.h"
-
-// Running straight into a gimmick (rivals). Plays "Run" on entry; steering and taps change nothing.
-class RunAnimatorState : public AnimatorStateBase {
- public:
-  void ChangeState() override { Play("Run"); }
-};

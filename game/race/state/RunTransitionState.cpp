@@ -1,5 +1,0 @@
-#include "game/race/state/RunTransitionState.h"
-
-#include "game/race/character/CharacterModel.h"
-
-void RunTransitionState::Drag(glm::vec2 /*direction*/) { _model->SetDirection({0.0f, 1.0f}); }

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/AnimatorStateBase.h"
-
-// Riding the tricycle. Plays "Tricycle" on entry; steering and taps change nothing.
-class TricycleAnimatorState : public AnimatorStateBase {
- public:
-  void ChangeState() override { Play("Tricycle"); }
-};

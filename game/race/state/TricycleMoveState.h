@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/StraightAheadMoveState.h"
-
-// Riding the tricycle, at "tricycle_speed".
-class TricycleMoveState : public StraightAheadMoveState {
- public:
-  using StraightAheadMoveState::StraightAheadMoveState;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/race/state/MoveStateBase.h"
-
-// Lifting a weight, facing back toward the camera. The character does not move by itself.
-class WeightMoveState : public MoveStateBase {
- public:
-  void ChangeState() override { FaceRotation({0, 180, 0}); }
-};
