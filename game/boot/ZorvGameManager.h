@@ -7,21 +7,9 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameState.h"
+// Names the services only: they are held by pointer, so a change to one rebuilds only its users.
+#include "game/core/Service.h"
 #include "game/core/ZorvSingletonComponent.h"
-
-// The services are held by pointer, so a change to one rebuilds only the code that uses it.
-class AdService;
-class AnalyticsService;
-class GDPRService;
-class ParameterService;
-class PlayerClearStageService;
-class PlayerService;
-class PushService;
-class ReviewService;
-class SkinService;
-class StageService;
-class VersionService;
-class WordService;
 
 // The root of the running game, placed in the Loading scene and kept for the whole process. It
 // owns one instance of every service, drives the start-up steps in their fixed order (culture,
