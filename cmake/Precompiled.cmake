@@ -12,7 +12,7 @@ set(PLIMBO_COMMON_HEADERS
 # ccache caches sources built with a precompiled header only when told that the header's macros
 # and time stamps do not matter to it.
 if(PLIMBO_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
       ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
