@@ -1,23 +1,17 @@
 #include "app/GameEventReport.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/MessageBroker.h"
-#include "game/core/GlobalEventName.h"
+#include "game/core/GD.h"
+#include "game/data/ZorvDataManagerModel.h"
 
 namespace {
-
-constexpr std::array<const char*, 7> kRaceEvents = {
-    GlobalEventName::GameOver, GlobalEventName::Clear,          GlobalEventName::NPCClear,
-    GlobalEventName::Key,      GlobalEventName::Finish,         GlobalEventName::ChallengeStart,
-    GlobalEventName::ChallengeEnd,
-};
 
 template <class E>
 std::string NameOf(E value) {
@@ -37,13 +31,10 @@ const char* ResultName(StageEndReport::Result result) {
 
 }  // namespace
 
-GameEventReport::GameEventReport(std::ostream& out) : out_(out) {
-  engine::MessageBroker::Default()
-      .Receive()
-      .Where([](const std::string& message) {
-        return std::find(kRaceEvents.begin(), kRaceEvents.end(), message) != kRaceEvents.end();
-      })
-      .Subscribe([this](const std::string& name) { WriteRaceEvent(name); })
+GameEventReport::GameEventReport(std::ostream& out) : out_(out), held_(std::make_shared<HeldLines>()) {
+  held_->out = &out;
+  GameReport::RaceEvents()
+      .Subscribe([this](RaceEvent event) { WriteRaceEvent(std::string(RaceEventName(event))); })
       .AddTo(subscriptions_);
   GameReport::GameStates().Subscribe([this](GameState state) { WriteGameState(state); }).AddTo(subscriptions_);
   GameReport::Rewards().Subscribe([this](const RewardPaid& reward) { WriteReward(reward); }).AddTo(subscriptions_);
@@ -53,7 +44,12 @@ GameEventReport::GameEventReport(std::ostream& out) : out_(out) {
       .AddTo(subscriptions_);
 }
 
-GameEventReport::~GameEventReport() { subscriptions_.Dispose(); }
+GameEventReport::~GameEventReport() {
+  subscriptions_.Dispose();
+  // The game has ended: its quit waited for the saves.
+  for (const auto& held : held_->lines) out_ << held.second << '\n';
+  out_ << std::flush;
+}
 
 int64_t GameEventReport::EventCount(const std::string& name) const {
   const auto found = eventCounts_.find(name);
@@ -133,4 +129,35 @@ void GameEventReport::WriteStageEnd(const StageEndReport& report) {
   Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-void GameEventReport::Write(const std::string& line) { out_ << line << '\n' << std::flush; }
+void GameEventReport::Write(const std::string& line) {
+  ZorvDataManagerModel* model = GD::ModelIfAny();
+  const unsigned long ticket = model != nullptr ? model->SaveTicket() : 0;
+  if (held_->lines.empty() && (model == nullptr || ticket <= model->LandedTicket())) {
+    out_ << line << '\n' << std::flush;
+    return;
+  }
+  held_->lines.emplace_back(ticket, line);
+  WriteLanded(held_);
+}
+
+void GameEventReport::WriteLanded(const std::shared_ptr<HeldLines>& held) {
+  ZorvDataManagerModel* model = GD::ModelIfAny();
+  auto& lines = held->lines;
+  size_t written = 0;
+  while (written < lines.size() && (model == nullptr || lines[written].first <= model->LandedTicket())) {
+    *held->out << lines[written].second << '\n';
+    ++written;
+  }
+  if (written > 0) {
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(written));
+    *held->out << std::flush;
+  }
+  if (lines.empty() || held->waiting) return;
+  held->waiting = true;
+  model->WhenLanded(lines.front().first, [weak = std::weak_ptr<HeldLines>(held)] {
+    const auto still = weak.lock();
+    if (!still) return;
+    still->waiting = false;
+    WriteLanded(still);
+  });
+}

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/reactive/CompositeDisposable.h"
@@ -12,13 +14,15 @@
 
 // Writes what happens in the game to a stream as JSON lines, one object per line, and remembers
 // what it wrote for the script driver:
-//   {"event":"race","name":"Finish","t":41.5}          every race event of the message channel
+//   {"event":"race","name":"Finish","t":41.5}          every event of the race
 //   {"event":"game_state","state":"Play","t":12.1}
 //   {"event":"reward","type":"ClearCoin","amount":120}
 //   {"event":"popup","name":"CmnPopup","action":"show"}   ... "action":"hide"
 //   {"event":"stage_end","stage_num":3,"order":3,"stage":12,"result":"clear","play_time":38.2,
 //    "items":14,"pose":"Pose3","coins":420,"keys":2}
-// `t` is the game's clock in seconds.
+// `t` is the game's clock in seconds. A line waits for the saves asked for before it: what it
+// tells (a reward paid, a stage ended) is on the disk when it is read, so a game stopped right
+// after a line keeps what the line showed. The counts the script driver reads do not wait.
 class GameEventReport {
  public:
   explicit GameEventReport(std::ostream& out);
@@ -42,11 +46,19 @@ class GameEventReport {
   void WritePopup(const PopupChange& change);
   void WriteStageEnd(const StageEndReport& report);
   void Write(const std::string& line);
+  // Lines held for saves still being written, each with the save ticket it waits for.
+  struct HeldLines {
+    std::ostream* out = nullptr;
+    std::vector<std::pair<unsigned long, std::string>> lines;
+    bool waiting = false;
+  };
+  static void WriteLanded(const std::shared_ptr<HeldLines>& held);
   // Counts scene loads, the one being built included, so a state reported while a scene is
   // built belongs to that scene.
   static int SceneSerial();
 
   std::ostream& out_;
+  std::shared_ptr<HeldLines> held_;
   engine::CompositeDisposable subscriptions_;
   std::map<std::string, int64_t> eventCounts_;
   std::map<GameState, int64_t> stateCounts_;

@@ -15,6 +15,8 @@
 #include "app/ScriptRunner.h"
 #include "app/ScriptSession.h"
 #include "content/GameContent.h"
+#include "game/core/GD.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -91,6 +93,7 @@ int HeadlessDriver::Run() {
     // Frames run faster than real time; a server's answer must not depend on how much faster.
     engine::WebRequest::WaitForTransfers(kNetworkWaitPerFrame);
     runtime.Step(kFrameSeconds);
+    KeepReportInStep();
     ++framesRun_;
     if (askedSceneActive) {
       report.ReportFirstFrame();
@@ -120,6 +123,7 @@ int HeadlessDriver::RunScript() {
        ++framesRun_) {
     engine::WebRequest::WaitForTransfers(kNetworkWaitPerFrame);
     runtime.Step(kFrameSeconds);
+    KeepReportInStep();
   }
   Finish(runtime);
   if (const auto& failure = session.bootReport().bootFailure()) {
@@ -127,6 +131,11 @@ int HeadlessDriver::RunScript() {
     return kBootFailedExitCode;
   }
   return CheckNothingUnsaved(&session.bootReport(), exitCode.value_or(0));
+}
+
+void HeadlessDriver::KeepReportInStep() {
+  ZorvDataManagerModel* model = GD::ModelIfAny();
+  if (model != nullptr && model->LandedTicket() < model->SaveTicket()) model->FinishSaves();
 }
 
 int HeadlessDriver::CheckNothingUnsaved(const BootReport* report, int exitCode) {

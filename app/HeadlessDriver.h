@@ -59,6 +59,9 @@ class HeadlessDriver {
 
   // `exitCode`; kProgressUnsavedExitCode instead of 0 when the game ended with progress it could
   // not save (told in one line on stderr, and on `report` when there is one, whatever the code).
+  // Headless frames run faster than real time: each waits for the saves of the one before, so
+  // the report (held until its saves land) and the game stay in step, as a kill test needs.
+  static void KeepReportInStep();
   static int CheckNothingUnsaved(const BootReport* report, int exitCode);
 
  private:

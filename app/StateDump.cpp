@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiReach.h"
 #include "game/core/GameReport.h"
@@ -53,9 +54,7 @@ Json PressableButtonNames() {
 }
 
 // The texts a player reads now, in drawing order, as the screen paints them.
-Json ShownTexts() {
-  engine::UiPaintList list;
-  engine::Ui::PaintAll(list);
+Json ShownTexts(const engine::UiPaintList& list) {
   Json texts = Json::array();
   for (const engine::UiPaintCommand& command : list.commands()) {
     if (const auto* text = std::get_if<engine::UiPaintText>(&command)) {
@@ -63,6 +62,17 @@ Json ShownTexts() {
     }
   }
   return texts;
+}
+
+// The model pictures painted now (a skin's own picture or its silhouette), by sprite name, once each.
+Json ShownModelPictures(const engine::UiPaintList& list) {
+  std::vector<std::string> names;
+  for (const engine::UiPaintCommand& command : list.commands()) {
+    const auto* image = std::get_if<engine::UiPaintImage>(&command);
+    if (image == nullptr || image->sprite == nullptr || image->sprite->modelTemplate().empty()) continue;
+    if (std::find(names.begin(), names.end(), image->sprite->name()) == names.end()) names.push_back(image->sprite->name());
+  }
+  return Json(names);
 }
 
 void AddPlayer(Json& line) {
@@ -99,7 +109,10 @@ std::string StateDump::Line(const GameEventReport& events) {
   line["popups"] = events.OpenPopups();
   line["standstill"] = GameStandstill::HeldReasons();
   line["buttons"] = PressableButtonNames();
-  line["texts"] = ShownTexts();
+  engine::UiPaintList painted;
+  engine::Ui::PaintAll(painted);
+  line["texts"] = ShownTexts(painted);
+  line["pictures"] = ShownModelPictures(painted);
   const double sceneScale = engine::RenderSettings::DrawnSceneScale();
   line["scene_scale"] = sceneScale > 0.0 ? Json(std::round(sceneScale * 100.0) / 100.0) : Json(nullptr);
   return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -7,12 +7,15 @@
 #include "app/QuitSignals.h"
 #include "app/WindowFrontEnd.h"
 #include "engine/platform/Log.h"
+#include "game/data/ZorvDataManager.h"
 
 int main(int argc, char** argv) {
   AppOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
   if (options.verbose) engine::Log::SetConsoleLevel(engine::LogLevel::Info);
   QuitSignals::Install();
+  // The disk is written beside the frames, never in them.
+  ZorvDataManager::SavesOnAWriterThread = true;
   try {
     if (options.restoreBackup) return BackupRestore(options).Run(std::cout, std::cerr);
     if (!options.headless) {

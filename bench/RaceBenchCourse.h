@@ -40,6 +40,7 @@
 #include "game/data/entity/NPCEntity.h"
 #include "game/data/entity/PlayerEntity.h"
 #include "game/data/entity/SkinEntity.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
 #include "game/race/gimmicks/Gimmick.h"
@@ -198,13 +199,13 @@ class RaceBenchCourse {
       const glm::vec3 at{LaneX(lane), 0, lane == 0 ? 1.0f : 0.0f};
       if (lane == 0) {
         auto* user = Place("Prefabs/Character/Player", at)->GetComponent<PlayerCharacterPresenter>();
-        user->Init(1, skin, nullptr);
+        user->Init(1, skin, nullptr, raceEvents_);
         // The player holds the stick forward all race long.
         user->Model->SetDirection({0.0f, 1.0f});
         presenters_.push_back(user);
       } else {
         auto* rival = Place("Prefabs/Character/NPC", at)->GetComponent<NPCCharacterPresenter>();
-        rival->Init(lane + 1, skin, rivals[static_cast<size_t>(lane - 1) % rivals.size()]);
+        rival->Init(lane + 1, skin, rivals[static_cast<size_t>(lane - 1) % rivals.size()], raceEvents_);
         rival->SetTargets(targets_[static_cast<size_t>(lane)]);
         presenters_.push_back(rival);
       }
@@ -218,4 +219,6 @@ class RaceBenchCourse {
   std::vector<std::vector<engine::GameObject*>> targets_;
   std::vector<Item*> items_;
   std::vector<CharacterPresenter*> presenters_;
+  // The race the characters tell their events on; nothing listens in the benchmark.
+  std::shared_ptr<RaceEventChannel> raceEvents_ = std::make_shared<RaceEventChannel>();
 };

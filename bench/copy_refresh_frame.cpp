@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "DataBenchSupport.h"
 #include "bench/SummaryMain.h"
 #include "game/core/GD.h"
@@ -30,7 +30,7 @@ double Milliseconds(Clock::duration span) { return std::chrono::duration<double,
 
 engine::Runtime& PlayerWithManyClears() {
   static engine::Runtime& game = []() -> engine::Runtime& {
-    engine::Runtime& booted = BootedGameBench::Game();
+    engine::Runtime& booted = BootedGame::Once().runtime();
     AddClearRecords(*GD::I(), kClearRecords);
     GD::M()->SavePlayerStageData();
     GD::I()->FinishLastGoodCopy();
@@ -42,7 +42,7 @@ engine::Runtime& PlayerWithManyClears() {
 // One frame of the game; its wall time.
 double Frame(engine::Runtime& game) {
   const auto begin = Clock::now();
-  game.Step(BootedGameBench::kFrame);
+  game.Step(BootedGame::kFrame);
   return Milliseconds(Clock::now() - begin);
 }
 

@@ -25,7 +25,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "content/race/RaceContent.h"
 #include "content/screens/RaceHudPanel.h"
 #include "engine/core/GameObject.h"
@@ -302,7 +302,7 @@ void RunFrames(benchmark::State& state, bool splitCosts, Scene which) {
 // difference to the frame with it is what that layer costs. The booted race goes on from one
 // benchmark to the next; to compare the two at the same moment of the race, run each alone:
 //   bench_render_fps --benchmark_filter='CostSplitBootedRace/'   and   ...='WithoutHud'.
-void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true) {
+void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true, bool withBudget = true) {
   const glm::ivec2 screen = SizeOf(state);
   Display& display = DisplayOfSize(screen);
   if (!display.renderer) {
@@ -311,9 +311,9 @@ void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true
   }
   display.renderer->SetMeasureGpu(splitCosts);
   // The parts measured one by one would not be what the budget sees in play.
-  display.renderer->SetFrameBudget(!splitCosts);
+  display.renderer->SetFrameBudget(withBudget && !splitCosts);
   engine::Screen::SetSize(screen.x, screen.y);
-  engine::Runtime& runtime = BootedGameBench::Game();
+  engine::Runtime& runtime = BootedGame::Once().runtime();
   static const bool botInstalled = [] {
     RaceBot::Install();
     return true;
@@ -343,7 +343,7 @@ void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true
   const auto playFrame = [&] {
     const auto start = std::chrono::steady_clock::now();
     bot->Play();
-    runtime.Step(BootedGameBench::kFrame);
+    runtime.Step(BootedGame::kFrame);
     display.window->Swap();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     display.renderer->ReportFrameWork(seconds);
@@ -394,6 +394,9 @@ void BM_FrameCostSplit(benchmark::State& state) { RunFrames(state, true, Scene::
 void BM_FrameCostSplitUnderADialogBlocker(benchmark::State& state) { RunFrames(state, true, Scene::BoxesUnderDialog); }
 void BM_FrameCostSplitRace(benchmark::State& state) { RunFrames(state, true, Scene::Race); }
 void BM_FrameBootedRace(benchmark::State& state) { RunBootedRace(state, false); }
+// The scene always at the window's resolution: against BM_FrameBootedRace, what the budget's
+// lower resolutions (and the stretch they need) gain or lose on this machine.
+void BM_FrameBootedRaceFullResolution(benchmark::State& state) { RunBootedRace(state, false, true, false); }
 void BM_FrameCostSplitBootedRace(benchmark::State& state) { RunBootedRace(state, true); }
 void BM_FrameCostSplitBootedRaceWithoutHud(benchmark::State& state) { RunBootedRace(state, true, false); }
 
@@ -410,6 +413,7 @@ BENCHMARK(BM_FrameCostSplitUnderADialogBlocker)->Apply(Sizes)->Unit(benchmark::k
 BENCHMARK(BM_FrameCostSplitRace)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 // Ten seconds of the race at 60 frames a second, measured once: the race goes on between runs.
 BENCHMARK(BM_FrameBootedRace)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_FrameBootedRaceFullResolution)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK(BM_FrameCostSplitBootedRace)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK(BM_FrameCostSplitBootedRaceWithoutHud)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 BENCHMARK_MAIN();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/render/UiPaintList.h"
 #include "game/core/Popup.h"
@@ -62,7 +62,7 @@ void MeasureFirstFrame(benchmark::State& state, const std::function<BasePopup*()
     state.SkipWithError(("no window: " + shown.error).c_str());
     return;
   }
-  engine::Runtime& runtime = BootedGameBench::Game();
+  engine::Runtime& runtime = BootedGame::Once().runtime();
   shown.renderer->SetMeasureGpu(true);
   render::SceneCollector collector;
   render::SceneFrame frame;
@@ -75,12 +75,12 @@ void MeasureFirstFrame(benchmark::State& state, const std::function<BasePopup*()
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (BasePopup* popup = open()) popup->Show();
-    runtime.Step(BootedGameBench::kFrame);
+    runtime.Step(BootedGame::kFrame);
     slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     state.PauseTiming();
     close();
-    runtime.Step(BootedGameBench::kFrame);
-    runtime.Step(BootedGameBench::kFrame);
+    runtime.Step(BootedGame::kFrame);
+    runtime.Step(BootedGame::kFrame);
     state.ResumeTiming();
   }
   runtime.RemoveFrameHook(draw);

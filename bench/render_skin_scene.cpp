@@ -1,6 +1,7 @@
 // The skin scene's first frame as the window draws it, with every cell's thumbnail painted: on the
-// first visit (a renderer that has drawn nothing of the scene yet, so each picture is painted and
-// uploaded) and on later frames (the pictures come from the renderer's cache). The real game is
+// first visit (a renderer that has drawn nothing of the scene yet, so each skin's model is rendered
+// into its picture and uploaded; `model_pictures` counts them) and on later frames (the pictures
+// come from the renderer's cache). The real game is
 // booted once; each first-visit iteration takes a new renderer, warmed on an empty frame so its
 // shaders are built before the clock starts. Meant for Xvfb with Mesa's software renderer:
 //   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/bench_render_skin_scene
@@ -10,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
@@ -62,13 +63,13 @@ double DrawFrame(render::Renderer& renderer, render::SdlWindow& window) {
 
 void OpenSkinScene(engine::Runtime& runtime) {
   engine::SceneManager::LoadScene(GlobalSceneName::Skin);
-  runtime.Step(BootedGameBench::kFrame);
-  runtime.Step(BootedGameBench::kFrame);
+  runtime.Step(BootedGame::kFrame);
+  runtime.Step(BootedGame::kFrame);
 }
 
 void BackToRace(engine::Runtime& runtime) {
   engine::SceneManager::LoadScene(GlobalSceneName::InGame);
-  runtime.Step(BootedGameBench::kFrame);
+  runtime.Step(BootedGame::kFrame);
 }
 
 void RunSkinScene(benchmark::State& state, bool firstVisit) {
@@ -79,7 +80,7 @@ void RunSkinScene(benchmark::State& state, bool firstVisit) {
   }
   engine::Screen::SetSize(ScreenSize.x, ScreenSize.y);
   engine::Ui::SetScreenSize(ScreenSize);
-  engine::Runtime& runtime = BootedGameBench::Game();
+  engine::Runtime& runtime = BootedGame::Once().runtime();
   // One renderer at a time: the UI backend takes one.
   std::unique_ptr<render::Renderer> renderer;
   if (!firstVisit) {
@@ -99,8 +100,9 @@ void RunSkinScene(benchmark::State& state, bool firstVisit) {
       OpenSkinScene(runtime);
       state.ResumeTiming();
       state.SetIterationTime(DrawFrame(*renderer, *display.window));
+      state.counters["model_pictures"] = renderer->thumbnails().renders();
     } else {
-      runtime.Step(BootedGameBench::kFrame);
+      runtime.Step(BootedGame::kFrame);
       state.SetIterationTime(DrawFrame(*renderer, *display.window));
     }
   }

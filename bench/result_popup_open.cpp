@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "BootedGameBench.h"
+#include "tests/support/BootedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -41,12 +41,12 @@
 
 namespace {
 
-constexpr double kFrame = BootedGameBench::kFrame;
+constexpr double kFrame = BootedGame::kFrame;
 
 StageOrderEntity FirstOrder() { return Service::Stage()->GetStageOrderEntityByPlayerStageNum(1); }
 
 void MeasureOpening(benchmark::State& state, const std::function<BasePopup*()>& open) {
-  engine::Runtime& runtime = BootedGameBench::Game();
+  engine::Runtime& runtime = BootedGame::Once().runtime();
   engine::UiPaintList paint;
   double slowest = 0;
   for (auto _ : state) {

@@ -39,6 +39,10 @@ function(plimbo_test_suite name)
   target_compile_definitions(${name} PRIVATE PLIMBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              PLIMBO_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                              PLIMBO_PROJECT_VERSION="${PROJECT_VERSION}")
+  # The booted game of the tests starts from the game's own scenes where the program has them.
+  if("content" IN_LIST ARG_DEPS)
+    target_compile_definitions(${name} PRIVATE PLIMBO_TESTS_WITH_CONTENT=1)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

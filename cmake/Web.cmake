@@ -48,6 +48,7 @@ target_link_options(plimbo PRIVATE
   # dynCall. (Read from a file: the names' "$" would not survive the build tool's quoting.)
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-functions.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/GlStateShadow.js"
   "SHELL:--preload-file ${PLIMBO_PACKAGE_DIR}@/assets"
   # Where the game looks for the font below a shared data folder (InstallLayout).
   "SHELL:--preload-file ${web_font}@/share/${PLIMBO_CJK_FONT}"
@@ -57,7 +58,8 @@ if(TARGET plimbo_catalogues)
   add_dependencies(plimbo plimbo_catalogues)
   target_link_options(plimbo PRIVATE "SHELL:--preload-file ${PLIMBO_BUILD_LOCALEDIR}@/locale")
 endif()
-set_property(TARGET plimbo APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js" "${web_font}")
+set_property(TARGET plimbo APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/SaveFolder.js"
+             "${CMAKE_SOURCE_DIR}/app/web/GlStateShadow.js" "${web_font}")
 add_dependencies(plimbo plimbo_web_font)
 
 # The page, its script, the manifest and the service worker; the worker's cache is named after

@@ -22,12 +22,16 @@ void FrameFences::WaitFor(GLsync& fence) {
 }
 
 void FrameFences::EndFrame() {
+#ifndef __EMSCRIPTEN__
   GLsync current = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   // The new fence must reach the driver now, or a frame that is never swapped would not start
   // drawing until the next frame's wait.
   glFlush();
   WaitFor(previous_);
   previous_ = current;
+#endif
+  // In a browser WebGL may not wait on a fence, and the page's frames are paced by the browser,
+  // which queues no more than a frame or two: nothing to do.
 }
 
 }  // namespace render

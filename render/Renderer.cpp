@@ -18,7 +18,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-Renderer::Renderer(std::string fontPath) : ui_(std::move(fontPath), renderTargets_) {}
+Renderer::Renderer(std::string fontPath) : thumbnails_(scene_), ui_(std::move(fontPath), renderTargets_, &thumbnails_) {}
 
 void Renderer::SetOffscreenSize(glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) {
@@ -118,7 +118,13 @@ void Renderer::RenderFrame(const SceneFrame& scene, const engine::UiPaintList& u
   const glm::ivec2 frameSize = FrameSize(screenSize);
   auto start = std::chrono::steady_clock::now();
   DrawScene(scene, frameSize);
-  if (measureGpu_) glFinish();
+  // The rasteriser threads of a software renderer start on the scene now, while this thread
+  // lays out and submits the UI; otherwise they would wait for the swap.
+  if (measureGpu_) {
+    glFinish();
+  } else {
+    glFlush();
+  }
   timings_.sceneSeconds = SecondsSince(start);
 
   start = std::chrono::steady_clock::now();

@@ -10,6 +10,7 @@
 #include "render/FrameBudget.h"
 #include "render/FrameBuffer.h"
 #include "render/FrameFences.h"
+#include "render/ModelThumbnails.h"
 #include "render/PixelImage.h"
 #include "render/RenderTargetCache.h"
 #include "render/SceneFrame.h"
@@ -67,6 +68,7 @@ class Renderer {
   void SetFrameBudget(bool on) { budgetOn_ = on; }
   void ReportFrameWork(double seconds) { budget_.Report(seconds); }
   RenderTargetCache& renderTargets() { return renderTargets_; }
+  ModelThumbnails& thumbnails() { return thumbnails_; }
   const UiRenderer& ui() const { return ui_; }
 
  private:
@@ -82,6 +84,7 @@ class Renderer {
   RenderTargetCache renderTargets_;
   SceneRenderer scene_;
   SceneStretcher stretcher_;
+  ModelThumbnails thumbnails_;  // before ui_, which paints with it
   UiRenderer ui_;
   std::unique_ptr<FrameBuffer> offscreen_;
   std::unique_ptr<FrameBuffer> reducedScene_;

@@ -104,6 +104,7 @@ bool SceneCollector::SeenBy(const CameraInFrame& camera, const Drawn& item) cons
 }
 
 bool SceneCollector::SeenByAny(const engine::BoundingBox& bounds, int layer) const {
+  if (wholeModel_) return true;
   const Drawn probe{layer, bounds, {}};
   return std::any_of(cameras_.begin(), cameras_.end(), [&](const CameraInFrame& camera) { return SeenBy(camera, probe); });
 }
@@ -114,7 +115,9 @@ void SceneCollector::AddBody(const engine::SkinnedMeshRenderer& body, int layer)
   drawnBody.seen = SeenByAny(bounds, layer);
   if (!drawnBody.seen) return;
   engine::BodyPose pose;
-  if (const auto* source = body.GetComponentInParent<engine::IBodyPoseSource>()) {
+  if (wholeModel_) {
+    // a picture: the first moment of its idle
+  } else if (const auto* source = body.GetComponentInParent<engine::IBodyPoseSource>()) {
     pose = source->CurrentBodyPose();
   } else {
     pose.normalizedTime = engine::Time::time() / 2.0f;  // a body without an animator breathes
@@ -236,6 +239,29 @@ void SceneCollector::CollectUiSources() {
     return engine::GameObject::ComesBefore(*dynamic_cast<const engine::Component*>(a)->gameObject(),
                                            *dynamic_cast<const engine::Component*>(b)->gameObject());
   });
+}
+
+void SceneCollector::CollectModel(const engine::GameObject& root, std::vector<DrawInstance>& out) {
+  wholeModel_ = true;
+  cameras_.clear();
+  drawn_.clear();
+  bodies_.clear();
+  const auto renderers = root.GetComponentsInChildren<engine::MeshRenderer>();
+  // Bodies first: what they wear moves with them.
+  for (const engine::MeshRenderer* renderer : renderers) {
+    if (renderer->isSkinned() && renderer->mesh() == engine::MeshKind::CharacterBody && renderer->enabled()) {
+      AddBody(static_cast<const engine::SkinnedMeshRenderer&>(*renderer), renderer->gameObject()->layer());
+    }
+  }
+  for (const engine::MeshRenderer* renderer : renderers) {
+    if (renderer->isSkinned() && renderer->mesh() == engine::MeshKind::CharacterBody) continue;
+    if (renderer->isShadow() || !renderer->enabled()) continue;
+    AddRenderer(*renderer, renderer->gameObject()->layer());
+  }
+  for (const Drawn& item : drawn_) out.push_back(item.instance);
+  drawn_.clear();
+  bodies_.clear();
+  wholeModel_ = false;
 }
 
 void SceneCollector::Collect(SceneFrame& frame, engine::UiPaintList& ui, glm::vec2 screenSize) {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Component;
 class MeshRenderer;
 class ParticleEffect;
@@ -36,6 +37,10 @@ class SceneCollector {
   void Collect(SceneFrame& frame, engine::UiPaintList& ui, glm::vec2 screenSize);
   // Off: everything on a drawn layer is passed on, seen or not (to compare against).
   void SetCulling(bool on) { culling_ = on; }
+  // What one model's own tree shows, in no scene and seen by no camera (a picture of a template):
+  // its bodies standing still at the start of their idle with what they wear, and its shapes,
+  // without blob shadows. Only objects active by themselves (and their parents) count.
+  void CollectModel(const engine::GameObject& root, std::vector<DrawInstance>& out);
 
   static CameraView ViewOf(const engine::Camera& camera);
 
@@ -76,6 +81,7 @@ class SceneCollector {
   static SceneLight LightOfScene();
 
   bool culling_ = true;
+  bool wholeModel_ = false;  // CollectModel: everything is seen, bodies hold still
   std::vector<CameraInFrame> cameras_;
   std::vector<Drawn> drawn_;
   std::vector<DrawInstance> scratch_;

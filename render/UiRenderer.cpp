@@ -19,8 +19,8 @@ ImTextureID ToTextureId(GLuint texture) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(std::string fontPath, RenderTargetCache& renderTargets)
-    : font_(std::move(fontPath)), renderTargets_(renderTargets) {
+UiRenderer::UiRenderer(std::string fontPath, RenderTargetCache& renderTargets, ModelThumbnails* thumbnails)
+    : font_(std::move(fontPath)), renderTargets_(renderTargets), thumbnails_(thumbnails) {
   IMGUI_CHECKVERSION();
   context_ = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -52,6 +52,7 @@ void UiRenderer::RebuildFontIfNeeded() {
 }
 
 void UiRenderer::Paint(const engine::UiPaintList& list, glm::ivec2 screenSize, float deltaSeconds) {
+  if (thumbnails_) thumbnails_->Prepare(list);
   ImGui::SetCurrentContext(context_);
   font_.SetPixelScale(UiFont::PixelScaleFor(screenSize.y));
   RebuildFontIfNeeded();
@@ -70,10 +71,18 @@ void UiRenderer::Paint(const engine::UiPaintList& list, glm::ivec2 screenSize, f
 }
 
 ImTextureID UiRenderer::SpritePicture(const engine::Sprite& sprite) {
+  if (thumbnails_ && !sprite.modelTemplate().empty()) {
+    if (const GLuint picture = thumbnails_->Picture(sprite)) return ToTextureId(picture);
+  }
   return ToTextureId(sprites_.Picture(sprite.name()));
 }
 
-ImTextureID UiRenderer::SpriteMask(const engine::Sprite& sprite) { return ToTextureId(sprites_.Mask(sprite.name())); }
+ImTextureID UiRenderer::SpriteMask(const engine::Sprite& sprite) {
+  if (thumbnails_ && !sprite.modelTemplate().empty()) {
+    if (const GLuint mask = thumbnails_->Mask(sprite)) return ToTextureId(mask);
+  }
+  return ToTextureId(sprites_.Mask(sprite.name()));
+}
 
 ImTextureID UiRenderer::RenderTextureImage(const engine::RenderTexture& texture) {
   FrameBuffer* target = renderTargets_.Find(texture);

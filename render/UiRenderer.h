@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/UiPaintList.h"
+#include "render/ModelThumbnails.h"
 #include "render/RenderTargetCache.h"
 #include "render/SolidQuadPainter.h"
 #include "render/SpriteTextureCache.h"
@@ -18,7 +19,8 @@ namespace render {
 // serves only as a 2-D triangle back-end: no widgets, no ImGui input.
 class UiRenderer : public IUiTextureSource {
  public:
-  UiRenderer(std::string fontPath, RenderTargetCache& renderTargets);
+  // With `thumbnails`, model sprites show their models' pictures (else their drawn pictures).
+  UiRenderer(std::string fontPath, RenderTargetCache& renderTargets, ModelThumbnails* thumbnails = nullptr);
   ~UiRenderer() override;
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
@@ -41,6 +43,7 @@ class UiRenderer : public IUiTextureSource {
   SpriteTextureCache sprites_;
   std::unique_ptr<SolidQuadPainter> solidQuads_;  // made once the GL back-end is up
   RenderTargetCache& renderTargets_;
+  ModelThumbnails* thumbnails_;
   int fontRebuilds_ = 0;
 };
 

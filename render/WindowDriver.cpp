@@ -1,5 +1,6 @@
 #include "render/WindowDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -28,6 +29,13 @@ constexpr double ScreenshotFrameSeconds = 1.0 / 60.0;
 constexpr int DefaultFrameRate = 60;
 // The game is laid out for a 9:16 portrait screen; a window of another shape gets bars.
 constexpr float PortraitAspect = 9.0f / 16.0f;
+
+int FrameRate() {
+  return engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : DefaultFrameRate;
+}
+
+// How much later than the game's frame rate asks a frame came.
+double LatenessOf(double elapsedSeconds) { return std::max(0.0, elapsedSeconds - 1.0 / FrameRate()); }
 
 }  // namespace
 
@@ -225,7 +233,8 @@ bool WindowDriver::RunFrame(double elapsedSeconds) {
   window_->Swap();
   // With vsync the swap waits for the display, which is no work: the frame's own cost is then
   // up to the end of drawing, its wait for the frame before last included.
-  renderer_->ReportFrameWork(std::chrono::duration<double>((options_.vsync ? drawn : Clock::now()) - started).count());
+  const double work = std::chrono::duration<double>((options_.vsync ? drawn : Clock::now()) - started).count();
+  renderer_->ReportFrameWork(options_.framesPacedByHost ? std::max(work, LatenessOf(elapsedSeconds)) : work);
   return true;
 }
 
@@ -237,7 +246,7 @@ int WindowDriver::RunUntilClosed() {
     const double elapsed = std::chrono::duration<double>(now - previous).count();
     previous = now;
     if (!RunFrame(elapsed)) break;
-    const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : DefaultFrameRate;
+    const int rate = FrameRate();
     const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameEnd);
   }

@@ -40,6 +40,10 @@ struct WindowRunOptions {
   bool sizeAsked = false;
   bool vsync = true;
   std::string iconFile;
+  // Set where something else (a browser) calls RunFrame at the display's rate and draws the
+  // frame after it returns: the frame's cost then shows only as frames that come late, so the
+  // scene's resolution follows that instead of the work measured inside RunFrame.
+  bool framesPacedByHost = false;
 };
 
 // Runs the game's runtime in the desktop window: each frame it passes the window's events on,

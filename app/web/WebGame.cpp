@@ -24,6 +24,7 @@ bool WebGame::Start() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
   render::WindowRunOptions window;
+  window.framesPacedByHost = true;
   window.size = {cssWidth > 0 ? static_cast<int>(cssWidth) : options_.width,
                  cssHeight > 0 ? static_cast<int>(cssHeight) : options_.height};
   std::string why;

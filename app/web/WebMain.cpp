@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "game/data/ZorvDataManager.h"
 #include "app/CommandLine.h"
 #include "app/web/WebGame.h"
 
@@ -34,6 +35,9 @@ void RunFrame() {
 int main(int argc, char** argv) {
   AppOptions options;
   if (const auto exitCode = CommandLine::Parse(argc, argv, options)) return *exitCode;
+  // The saves stay on the caller's thread here: the folder is written back to the browser's
+  // storage between frames, when no commit may be under way.
+  ZorvDataManager::SavesOnAWriterThread = false;
   try {
     game = std::make_unique<WebGame>(options);
     if (!game->Start()) return 1;

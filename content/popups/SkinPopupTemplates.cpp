@@ -61,7 +61,8 @@ void LayOutNormalSkin(engine::GameObject& root, engine::GameObject& window, Norm
 void LayOutItem(engine::GameObject& root, engine::GameObject& window, ItemPopup& popup) {
   UiBuilder::Place(window, {0, 0}, {600, 860});
   ResultPopupLook::HideTitleAndText(popup);
-  ResultPopupTemplates::AddModelView(root, window, popup, {0, 90}, {480, 480}, kItemCamera, kItemFieldOfView);
+  popup._itemName = UiBuilder::AddLabel(window, "ItemName", {0, 370}, {420, 80}, 52, ResultPopupLook::kInk);
+  ResultPopupTemplates::AddModelView(root, window, popup, {0, 70}, {480, 480}, kItemCamera, kItemFieldOfView);
   popup.GetBtn = AddGetButton(window, "GetBtn", {0, -270}, engine::TrText("Get"));
   ResultPopupLook::AddVideoMark(*popup.GetBtn->gameObject(), {-130, 0});
   UiBuilder::Place(*popup._closeBtn->gameObject(), {255, 385}, {70, 70});

@@ -19,6 +19,9 @@
 namespace {
 
 const engine::Color kThumbBackground{1.0f, 1.0f, 1.0f, 1.0f};
+// Behind the model's picture: a pale sky for a skin the player owns, a cool grey for a locked one.
+const engine::Color kOwnedTile{0.86f, 0.95f, 1.0f, 1.0f};
+const engine::Color kLockedTile{0.80f, 0.83f, 0.88f, 1.0f};
 const engine::Color kQuestionInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kFrameWidth = 8;
 
@@ -51,7 +54,15 @@ SkinCell* BuildCell(engine::GameObject& page, int slot) {
   cell->_skinBtn = frame->gameObject()->AddComponent<engine::Button>();
 
   const glm::vec2 inner = SkinPageTemplates::kCellSize - glm::vec2(2 * kFrameWidth);
-  engine::Image* thumb = UiBuilder::AddPanel(*frame->gameObject(), "Thumb", {0, 0}, inner, kThumbBackground);
+  engine::Image* tile = UiBuilder::AddPanel(*frame->gameObject(), "ThumbTile", {0, 0}, inner, kOwnedTile);
+  tile->SetSprite(engine::Sprite::Named("UI/RoundPanel"));
+  tile->SetRaycastTarget(false);
+  cell->_thumbTile = tile;
+  cell->_ownedTileColor = kOwnedTile;
+  cell->_lockedTileColor = kLockedTile;
+  // Square, as the model's picture is.
+  const glm::vec2 picture(std::min(inner.x, inner.y));
+  engine::Image* thumb = UiBuilder::AddPanel(*frame->gameObject(), "Thumb", {0, 0}, picture, kThumbBackground);
   thumb->SetRaycastTarget(false);
   cell->_skinImage = thumb;
 

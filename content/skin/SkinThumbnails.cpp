@@ -9,10 +9,13 @@
 #include "game/core/ZorvResource.h"
 
 void SkinThumbnails::Register() {
+  using Look = engine::Sprite::ModelLook;
   for (const std::string& name : SkinTemplates::Names()) {
-    for (const char* folder : {ResourcesData::SkinThumbPath, ResourcesData::SkinSilhouettePath}) {
+    const std::string model = ZorvResource::FullPath(std::string(ResourcesData::SkinPath) + "/" + name);
+    for (const auto& [folder, look] : {std::pair{ResourcesData::SkinThumbPath, Look::Picture},
+                                       std::pair{ResourcesData::SkinSilhouettePath, Look::Silhouette}}) {
       const std::string path = std::string(folder) + "/" + name;
-      engine::Resources::Register<engine::Sprite>(ZorvResource::FullPath(path), engine::Sprite::Named(path));
+      engine::Resources::Register<engine::Sprite>(ZorvResource::FullPath(path), engine::Sprite::OfModel(path, model, look));
     }
   }
 }

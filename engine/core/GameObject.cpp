@@ -278,14 +278,9 @@ void Object::DontDestroyOnLoad(GameObject* object) {
   runtime->Keep(root);
 }
 
-GameObject* GameObject::BuildDormant(const Prefab& prefab, Transform* parent) {
+std::unique_ptr<GameObject> GameObject::BuildTree(const Prefab& prefab, std::string_view caller) {
   if (!prefab.valid()) {
-    Log::Error("Instantiate: the prefab '" + prefab.name() + "' has no builder");
-    return nullptr;
-  }
-  Runtime* runtime = Runtime::CurrentOrNull();
-  if (!parent && !runtime) {
-    Log::Error("Instantiate: no engine runtime is running to hold '" + prefab.name() + "'");
+    Log::Error(std::string(caller) + ": the prefab '" + prefab.name() + "' has no builder");
     return nullptr;
   }
   auto root = CreateDetached(prefab.name());
@@ -293,6 +288,20 @@ GameObject* GameObject::BuildDormant(const Prefab& prefab, Transform* parent) {
   const bool built =
       ExceptionReport::Guard([&] { return "building prefab '" + prefab.name() + "'"; }, [&] { prefab.Build(*raw); });
   if (!built) return nullptr;  // the half-built tree never woke; it is freed here
+  return root;
+}
+
+std::unique_ptr<GameObject> GameObject::BuildDetached(const Prefab& prefab) { return BuildTree(prefab, "BuildDetached"); }
+
+GameObject* GameObject::BuildDormant(const Prefab& prefab, Transform* parent) {
+  Runtime* runtime = Runtime::CurrentOrNull();
+  if (prefab.valid() && !parent && !runtime) {
+    Log::Error("Instantiate: no engine runtime is running to hold '" + prefab.name() + "'");
+    return nullptr;
+  }
+  std::unique_ptr<GameObject> root = BuildTree(prefab, "Instantiate");
+  if (!root) return nullptr;
+  GameObject* raw = root.get();
   if (parent) {
     parent->gameObject()->AdoptChild(std::move(root));
   } else {

@@ -30,6 +30,9 @@ class GameObject final : public Object {
  public:
   // Creates an object under parent, or as a root of the active scene (needs a running Runtime).
   static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // A prefab's tree that belongs to no scene and never wakes (no Awake, no frame callbacks): a
+  // model to look at, such as a front-end's picture of it. Null (logged) when it cannot be built.
+  static std::unique_ptr<GameObject> BuildDetached(const Prefab& prefab);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
@@ -102,6 +105,8 @@ class GameObject final : public Object {
 
   explicit GameObject(std::string name);
   static std::unique_ptr<GameObject> CreateDetached(std::string name);
+  // Builds a prefab's tree, dormant and attached nowhere; `caller` names the call in the log.
+  static std::unique_ptr<GameObject> BuildTree(const Prefab& prefab, std::string_view caller);
   // Builds a prefab's tree and attaches it, still dormant.
   static GameObject* BuildDormant(const Prefab& prefab, Transform* parent);
   static std::vector<GameObject*> LoadedRoots();

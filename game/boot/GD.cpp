@@ -24,3 +24,9 @@ Checked<ZorvDataManagerModel> GD::M() {
   if (manager == nullptr) return {nullptr, "GD::M()", kNoDataManager};
   return {manager->ZorvDataManagerModel(), "GD::M()", "before the data manager made its model"};
 }
+
+ZorvDataManagerModel* GD::ModelIfAny() {
+  if (ServiceRegistry::Has<ZorvDataManagerModel>()) return ServiceRegistry::Get<ZorvDataManagerModel>();
+  ZorvDataManager* manager = engine::Object::FindObjectOfType<ZorvDataManager>();
+  return manager != nullptr ? manager->ZorvDataManagerModel() : nullptr;
+}

@@ -29,8 +29,13 @@ std::optional<SaveFailure> GameQuit::SaveProgress() {
   auto data = GD::I();
   if (data == nullptr || data->PlayerDAO() == nullptr) return std::nullopt;
   ZorvDataManagerModel& model = *data->ZorvDataManagerModel();
-  // A second attempt at once gets past a file that was held for a moment.
-  for (int attempt = 0; attempt < kSaveAttempts && model.SavePlayerData() != 0; ++attempt) {
+  // Everything is written before the game ends, and what the writer still has waited for. A
+  // second attempt at once gets past a file that was held for a moment.
+  const auto saveAll = [&model] {
+    model.SavePlayerData();
+    return model.FinishSaves();
+  };
+  for (int attempt = 0; attempt < kSaveAttempts && saveAll() != 0; ++attempt) {
   }
   engine::PlayerPrefs::Save();
   // The copy holds what is on the disk, saved or not.

@@ -11,11 +11,11 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootProgress.h"
-#include "game/core/GameReport.h"
 #include "game/core/GameStandstill.h"
 #include "game/core/GD.h"
 #include "game/boot/GameQuit.h"
 #include "game/core/GlobalParameter.h"
+#include "game/core/RaceStatus.h"
 #include "game/core/Service.h"
 #include "game/core/URL.h"
 #include "game/data/ServerTimeRequest.h"
@@ -41,10 +41,10 @@ ZorvGameManager::~ZorvGameManager() = default;
 void ZorvGameManager::Awake() {
   ZorvSingletonComponent::Awake();
   if (instance.get() != this) return;
-  GameReport::GameStates().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
+  RaceStatus::States().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
   // A stage's result is booked before its end is told: the copy a damaged database can go back
   // to follows the player stage by stage.
-  GameReport::StageEnds()
+  RaceStatus::StageEnds()
       .Subscribe([](const StageEndReport&) {
         if (auto data = GD::I()) data->KeepLastGoodCopy();
       })
@@ -156,7 +156,9 @@ void ZorvGameManager::OnApplicationPause(bool PauseStatus) {
     ZorvDebug::Log("OnApplicationPause: to the background");
     PauseRace();
     Service::Push()->SetLocalPush();
+    // The system may end a game in the background without a word: the save is waited for.
     GD::M()->SavePlayerData();
+    GD::M()->FinishSaves();
     engine::PlayerPrefs::Save();
   } else {
     ZorvDebug::Log("OnApplicationPause: back from the background");

@@ -55,7 +55,7 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   // The window lost the focus: a race that is being played pauses (PauseRace). Regaining it
   // does not resume: the player goes on with the resume button.
   void OnApplicationFocus(bool hasFocus) override;
-  // During a race (the in-game state is Play, as GameReport tells it): the race stands still
+  // During a race (the in-game state is Play, as RaceStatus tells it): the race stands still
   // (GameStandstill's FocusLost), the player's data is saved, and InGamePauseChanges tells true.
   // A race that an open offer or the exit dialog already holds is only saved. Outside a race, or
   // while paused, nothing.

@@ -12,4 +12,6 @@ class GD {
   static Checked<ZorvDataManager> I();
   // The data manager's model; none when there is no data manager.
   static Checked<ZorvDataManagerModel> M();
+  // The model when a data manager exists, else null; silent either way.
+  static ZorvDataManagerModel* ModelIfAny();
 };

@@ -17,6 +17,8 @@ const IRaceStateProvider*& CurrentRace() {
 
 }  // namespace
 
+void GameReport::RaceEventHappened(RaceEvent event) { SubjectOf<RaceEvent>().OnNext(event); }
+
 void GameReport::GameStateChanged(GameState state) { SubjectOf<GameState>().OnNext(state); }
 
 void GameReport::Reward(RewardType type, int64_t amount) { SubjectOf<RewardPaid>().OnNext({type, amount, {}}); }
@@ -30,6 +32,8 @@ void GameReport::PopupShown(const std::string& name) { SubjectOf<PopupChange>().
 void GameReport::PopupHidden(const std::string& name) { SubjectOf<PopupChange>().OnNext({name, false}); }
 
 void GameReport::StageEnded(const StageEndReport& report) { SubjectOf<StageEndReport>().OnNext(report); }
+
+engine::IObservable<RaceEvent> GameReport::RaceEvents() { return SubjectOf<RaceEvent>().AsObservable(); }
 
 engine::IObservable<GameState> GameReport::GameStates() { return SubjectOf<GameState>().AsObservable(); }
 

@@ -6,6 +6,7 @@
 #include "engine/reactive/IObservable.h"
 #include "game/core/GameState.h"
 #include "game/core/IRaceStateProvider.h"
+#include "game/core/RaceEvent.h"
 #include "game/core/RewardType.h"
 #include "game/core/StageEndReport.h"
 
@@ -23,15 +24,18 @@ struct PopupChange {
   bool Shown = false;
 };
 
-// What the game tells onlookers (the headless report, scripts, tests) about the play, beyond
-// the race events of the message channel: the in-game state as it changes, each reward paid,
-// dialogs shown and hidden, how each stage ended, and the race as it stands.
+// What the game tells onlookers (the headless report, scripts, tests) about the play: the race's
+// events, the in-game state as it changes, each reward paid, dialogs shown and hidden, how each
+// stage ended, and the race as it stands. It is output only: what the game itself acts on comes
+// from the race (its RaceEventChannel, RaceStatus), never from here.
 //
 //   GameReport::GameStateChanged(GameState::Play);            // the in-game presenter
 //   GameReport::Reward(RewardType::ClearCoin, coins);          // where a reward is booked
 //   GameReport::GameStates().Subscribe([](GameState s) { ... });
 class GameReport {
  public:
+  // Each event of the race in the scene, as the race tells it.
+  static void RaceEventHappened(RaceEvent event);
   // Called on every change of the in-game state, and with None when a race has been set up.
   static void GameStateChanged(GameState state);
   static void Reward(RewardType type, int64_t amount);
@@ -40,6 +44,7 @@ class GameReport {
   static void PopupHidden(const std::string& name);
   static void StageEnded(const StageEndReport& report);
 
+  static engine::IObservable<RaceEvent> RaceEvents();
   static engine::IObservable<GameState> GameStates();
   static engine::IObservable<RewardPaid> Rewards();
   static engine::IObservable<PopupChange> Popups();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The texts the race publishes on the message channel; the in-game flow filters by them.
+// The names of the race's events (RaceEvent), as the report and scripts write them.
 struct GlobalEventName {
   static constexpr const char* GameOver = "GameOver";
   static constexpr const char* Clear = "Clear";

@@ -17,7 +17,7 @@ struct ResourcesData {
   static constexpr const char* Debug = "Prefabs/Debug";
   static constexpr const char* MaterialPath = "Materials";
   static constexpr const char* SkinThumbPath = "Sprites/Skin";
-  // The figure of a skin's thumbnail in one dark tone, for a skin not yet owned.
+  // The dark silhouette of a skin's model, for a skin not yet owned.
   static constexpr const char* SkinSilhouettePath = "Sprites/SkinSilhouette";
   static constexpr const char* BgThumbPath = "Sprites/Bg";
   static constexpr const char* StageThumbPath = "Sprites/StageThumbnail";

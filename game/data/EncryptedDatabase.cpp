@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/data/DiskSyncWatch.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/SqlCipherRawKey.h"
 
@@ -37,8 +38,9 @@ const char* PrimaryCodeName(int resultCode) {
   }
 }
 
-// A connection is only ever used by the thread that holds it (the game's main thread), so it
-// needs no lock of its own: SQLite otherwise takes one around every cell a query reads.
+// A connection is only ever used by one thread at a time (the main thread, or the save writer
+// while the main thread keeps off it), so it needs no lock of its own: SQLite otherwise takes
+// one around every cell a query reads.
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 
 // Another connection (the worker that copies the file, another program) may hold the file for a
@@ -71,6 +73,7 @@ EncryptedDatabase::EncryptedDatabase(std::string path, KeyProvider keyProvider,
 EncryptedDatabase::~EncryptedDatabase() { Reset(); }
 
 int EncryptedDatabase::Acquire() {
+  if (useGate_) useGate_();
   ClearFailure();
   if (handle_ != nullptr) return SQLITE_OK;
   return OpenConnection();
@@ -104,6 +107,7 @@ void EncryptedDatabase::Release() {
 }
 
 void EncryptedDatabase::Reset() {
+  if (useGate_) useGate_();
   inBatch_ = false;
   if (handle_ == nullptr) return;
   sqlite3_close_v2(handle_);
@@ -184,6 +188,7 @@ int EncryptedDatabase::OpenConnection() {
 int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
   opened = false;
   sqlite3* handle = nullptr;
+  DiskSyncWatch::Install();
   const int openCode =
       sqlite3_open_v2(path_.c_str(), &handle, kOpenFlags, nullptr);
   if (openCode != SQLITE_OK) {

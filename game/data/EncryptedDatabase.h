@@ -73,6 +73,9 @@ class EncryptedDatabase {
   int LastFailureCode() const { return lastFailureCode_; }
   // Number of connections opened so far (each one pays the key derivation).
   int OpenCount() const { return openCount_; }
+  // Called before every operation begins and before the connection is dropped: the thread that
+  // writes the saves (SaveWriter) makes any other thread wait there for its job to end.
+  void SetUseGate(std::function<void()> gate) { useGate_ = std::move(gate); }
 
  private:
   int OpenConnection();
@@ -91,6 +94,7 @@ class EncryptedDatabase {
   bool openedReadOnly_ = false;
   int openCount_ = 0;
   bool inBatch_ = false;
+  std::function<void()> useGate_;
 };
 
 // "SQLITE_FULL (13): database or disk is full": a result code with its name and SQLite's text

@@ -73,7 +73,19 @@ std::optional<StageContentEntity> ReadStageContent(const nlohmann::json& record)
 
 ZorvDataManager::ZorvDataManager() : MasterDownloadTimeoutSeconds(GlobalParameter::TimeOutSeconds) {}
 
-ZorvDataManager::~ZorvDataManager() { FinishLastGoodCopy(); }
+ZorvDataManager::~ZorvDataManager() {
+  // The job in hand writes through this manager's table writers.
+  saveWriter_.reset();
+  FinishLastGoodCopy();
+}
+
+void ZorvDataManager::OnDestroy() { StopSaveWriter(); }
+
+void ZorvDataManager::StopSaveWriter() {
+  if (!saveWriter_) return;
+  model_->SetSaveWriter(nullptr);
+  saveWriter_.reset();
+}
 
 void ZorvDataManager::Awake() {
   ZorvSingletonComponent<ZorvDataManager>::Awake();
@@ -134,7 +146,9 @@ EncryptedDatabase::KeyProvider ZorvDataManager::DatabaseKeys() const {
 bool ZorvDataManager::InitPlayerDAO() {
   const std::string path = DatabasePath();
   LogEmptyDatabase(path);
+  model_->FinishSaves();
   if (!database_ || database_->Path() != path || database_->Policy() != DatabasePolicy) {
+    StopSaveWriter();
     database_ = std::make_shared<EncryptedDatabase>(path, DatabaseKeys(), DatabasePolicy);
     baseDAO_ = std::make_unique<BaseDAO>(database_);
   }
@@ -166,6 +180,10 @@ bool ZorvDataManager::InitPlayerDAO() {
   }
   if (database_->IsReadOnly()) model_->ReportSaveFailure({"", SQLITE_READONLY, database_->ReadOnlyReason()});
   GetEntityData<::PlayerEntity>("1", model_->PlayerEntity, ::PlayerEntity::TableName);
+  if (SavesOnAWriterThread && !saveWriter_) {
+    saveWriter_ = std::make_unique<SaveWriter>(*database_);
+    model_->SetSaveWriter(saveWriter_.get());
+  }
   return true;
 }
 
@@ -198,13 +216,20 @@ bool ZorvDataManager::CheckDatabaseAtOpen() {
 
 bool ZorvDataManager::KeepLastGoodCopy() {
   if (!database_) return false;
+  // The copy is of what is on the disk: the saves asked for before it go first.
+  model_->WhenLanded(model_->SaveTicket(), [this] {
+    if (database_) RequestLastGoodCopy();
+  });
+  return true;
+}
+
+void ZorvDataManager::RequestLastGoodCopy() {
   if (copyWriter_ && copyWriter_->DatabasePath() != database_->Path()) {
     FinishLastGoodCopy();
     copyWriter_.reset();
   }
   if (!copyWriter_) copyWriter_ = std::make_unique<LastGoodCopyWriter>(database_->Path(), DatabaseKeys()());
   copyWriter_->Request();
-  return true;
 }
 
 bool ZorvDataManager::FinishLastGoodCopy() {
@@ -215,6 +240,7 @@ bool ZorvDataManager::FinishLastGoodCopy() {
 }
 
 void ZorvDataManager::Update() {
+  model_->CollectSaves();
   if (copyWriter_) LogCopyOutcomes();
 }
 
@@ -239,6 +265,7 @@ bool ZorvDataManager::IsLastGoodCopyUsable() const {
 }
 
 std::optional<std::string> ZorvDataManager::RestoreLastGoodCopy(std::string& error) {
+  model_->FinishSaves();
   FinishLastGoodCopy();
   // Its connection holds the file that is about to be replaced.
   copyWriter_.reset();
@@ -325,6 +352,8 @@ void ZorvDataManager::CacheVersionData() {
 }
 
 void ZorvDataManager::CachePlayerData() {
+  // The lists are read anew: what the writer still has of them lands first.
+  model_->FinishSaves();
   GetEntityData<::PlayerAnalyticsEntity>("1", model_->PlayerAnalyticsEntity, ::PlayerAnalyticsEntity::TableName);
   model_->PlayerSkinList = GetPlayerEntityCollectionObserver<PlayerSkinEntity>(PlayerSkinEntity::TableName);
   model_->PlayerClearStageList =

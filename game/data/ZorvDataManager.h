@@ -16,6 +16,7 @@
 #include "game/data/LastGoodCopyWriter.h"
 #include "game/data/MasterDownloadError.h"
 #include "game/data/PlayerDAO.h"
+#include "game/data/SaveWriter.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/ZorvParseManager.h"
 
@@ -31,6 +32,9 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   // How the database connection lives; set before InitPlayerDAO. One connection for the
   // process unless a test or a benchmark asks for the per-operation road.
   ConnectionPolicy DatabasePolicy = ConnectionPolicy::KeepOpen;
+  // Whether the player's saves are written on a thread of their own (SaveWriter), set once by
+  // the game's front ends; tools and tests write them at once on the caller's thread.
+  static inline bool SavesOnAWriterThread = false;
   // Seconds a master download may take.
   int MasterDownloadTimeoutSeconds;
   // The longest master text taken from the server: the shipped game master is about 43 KB, so
@@ -38,7 +42,7 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   static constexpr std::size_t MasterDownloadMaxBytes = 2 << 20;
 
   ZorvDataManager();
-  // Waits for a last good copy still being written.
+  // Waits for the save and the last good copy still being written.
   ~ZorvDataManager() override;
   ZorvDataManager(const ZorvDataManager&) = delete;
   ZorvDataManager& operator=(const ZorvDataManager&) = delete;
@@ -68,9 +72,10 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   const std::string& RebuiltFrom() const { return rebuiltFrom_; }
 
   // Refreshes the last good copy of the open database (after a start that completed, a stage's
-  // end, a quit): the file is read, written and flushed to the disk on a thread of its own
-  // (LastGoodCopyWriter), so no frame waits for it. A copy that fails is logged once it has
-  // ended, and the previous copy, if any, stays. False when no database is open.
+  // end, a quit) once the saves asked for before have landed: the file is read, written and
+  // flushed to the disk on a thread of its own (LastGoodCopyWriter), so no frame waits for it. A
+  // copy that fails is logged once it has ended, and the previous copy, if any, stays. False
+  // when no database is open.
   bool KeepLastGoodCopy();
   // Waits until every copy KeepLastGoodCopy asked for is in place (or has failed, logged); true
   // when the last one is in place, or none was asked for.
@@ -121,11 +126,15 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
 
  protected:
   void Awake() override;
-  // Logs the copies that ended since the last frame.
+  // Takes in the saves the writer finished; logs the copies that ended since the last frame.
   void Update() override;
+  // The model outlives no writer: what it has in hand is written first.
+  void OnDestroy() override;
 
  private:
+  void RequestLastGoodCopy();
   void LogCopyOutcomes();
+  void StopSaveWriter();
   void ImportShippedMaster(DownloadTypes type, const std::string& path);
   template <typename T>
   std::vector<T> ConvertRows(const DataTable& table, const std::string& tableName);
@@ -152,6 +161,7 @@ class ZorvDataManager : public ZorvSingletonComponent<ZorvDataManager> {
   std::string rebuiltFrom_;
   // Made when the first copy is asked for; gone after a restore, which replaces the file.
   std::unique_ptr<LastGoodCopyWriter> copyWriter_;
+  std::unique_ptr<SaveWriter> saveWriter_;
 };
 
 template <typename T>

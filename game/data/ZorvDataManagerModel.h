@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "game/util/ZorvDebug.h"
 
 class PlayerDAO;
+class SaveWriter;
 
 // The in-memory game data: every cached master list, the cached player records, which master
 // texts are ready, and the writes of the player data back to the database. It lives on the
@@ -92,9 +94,17 @@ class ZorvDataManagerModel : public engine::Component {
   // The writers of the four player tables; saves do nothing (with an error) until they are set.
   void SetPlayerDAOs(PlayerDAO* player, PlayerDAO* analytics, PlayerDAO* skin, PlayerDAO* stage);
 
-  // Each returns 0 when its table was written or had nothing to write, 1 on a failure. A table
-  // whose write failed stays in memory as it is and is written again by the next save of any
-  // table, so nothing is lost once the disk has room or the file may be written again.
+  // Where saves are written: on the writer's thread when one is set (the game, SaveWriter),
+  // else at once on the caller's (tools, tests). Null goes back to writing at once.
+  void SetSaveWriter(SaveWriter* writer);
+
+  // Each returns 0 when its table was written, had nothing to write or is handed to the writer
+  // with no failure known, 1 on a failure. The rows are taken from the caches at once; the writer
+  // writes them while the game goes on, and a failure it meets is reported (and taken back into
+  // the tables due) once it is known. A table whose write failed stays in memory as it is and is
+  // written again by the next save of any table, so nothing is lost once the disk has room or the
+  // file may be written again. Saves asked for while the writer is busy are written together
+  // when it is done.
   int SavePlayerData();
   int SavePlayerEntity();
   int SavePlayerAnalytics();
@@ -105,9 +115,23 @@ class ZorvDataManagerModel : public engine::Component {
   // Runs `changes` with their saves held back, then writes everything they saved in one
   // transaction: one commit instead of one for each save. When that commit fails, nothing of
   // it is in the database; it stays due, is reported like any failed save, and is written
-  // whole by the next save. 0 when all is in. Called inside the changes of another SaveAsOne,
-  // it writes nothing itself: its changes are part of the outer transaction.
+  // whole by the next save. 0 when all is in (or handed over, as above). Called inside the
+  // changes of another SaveAsOne, it writes nothing itself: its changes are part of the outer
+  // transaction.
   int SaveAsOne(const std::function<void()>& changes);
+
+  // Takes in what the writer has finished (marks what is in, takes back and reports what failed)
+  // and hands over what became due meanwhile. Once a frame.
+  void CollectSaves();
+  // Waits until every save asked for so far is in the database or has failed (reported); 0 when
+  // it is all in. For the game's end and for any use of the database beside the saves.
+  int FinishSaves();
+  // A number that every save asked for so far is written under: once LandedTicket() reaches it,
+  // each of them is in the database or has failed.
+  unsigned long SaveTicket() const { return handedOver_ + (awaitingHandOver_ ? 1 : 0); }
+  unsigned long LandedTicket() const { return landed_; }
+  // Runs `then` on this thread once the saves of `ticket` have landed: at once when they have.
+  void WhenLanded(unsigned long ticket, std::function<void()> then);
 
   // Whether the last save failed (progress is then only in memory).
   bool IsSaveFailing() const { return saveFailing_; }
@@ -129,10 +153,20 @@ class ZorvDataManagerModel : public engine::Component {
 
   static void LogConversionError(const char* typeName, const std::string& error);
   bool HasWriters() const;
-  // Marks `writes` as due and writes every due table; 0 when all are in.
+  // The tables of one hand-over, their rows taken from the caches (ZorvDataManagerModel.cpp).
+  struct SaveBatch;
+
+  // Marks `writes` as due and writes every due table; 0 when all are in (or handed over).
   int Save(unsigned writes);
-  // 0 when the table is written, else the failure as the writer saw it.
-  std::optional<SaveFailure> Write(PendingWrite write);
+  // Hands every due table to the writer as one batch, or keeps them due until it is free.
+  int HandOver();
+  std::shared_ptr<SaveBatch> TakeDueTables();
+  // The batch's step for one table, its rows copied out of the caches.
+  void AddStep(SaveBatch& batch, PendingWrite write);
+  // What the writer finished: marks the tables that are in, takes the others back; 1 when the
+  // batch failed.
+  int TakeFinished();
+  void RunLandedCallbacks();
   void NoteSavesSucceeded();
 
   std::optional<std::string> masterUrlFormat_;
@@ -141,7 +175,16 @@ class ZorvDataManagerModel : public engine::Component {
   PlayerDAO* playerSkinDAO_ = nullptr;
   PlayerDAO* playerStageDAO_ = nullptr;
   unsigned pendingWrites_ = 0;
+  // A SaveAsOne's tables are among those due: they go in one transaction.
+  bool asOneDue_ = false;
   bool holdingSaves_ = false;
+  SaveWriter* saveWriter_ = nullptr;
+  std::shared_ptr<SaveBatch> inFlight_;
+  // Saves were asked for while the writer was busy; they are handed over when it is done.
+  bool awaitingHandOver_ = false;
+  unsigned long handedOver_ = 0;
+  unsigned long landed_ = 0;
+  std::vector<std::pair<unsigned long, std::function<void()>>> whenLanded_;
   bool saveFailing_ = false;
   SaveFailure lastFailure_;
 };

@@ -23,13 +23,12 @@
 #include "engine/platform/Random.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/GD.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/CourseGeometry.h"
 #include "game/ingame/StageLanes.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
@@ -42,8 +41,6 @@
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
-#include "game/util/LinqExt.h"
-#include "game/util/ZorvUtil.h"
 
 namespace {
 
@@ -52,15 +49,6 @@ const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 engine::GameObject* InstantiateFrom(const char* folder, const std::string& name, const glm::vec3& position) {
   const auto prefab = ZorvResource::LoadGameObject(std::string(folder) + "/" + name, ZorvResource::LoadType::BuildIn);
   return prefab ? engine::Object::Instantiate(*prefab, position, kNoRotation) : nullptr;
-}
-
-// The first unlocked row of that id.
-template <class Entity>
-std::optional<Entity> UnlockedRow(const std::vector<Entity>& rows, int32_t id) {
-  for (const Entity& row : rows) {
-    if (row.Id == id && ZorvUtil::IsUnlock(row)) return row;
-  }
-  return std::nullopt;
 }
 
 // An invisible box with its collider (a unit cube scaled to size).
@@ -87,7 +75,10 @@ std::shared_ptr<const CourseGeometry> LoadCourseGeometry() {
 }  // namespace
 
 InGameModel::InGameModel(StageOrderEntity order, StageEntity stage)
-    : Order(std::move(order)), Stage(std::move(stage)), course_(LoadCourseGeometry()) {}
+    : Order(std::move(order)),
+      Stage(std::move(stage)),
+      course_(LoadCourseGeometry()),
+      raceEvents_(std::make_shared<RaceEventChannel>()) {}
 
 void InGameModel::UpdatePlayTime() { PlayTime += engine::Time::deltaTime(); }
 
@@ -120,7 +111,7 @@ void InGameModel::CreateUser(float laneX, IInGamePresenter* inGamePresenter) {
     engine::Log::Error("The user's character template has no PlayerCharacterPresenter");
     return;
   }
-  presenter->Init(1, Service::Player()->PlayerSkinId(), inGamePresenter);
+  presenter->Init(1, Service::Player()->PlayerSkinId(), inGamePresenter, raceEvents_);
   PlayerList.emplace_back(presenter);
   Player = presenter;
   presenter->SetName(Service::Player()->PlayerName());
@@ -148,10 +139,8 @@ void InGameModel::CreateRival(int32_t npcId, float laneX, int32_t playerId) {
     return;
   }
   PlayerList.emplace_back(presenter);
-  const std::vector<NPCEntity>& npcs = GD::M()->NPCList;
-  const auto row = std::find_if(npcs.begin(), npcs.end(), [npcId](const NPCEntity& npc) { return npc.Id == npcId; });
-  const NPCEntity npc = row != npcs.end() ? *row : LinqExt::RandomAt(npcs);
-  presenter->Init(playerId, 1, npc);
+  const NPCEntity npc = Service::Stage()->GetNPCEntity(npcId).value_or(NPCEntity{});
+  presenter->Init(playerId, 1, npc, raceEvents_);
   const std::string name = DrawRivalName();
   rivalNames_.push_back(name);
   presenter->SetName(name);
@@ -174,9 +163,7 @@ std::string InGameModel::DrawRivalName() {
 // ---- the course ----
 
 void InGameModel::CreateBg() {
-  const std::vector<BgEntity>& rows = GD::M()->BgList;
-  _bg = UnlockedRow(rows, Stage.BgId);
-  if (!_bg && !rows.empty()) _bg = rows.front();
+  _bg = Service::Stage()->GetBgEntity(Stage.BgId);
   if (!_bg) {
     engine::Log::Error("There is no background row at all");
     return;
@@ -188,8 +175,7 @@ void InGameModel::CreateStage() {
   CreateBg();
   float z = 0.0f;
   int32_t fieldNum = 1;
-  for (const StageContentEntity& content : GD::M()->StageContentList) {
-    if (content.StageId != Stage.Id) continue;
+  for (const StageContentEntity& content : Service::Stage()->GetStageContents(Stage.Id)) {
     PlaceCourseSection(content, z, fieldNum);
     ++fieldNum;
   }
@@ -305,12 +291,12 @@ void InGameModel::PlaceGoal(float z) {
   Goal = goalObject ? goalObject->GetComponent<::Goal>() : nullptr;
   if (!Goal) engine::Log::Error("The goal template has no Goal");
 
-  if (const auto row = UnlockedRow(GD::M()->ChallengeList, Stage.ChallengeId)) {
+  if (const auto row = Service::Stage()->GetChallengeEntity(Stage.ChallengeId)) {
     const glm::vec3 at = glm::vec3(0.0f, 0.0f, z) + course_->challengeOffset;
     engine::GameObject* object = InstantiateFrom(ResourcesData::ChallengePath, row->Name, at);
     Challenge = object ? object->GetComponent<BaseChallenge>() : nullptr;
   }
-  if (const auto row = UnlockedRow(GD::M()->GoalList, Stage.GoalId)) {
+  if (const auto row = Service::Stage()->GetGoalEntity(Stage.GoalId)) {
     const glm::vec3 at = glm::vec3(0.0f, 0.0f, z) + course_->goalGimmickOffset;
     engine::GameObject* object = InstantiateFrom(ResourcesData::GoalPath, row->Name, at);
     if (object) {
@@ -322,7 +308,7 @@ void InGameModel::PlaceGoal(float z) {
       }
     }
   }
-  if (Goal) Goal->Init(GoalGimmick, Challenge.get());
+  if (Goal) Goal->Init(GoalGimmick, Challenge.get(), raceEvents_);
 }
 
 void InGameModel::GiveRivalsTheirTargets() {

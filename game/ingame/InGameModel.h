@@ -26,6 +26,7 @@ class Goal;
 class IGoal;
 class IInGamePresenter;
 class NPCEntity;
+class RaceEventChannel;
 class StageContentEntity;
 
 // One run of one stage: its state, the order and stage played, what the run has gathered (keys,
@@ -36,7 +37,8 @@ class StageContentEntity;
 //   field 1 | gimmick zone 1 | field 2 | gimmick zone 2 | ... | goal | challenge (+5) | judge (+6)
 //
 // each gimmick zone holding one copy of the gimmick per character in its lane, with invisible
-// walls between the lanes. The in-game presenter makes one model per scene start:
+// walls between the lanes. The race's objects tell their events on the model's RaceEvents, which
+// they are handed at Init. The in-game presenter makes one model per scene start:
 //
 //   InGameModel model(order, stage);
 //   model.CreatePlayers(presenter);   // before CreateStage, which needs the characters
@@ -100,6 +102,8 @@ class InGameModel {
   const std::optional<BgEntity>& Bg() const { return _bg; }
   engine::VirtualCamera* PlayerCamera() const { return _playerCamera.get(); }
   engine::VirtualCamera* WinnerCamera() const { return _winnerCamera.get(); }
+  // The events of this race (GameOver, Finish, Key, ...), as its objects tell them.
+  const RaceEventChannel& RaceEvents() const { return *raceEvents_; }
   // The judge behind the goal, or null (a live component, unlike the raw GoalGimmick).
   engine::Component* GoalGimmickComponent() const { return goalGimmickOwner_.get(); }
 
@@ -119,6 +123,7 @@ class InGameModel {
   void GiveRivalsTheirTargets();
 
   std::shared_ptr<const CourseGeometry> course_;
+  std::shared_ptr<RaceEventChannel> raceEvents_;
   std::optional<BgEntity> _bg;
   std::vector<std::string> _npcIds;
   engine::Ref<engine::VirtualCamera> _playerCamera;

@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/reactive/Observable.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/routine/Wait.h"
@@ -19,19 +18,18 @@
 #include "engine/ui/InputField.h"
 #include "game/core/GAM.h"
 #include "game/core/GameReport.h"
-#include "game/core/GD.h"
-#include "game/core/GlobalEventName.h"
 #include "game/core/GlobalSEName.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/core/RaceStatus.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/InGameView.h"
 #include "game/ingame/RaceHud.h"
 #include "game/ingame/RaceWords.h"
 #include "game/popups/ZorvPopupManager.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -73,8 +71,7 @@ std::optional<StageEntity> ChooseStage(const StageOrderEntity& order) {
   if (!stage) {
     engine::Log::Error("No stage can be chosen for order " + std::to_string(order.Id) + "; a fallback stage is played");
     stage = stages.GetStageEntity(order.StageId);
-    const auto& rows = GD::M()->StageList;
-    if (!stage && !rows.empty()) stage = rows.front();
+    if (!stage) stage = stages.FirstStageEntity();
     if (!stage) return std::nullopt;
   }
   stages.NowStageEntity = stage;
@@ -120,7 +117,7 @@ void InGamePresenter::Init() {
   Bind();
   SetEvent();
   GameReport::SetRaceState(this);
-  GameReport::GameStateChanged(GameState::None);
+  TellGameState(GameState::None);
   if (_view && TreasureChest::IsOpen()) StartRoutine(ReopenChestAsync());
 }
 
@@ -135,7 +132,11 @@ void InGamePresenter::OnDestroy() { GameReport::ClearRaceState(this); }
 // ---- events of the race ----
 
 void InGamePresenter::Bind() {
-  engine::MessageBroker::Default().Receive().Subscribe([this](const std::string& name) { OnRaceEvent(name); }).AddTo(this);
+  // Onlookers hear each event before the flow acts on it, so an event's report line comes before
+  // the lines of what it causes.
+  const engine::IObservable<RaceEvent> events = _model->RaceEvents().Receive();
+  events.Subscribe([](RaceEvent event) { GameReport::RaceEventHappened(event); }).AddTo(this);
+  events.Subscribe([this](RaceEvent event) { OnRaceEvent(event); }).AddTo(this);
   engine::Observable::EveryUpdate()
       .Subscribe([this](int64_t) {
         if (_model->GameState == GameState::Play) _model->UpdatePlayTime();
@@ -143,18 +144,18 @@ void InGamePresenter::Bind() {
       .AddTo(this);
 }
 
-void InGamePresenter::OnRaceEvent(const std::string& name) {
+void InGamePresenter::OnRaceEvent(RaceEvent event) {
   const GameState state = _model->GameState;
-  if (name == GlobalEventName::Key) {
+  if (event == RaceEvent::Key) {
     OnKey();
   } else if (state == GameState::Play) {
-    if (name == GlobalEventName::GameOver) OnGameOver();
-    if (name == GlobalEventName::NPCClear) OnNPCClear();
-    if (name == GlobalEventName::Finish) OnFinish();
+    if (event == RaceEvent::GameOver) OnGameOver();
+    if (event == RaceEvent::NPCClear) OnNPCClear();
+    if (event == RaceEvent::Finish) OnFinish();
   } else if (state == GameState::Finish) {
-    if (name == GlobalEventName::ChallengeStart) OnChallengeStart();
-    if (name == GlobalEventName::ChallengeEnd) OnChallengeEnd();
-    if (name == GlobalEventName::Clear) OnClear();
+    if (event == RaceEvent::ChallengeStart) OnChallengeStart();
+    if (event == RaceEvent::ChallengeEnd) OnChallengeEnd();
+    if (event == RaceEvent::Clear) OnClear();
   }
 }
 
@@ -447,7 +448,14 @@ void InGamePresenter::ReloadScene() {
 
 void InGamePresenter::SetGameState(GameState state) {
   _model->SetGameState(state);
+  TellGameState(state);
+}
+
+// The report's line first, then the parts of the game that act on the change: as the lines have
+// always come.
+void InGamePresenter::TellGameState(GameState state) {
   GameReport::GameStateChanged(state);
+  RaceStatus::StateChanged(state);
 }
 
 int32_t InGamePresenter::UserItemCount() const {
@@ -468,6 +476,7 @@ void InGamePresenter::ReportStageEnd(StageEndReport::Result result) {
   report.Coins = Service::Player()->Coin();
   report.Keys = Service::Player()->Key();
   GameReport::StageEnded(report);
+  RaceStatus::StageEnded(report);
 }
 
 void InGamePresenter::PlayFall(CharacterPresenter& user) {

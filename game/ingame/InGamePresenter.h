@@ -13,6 +13,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/GameState.h"
 #include "game/core/IRaceStateProvider.h"
+#include "game/core/RaceEvent.h"
 #include "game/core/StageEndReport.h"
 #include "game/race/character/IInGamePresenter.h"
 
@@ -78,7 +79,7 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   static constexpr glm::vec3 kFallDrop{0.0f, -1.2f, 0.6f};
   // Tipped forward this far (degrees) as it falls.
   static constexpr float kFallPitch = 75.0f;
-  void OnRaceEvent(const std::string& name);
+  void OnRaceEvent(RaceEvent event);
   void OnGameOver();
   void OnNPCClear();
   void OnFinish();
@@ -94,6 +95,7 @@ class InGamePresenter : public engine::Behaviour, public IInGamePresenter, publi
   void OnRewardItemButton();
   void OnResumeButton();
   void SetGameState(GameState state);
+  void TellGameState(GameState state);
   void CountGameOverAndAskForAd();
   void StartGoalGimmick();
   void ReportStageEnd(StageEndReport::Result result);

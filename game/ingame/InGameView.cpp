@@ -10,11 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/GAM.h"
-#include "game/core/GD.h"
 #include "game/core/GlobalBGMName.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/PlayerEntity.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Wait.h"
@@ -150,10 +148,7 @@ void InGameView::OpenSkinScene() {
 void InGameView::ApplyTestSwitches() const {
   const NalvexManager* sdk = NalvexManager::instance.get();
   if (!sdk) return;
-  if (sdk->isClearLevel) {
-    GD::M()->PlayerEntity.Value().CurrentStageNum = 1;
-    GD::M()->SavePlayerEntity();
-  }
+  if (sdk->isClearLevel) Service::Player()->RestartFromFirstStage();
   if (sdk->isClearPlayerSkin) Service::Skin()->DeleteAllPlayerSkin();
   if (sdk->isClearCoin) Service::Player()->ClearCoin();
   if (sdk->isSetKey) Service::Player()->SetKey(3);

@@ -6,18 +6,13 @@
 
 #include "engine/platform/Application.h"
 #include "engine/text/Language.h"
-#include "game/core/GD.h"
-#include "game/data/ZorvDataManagerModel.h"
-#include "game/data/entity/NPCNameEntity.h"
+#include "game/core/Service.h"
+#include "game/services/StageService.h"
 #include "game/util/ZorvDebug.h"
 
 namespace {
 
-std::vector<std::string> MasterNames() {
-  std::vector<std::string> names;
-  for (const NPCNameEntity& row : GD::M()->NpcNameList) names.push_back(row.Name);
-  return names;
-}
+std::vector<std::string> MasterNames() { return Service::Stage()->GetNPCNames(); }
 
 std::vector<std::string> ListFile(const std::string& code) {
   const auto file = engine::Application::dataPath() / "BuildIn" / "Master" / ("npc_name." + code + ".json");

@@ -3,6 +3,7 @@
 #include "engine/routine/Wait.h"
 #include "game/core/GameReport.h"
 #include "game/core/GameStandstill.h"
+#include "game/core/RaceStatus.h"
 #include "game/core/Service.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -122,7 +123,7 @@ void MaxPowerPopup::RestartTimer() {
 }
 
 void MaxPowerPopup::Awake() {
-  GameReport::GameStates().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
+  RaceStatus::States().Subscribe([this](GameState state) { OnGameStateChanged(state); }).AddTo(this);
 }
 
 // The offer belongs to the race being played: once the goal is reached or the race is lost it

@@ -18,17 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GD.h"
 #include "game/core/ResourcesData.h"
 #include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/services/WordService.h"
 #include "game/core/ZorvResource.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "game/sdk/NalvexManager.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/StageService.h"
-#include "game/util/LinqExt.h"
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvUtil.h"
 
@@ -77,21 +74,8 @@ void SetSprite(engine::Image* image, const std::string& path) {
 }
 
 std::string CountryName(int32_t countryId) {
-  const auto& countries = GD::M()->CountryList;
-  const auto found = std::find_if(countries.begin(), countries.end(),
-                                  [countryId](const CountryEntity& row) { return row.Id == countryId; });
-  return found == countries.end() ? kUnknownCountry : MasterText::Of("country.name", std::to_string(found->Id), found->Name);
-}
-
-// The stage's background if it is open to this version, else the first background of all.
-std::optional<BgEntity> BackgroundOf(int32_t bgId) {
-  const auto& backgrounds = GD::M()->BgList;
-  const auto found = std::find_if(backgrounds.begin(), backgrounds.end(), [bgId](const BgEntity& row) {
-    return ZorvUtil::IsUnlock(row) && row.Id == bgId;
-  });
-  if (found != backgrounds.end()) return *found;
-  if (backgrounds.empty()) return std::nullopt;
-  return backgrounds.front();
+  const std::optional<CountryEntity> country = Service::Stage()->GetCountryEntity(countryId);
+  return country ? MasterText::Of("country.name", std::to_string(country->Id), country->Name) : kUnknownCountry;
 }
 
 }  // namespace
@@ -133,7 +117,7 @@ void RoadMapCell::Init(int32_t orderId, std::function<void(int32_t)> onClick, Dr
 void RoadMapCell::ShowLocked(Draw& draw) {
   if (_roadStageButton) _roadStageButton->SetInteractable(false);
   SetLockColor(transform());
-  const auto& countries = GD::M()->CountryList;
+  const auto& countries = Service::Stage()->GetCountries();
   if (!draw.countryIndex && !countries.empty()) {
     draw.countryIndex = engine::Random::Range(0, static_cast<int>(countries.size()));
   }
@@ -157,7 +141,7 @@ std::string RoadMapCell::UpcomingThumbnail(Draw& draw) const {
   const StageService& stages = *Service::Stage();
   const std::optional<StageEntity> stage =
       stages.GetStageEntity(stages.GetStageOrderEntityByPlayerStageNum(orderId_).StageId);
-  const std::optional<BgEntity> bg = stage ? BackgroundOf(stage->BgId) : std::nullopt;
+  const std::optional<BgEntity> bg = stage ? stages.GetBgEntity(stage->BgId) : std::nullopt;
   if (!bg) return kLockedThumbnail;
   if (!draw.thumbDigit) draw.thumbDigit = engine::Random::Range(1, kThumbnailsPerBackground + 1);
   return bg->Name + std::to_string(*draw.thumbDigit);
@@ -167,7 +151,7 @@ void RoadMapCell::ShowCleared(int32_t stageId, int32_t itemCount, int32_t clearT
   StageService& stages = *Service::Stage();
   const std::optional<StageEntity> stage = stages.GetStageEntity(stageId);
   if (_stageName) _stageName->SetText(CountryName(stage ? stage->CountryId : 0));
-  if (const std::optional<BgEntity> bg = BackgroundOf(stage ? stage->BgId : 0)) {
+  if (const std::optional<BgEntity> bg = stages.GetBgEntity(stage ? stage->BgId : 0)) {
     if (!draw.thumbDigit) draw.thumbDigit = engine::Random::Range(1, kThumbnailsPerBackground + 1);
     SetSprite(_stageTypeIcon.get(), std::string(ResourcesData::BgThumbPath) + "/" + bg->Name);
     SetSprite(_thumbnail.get(),

@@ -5,14 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GD.h"
-#include "game/core/GlobalEventName.h"
-#include "game/data/ZorvDataManagerModel.h"
+#include "game/core/Service.h"
 #include "game/race/RaceParam.h"
+#include "game/services/StageService.h"
 #include "game/util/ZorvVibrateManager.h"
 
 namespace {
@@ -26,7 +24,7 @@ void Vibrate(VibrateType type) {
 void Roulette::Start() { BuildWheel(); }
 
 void Roulette::BuildWheel() {
-  if (auto model = GD::M()) rows_ = model->RouletteList;
+  if (auto stages = Service::Stage()) rows_ = stages->GetRouletteRows();
   if (rows_.empty() || !_cell || !_transform) return;
   const int n = static_cast<int>(rows_.size());
   const float rate = 1.0f / static_cast<float>(n);
@@ -72,7 +70,7 @@ void Roulette::ApplyResult(float angle) {
     SetItemCount(rows_[row].Count);
     AnnouncePrize(row);
   }
-  engine::MessageBroker::Default().Publish(GlobalEventName::ChallengeEnd);
+  Publish(RaceEvent::ChallengeEnd);
 }
 
 void Roulette::AnnouncePrize(int row) {

@@ -1,10 +1,16 @@
 #include "game/popups/SkinModelPopup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/util/ZorvDebug.h"
@@ -81,4 +87,23 @@ engine::GameObject* SkinModelPopup::InstantiateSkinModel(const SkinEntity& skin,
   }
   if (animator) *animator = own;
   return model;
+}
+
+void SkinModelPopup::FrameModel(const engine::GameObject& model, float fill) {
+  engine::Camera* camera = _renderTextureCamera.get();
+  if (!camera) return;
+  glm::vec3 low(1e30f), high(-1e30f);
+  for (const engine::MeshRenderer* renderer : model.GetComponentsInChildren<engine::MeshRenderer>()) {
+    if (renderer->isShadow()) continue;
+    const engine::BoundingBox& box = renderer->worldBounds();
+    low = glm::min(low, box.centre - box.reach);
+    high = glm::max(high, box.centre + box.reach);
+  }
+  if (low.x > high.x) return;
+  const glm::vec3 centre = (low + high) * 0.5f;
+  const glm::vec3 half = (high - low) * 0.5f;
+  const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+  const float spread = std::max(half.y, half.x / std::max(camera->aspect(), 0.1f));
+  const float distance = spread / (tanHalf * std::clamp(fill, 0.1f, 1.0f)) + std::max({half.x, half.y, half.z});
+  camera->transform()->SetPosition(centre - camera->transform()->forward() * distance);
 }

@@ -43,6 +43,9 @@ class SkinModelPopup : public BasePopup {
   // With `animated`, the model's BaseAnimator comes back in `animator` (null when none).
   engine::GameObject* InstantiateSkinModel(const SkinEntity& skin, const glm::vec3& localPosition,
                                            const glm::vec3& eulerDegrees, bool animated, BaseAnimator** animator);
+  // Moves the dialog's camera straight back or forth along its view until the model's whole box
+  // spans `fill` of the picture's height (or width), its middle in the middle.
+  void FrameModel(const engine::GameObject& model, float fill);
 
  private:
   bool releaseSubscribed_ = false;

@@ -167,6 +167,11 @@ void PlayerService::InCreaseCurrentStageNum() {
   SaveRecord();
 }
 
+void PlayerService::RestartFromFirstStage() {
+  Record().CurrentStageNum = 1;
+  SaveRecord();
+}
+
 void PlayerService::AddToPlayerNormalSkinParamCount(int32_t count) {
   Record().PlayerNormalSkinParamCount = CountMath::AddCapped(Record().PlayerNormalSkinParamCount, count);
   SaveRecord();

@@ -65,6 +65,8 @@ class PlayerService {
   void SetMasterEnv();
   void SetPlayerSkinId(int32_t skinId);
   void InCreaseCurrentStageNum();
+  // The player starts over from the first stage (a tester's switch).
+  void RestartFromFirstStage();
   void AddToPlayerNormalSkinParamCount(int32_t count);
   // Leaves the skin gauge at 1, not 0.
   void ClearPlayerNormalSkinParamCount();

@@ -1,6 +1,9 @@
 #include "game/services/StageService.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "game/core/GD.h"
 #include "game/core/Service.h"
@@ -10,6 +13,7 @@
 #include "game/data/entity/FieldEntity.h"
 #include "game/data/entity/GimmickEntity.h"
 #include "game/data/entity/StageOrderEntity.h"
+#include "game/data/entity/NPCNameEntity.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/util/LinqExt.h"
 #include "game/util/ZorvUtil.h"
@@ -29,6 +33,15 @@ std::vector<Entity> UnlockedRows(const std::vector<Entity>& list) {
   std::copy_if(list.begin(), list.end(), std::back_inserter(unlocked),
                [](const Entity& row) { return ZorvUtil::IsUnlock(row); });
   return unlocked;
+}
+
+// The first unlocked row of that id.
+template <class Entity>
+std::optional<Entity> FirstUnlocked(const std::vector<Entity>& list, int32_t id) {
+  const auto found =
+      std::find_if(list.begin(), list.end(), [id](const Entity& row) { return row.Id == id && ZorvUtil::IsUnlock(row); });
+  if (found == list.end()) return std::nullopt;
+  return *found;
 }
 
 // The row of that id when it exists and is unlocked, else a random unlocked row of the table.
@@ -119,6 +132,55 @@ std::optional<FieldEntity> StageService::GetFieldEntity(int32_t fieldId) const {
 
 std::optional<GimmickEntity> StageService::GetGimmickEntity(int32_t gimmickId) const {
   return UnlockedOrRandom(GD::M()->GimmickList, gimmickId);
+}
+
+std::optional<StageEntity> StageService::FirstStageEntity() const {
+  const auto& rows = GD::M()->StageList;
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
+}
+
+std::vector<StageContentEntity> StageService::GetStageContents(int32_t stageId) const {
+  std::vector<StageContentEntity> contents;
+  const auto& rows = GD::M()->StageContentList;
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(contents),
+               [stageId](const StageContentEntity& row) { return row.StageId == stageId; });
+  return contents;
+}
+
+std::optional<BgEntity> StageService::GetBgEntity(int32_t bgId) const {
+  const auto& rows = GD::M()->BgList;
+  if (auto row = FirstUnlocked(rows, bgId)) return row;
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
+}
+
+std::optional<ChallengeEntity> StageService::GetChallengeEntity(int32_t challengeId) const {
+  return FirstUnlocked(GD::M()->ChallengeList, challengeId);
+}
+
+std::optional<GoalEntity> StageService::GetGoalEntity(int32_t goalId) const {
+  return FirstUnlocked(GD::M()->GoalList, goalId);
+}
+
+std::optional<NPCEntity> StageService::GetNPCEntity(int32_t npcId) const {
+  const auto& rows = GD::M()->NPCList;
+  if (auto row = FindById(rows, npcId)) return row;
+  return LinqExt::RandomAtOrNone(rows);
+}
+
+std::vector<std::string> StageService::GetNPCNames() const {
+  std::vector<std::string> names;
+  for (const NPCNameEntity& row : GD::M()->NpcNameList) names.push_back(row.Name);
+  return names;
+}
+
+const std::vector<RouletteEntity>& StageService::GetRouletteRows() const { return GD::M()->RouletteList; }
+
+const std::vector<CountryEntity>& StageService::GetCountries() const { return GD::M()->CountryList; }
+
+std::optional<CountryEntity> StageService::GetCountryEntity(int32_t countryId) const {
+  return FindById(GD::M()->CountryList, countryId);
 }
 
 std::vector<std::optional<StageEntity>> StageService::GetStageOrder() const {

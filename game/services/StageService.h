@@ -4,9 +4,19 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "game/data/entity/BgEntity.h"
+#include "game/data/entity/ChallengeEntity.h"
+#include "game/data/entity/CountryEntity.h"
+#include "game/data/entity/FieldEntity.h"
+#include "game/data/entity/GimmickEntity.h"
+#include "game/data/entity/GoalEntity.h"
+#include "game/data/entity/NPCEntity.h"
+#include "game/data/entity/RouletteEntity.h"
+#include "game/data/entity/StageContentEntity.h"
 #include "game/data/entity/StageEntity.h"
 
 class FieldEntity;
@@ -16,7 +26,8 @@ class StageOrderEntity;
 // Decides which stage the player plays next and what it pays. The order number is the
 // player's next normal stage; past the end of the stage-order master the game goes on with
 // randomly chosen stages, avoiding the most recent ones. Also turns item counts and clear
-// times into bronze, silver and gold ranks.
+// times into bronze, silver and gold ranks, and hands out the master rows a stage is built from
+// (its sections, background, challenge, goal gimmick and rivals) and the road map shows.
 // Owned by the game manager; reached through Service::Stage() at the point of use.
 class StageService {
  public:
@@ -45,6 +56,25 @@ class StageService {
   // The row of that id when it exists and is unlocked, else a random unlocked row.
   std::optional<FieldEntity> GetFieldEntity(int32_t fieldId) const;
   std::optional<GimmickEntity> GetGimmickEntity(int32_t gimmickId) const;
+  // The first stage row of the table, the stage of last resort; none without stage rows.
+  std::optional<StageEntity> FirstStageEntity() const;
+  // The sections of the stage, in table order.
+  std::vector<StageContentEntity> GetStageContents(int32_t stageId) const;
+  // The background row of that id when it is open to this version, else the first background of
+  // all; none without background rows.
+  std::optional<BgEntity> GetBgEntity(int32_t bgId) const;
+  // The first unlocked row of that id; none when there is none (the stage has no challenge or
+  // no goal gimmick).
+  std::optional<ChallengeEntity> GetChallengeEntity(int32_t challengeId) const;
+  std::optional<GoalEntity> GetGoalEntity(int32_t goalId) const;
+  // The rival row of that id, else a random rival row; none without rival rows.
+  std::optional<NPCEntity> GetNPCEntity(int32_t npcId) const;
+  // The rivals' names of the master, in table order.
+  std::vector<std::string> GetNPCNames() const;
+  // The roulette's sectors, in table order.
+  const std::vector<RouletteEntity>& GetRouletteRows() const;
+  const std::vector<CountryEntity>& GetCountries() const;
+  std::optional<CountryEntity> GetCountryEntity(int32_t countryId) const;
 
   // The stage of every order row, in table order (none where the stage is absent).
   std::vector<std::optional<StageEntity>> GetStageOrder() const;

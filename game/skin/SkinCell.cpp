@@ -43,6 +43,7 @@ void SkinCell::Reset() {
     _skinBtn->onClick.RemoveAllListeners();
   }
   if (_skinImage) _skinImage->SetColor(engine::Colors::White);
+  if (_thumbTile) _thumbTile->SetColor(_ownedTileColor);
   if (_outLine) _outLine->SetColor(engine::Colors::White);
   if (_selectImage) _selectImage->SetActive(false);
   if (_quetion) _quetion->SetActive(false);
@@ -85,8 +86,9 @@ void SkinCell::ChooseOnTap() {
   });
 }
 
-// The skin's own figure as a silhouette: what it is shows, not how it looks.
+// The skin's own model as a silhouette: what it is shows, not how it looks.
 void SkinCell::ShowLocked() {
+  if (_thumbTile) _thumbTile->SetColor(_lockedTileColor);
   if (!_skinImage) return;
   _skinImage->SetSprite(ZorvResource::LoadSprite(std::string(ResourcesData::SkinSilhouettePath) + "/" + _skin.Name,
                                                  ZorvResource::LoadType::BuildIn));

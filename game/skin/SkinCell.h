@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "game/data/entity/SkinEntity.h"
 
 namespace engine {
@@ -13,9 +14,10 @@ class GameObject;
 class Image;
 }  // namespace engine
 
-// One skin of the grid: its thumbnail in a frame of its kind's colour, a mark on the worn skin
-// and the equipped item. An owned skin is chosen with a tap; a locked one shows as a black
-// silhouette, and only a locked special skin reacts: it opens its purchase dialog.
+// One skin of the grid: the picture of its model on a tile, in a frame of its kind's colour, a
+// mark on the worn skin and the equipped item. An owned skin is chosen with a tap; a locked one
+// shows its model's dark silhouette on a grey tile, and only a locked special skin reacts: it
+// opens its purchase dialog.
 class SkinCell : public engine::Behaviour {
  public:
   SkinCell() { SkipFrameCallbacks(); }
@@ -36,6 +38,10 @@ class SkinCell : public engine::Behaviour {
   engine::Ref<engine::GameObject> _selectImage;
   engine::Ref<engine::Image> _outLine;
   engine::Ref<engine::GameObject> _quetion;
+  // The tile behind the picture, in one colour for an owned skin and another for a locked one.
+  engine::Ref<engine::Image> _thumbTile;
+  engine::Color _ownedTileColor = engine::Colors::White;
+  engine::Color _lockedTileColor = engine::Colors::White;
 
  private:
   void ChooseOnTap();

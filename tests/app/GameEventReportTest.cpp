@@ -9,7 +9,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/reactive/MessageBroker.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ TEST(GameEventReportTest, WritesEachHookAsItsJsonLine) {
   std::ostringstream out;
   GameEventReport report(out);
 
-  engine::MessageBroker::Default().Publish("Finish");
-  engine::MessageBroker::Default().Publish("SomethingElse");  // not a race event
+  GameReport::RaceEventHappened(RaceEvent::Finish);
   GameReport::GameStateChanged(GameState::Play);
   GameReport::Reward(RewardType::ClearCoin, 120);
   GameReport::PopupShown("CmnPopup");

@@ -588,5 +588,29 @@ TEST_F(ScriptPlayTest, TheSkinSceneLeavesTheWornSkinAndItemAsTheyWere) {
   EXPECT_EQ(dumps[1]["item"], dumps[0]["item"]);
 }
 
-}  // namespace
+TEST_F(ScriptPlayTest, TheStateLineNamesTheModelPictureEachSkinCellShows) {
+  const PlayedRun run = Play(
+      "until scene InGame 10\n"
+      "until button SkinBtn 10\n"
+      "click SkinBtn\n"
+      "until scene Skin 10\n"
+      "until button SpecialTabBtn 10\n"
+      "dump\n"
+      "click SpecialTabBtn\n"
+      "wait 0.2\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const auto dumps = run.Events("state");
+  ASSERT_EQ(dumps.size(), 2u);
+  const auto shows = [](const nlohmann::json& dump, const std::string& name) {
+    const auto& pictures = dump["pictures"];
+    return std::find(pictures.begin(), pictures.end(), name) != pictures.end();
+  };
+  // The test channel gives every normal skin; special skins stay locked.
+  EXPECT_TRUE(shows(dumps[0], "Sprites/Skin/SkinBasic")) << dumps[0]["pictures"];
+  EXPECT_TRUE(shows(dumps[0], "Sprites/Skin/SkinChef"));
+  EXPECT_TRUE(shows(dumps[1], "Sprites/SkinSilhouette/SpecialPanda")) << dumps[1]["pictures"];
+  EXPECT_FALSE(shows(dumps[1], "Sprites/Skin/SpecialPanda"));
+}
 
+}  // namespace

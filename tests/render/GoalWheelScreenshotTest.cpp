@@ -7,13 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/autoplay/RaceBot.h"
 #include "game/core/Autoplayers.h"
-#include "game/core/GlobalEventName.h"
+#include "game/core/GameReport.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
@@ -42,8 +41,8 @@ TEST_F(GoalWheelScreenshotTest, TheWholeWheelAndItsPointerAreInsideThePortraitFr
   Service::Player()->InCreaseCurrentStageNum();
   game.LoadScene(GlobalSceneName::InGame);
   bool atTheWheel = false;
-  auto watch = engine::MessageBroker::Default().Receive().Subscribe(
-      [&atTheWheel](const std::string& name) { atTheWheel |= name == GlobalEventName::ChallengeStart; });
+  auto watch = GameReport::RaceEvents().Subscribe(
+      [&atTheWheel](RaceEvent event) { atTheWheel |= event == RaceEvent::ChallengeStart; });
   RaceBot::Install();
   auto bot = Autoplayers::Make();
   for (int frame = 0; frame < 60 * 180 && !atTheWheel; ++frame) {

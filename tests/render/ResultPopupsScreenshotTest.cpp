@@ -23,6 +23,7 @@
 #include "game/popups/GameOverPopup.h"
 #include "game/popups/SkinGaugePopup.h"
 #include "game/popups/SpecialSkinPopup.h"
+#include "game/skin/SkinNames.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
@@ -208,6 +209,16 @@ TEST_F(ResultPopupsScreenshotTest, NormalSkinAndItemDialogsShowTheirModels) {
   ASSERT_FALSE(shot.empty());
   ExpectModelDrawn(shot, "ItemPopup/Window/ModelView");
   ExpectButtonDrawn(shot, "ItemPopup/Window/GetBtn");
+  // The item's name from the masters, in the run's language, over its model.
+  const auto* name = engine::GameObject::Find(ResultPopupsGame::Dialog("ItemPopup/Window/ItemName"));
+  ASSERT_NE(name, nullptr);
+  const std::string shown = name->GetComponent<engine::Text>()->text();
+  bool named = false;
+  for (const SkinEntity& item : Service::Skin()->GetSkinTypeList(SkinType::Item)) {
+    named = named || (shown == SkinNames::Of(item) && shown != item.Name);
+  }
+  EXPECT_TRUE(named) << "\"" << shown << "\" names no item";
+  ExpectTextDrawn(shot, "ItemPopup/Window/ItemName", shown);
 }
 
 TEST_F(ResultPopupsScreenshotTest, SpecialSkinDialogShowsThePriceOnTheBuyButton) {

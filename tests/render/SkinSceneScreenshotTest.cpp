@@ -19,7 +19,9 @@
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/skin/SkinCell.h"
+#include "engine/ui/Ui.h"
 #include "render/PixelImage.h"
+#include "render/ProceduralPicture.h"
 #include "render/VirtualDisplay.h"
 #include "render/WindowDriver.h"
 #include "tests/render/support/BootedGameShot.h"
@@ -73,6 +75,82 @@ glm::vec3 Hex(unsigned rgb) {
 }
 
 class SkinSceneScreenshotTest : public BootedGameShot {};
+
+// The picture of a cell (its skin image, inside the frame).
+PixelArea PictureOf(const std::string& skinName) {
+  engine::GameObject* cell = engine::GameObject::Find(SkinCell::NameFor(skinName));
+  if (!cell) return {};
+  const engine::UiRect box = cell->GetComponent<SkinCell>()->_skinImage->GetComponent<engine::RectTransform>()->screenBounds();
+  return {static_cast<int>(box.min.x) + 2, kHeight - static_cast<int>(box.max.y) + 2, static_cast<int>(box.max.x) - 2,
+          kHeight - static_cast<int>(box.min.y) - 2};
+}
+
+// The share of pixels of two equally large areas (of two pictures) that differ clearly.
+float DifferingShare(const render::PixelImage& a, const PixelArea& areaA, const render::PixelImage& b, const PixelArea& areaB) {
+  const int width = std::min(areaA.x1 - areaA.x0, areaB.x1 - areaB.x0), height = std::min(areaA.y1 - areaA.y0, areaB.y1 - areaB.y0);
+  if (width <= 0 || height <= 0) return 0.0f;
+  int differing = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const glm::vec3 d = glm::abs(glm::vec3(a.Get(areaA.x0 + x, areaA.y0 + y)) - glm::vec3(b.Get(areaB.x0 + x, areaB.y0 + y)));
+      differing += std::max({d.r, d.g, d.b}) > 0.12f ? 1 : 0;
+    }
+  }
+  return static_cast<float>(differing) / static_cast<float>(width * height);
+}
+
+// The generic figure every skin's cell showed before it pictured its own model.
+render::PixelImage GenericFigure(const std::string& skinName, const PixelArea& area) {
+  const render::PixelImage drawn = render::ProceduralPicture::Draw("Sprites/Skin/" + skinName, 256);
+  render::PixelImage out(area.x1, area.y1);
+  for (int y = area.y0; y < area.y1; ++y) {
+    for (int x = area.x0; x < area.x1; ++x) {
+      out.Set(x, y, drawn.Get((x - area.x0) * 256 / (area.x1 - area.x0), (y - area.y0) * 256 / (area.y1 - area.y0)));
+    }
+  }
+  return out;
+}
+
+// Lit skin, as a body's face and hands show it.
+bool SkinTone(glm::vec4 p) { return p.r > 0.75f && p.g > 0.55f && p.g < 0.9f && p.b > 0.4f && p.b < 0.8f && p.r - p.b > 0.15f; }
+bool Dark(glm::vec4 p) { return p.r < 0.35f && p.g < 0.35f && p.b < 0.4f; }
+
+TEST_F(SkinSceneScreenshotTest, EachCellPicturesItsOwnModelLockedOnesTheirSilhouetteItemsTheItemItself) {
+  Nalvex::DesktopSdkConfig sdk;
+  sdk.channel = "vivo";
+  BootedGame game(dir.path(), sdk);
+  ASSERT_TRUE(game.booted());
+  Service::Skin()->CreatePlayerSkin(2);  // SkinSporty, beside the first skin
+  UseScreen({kWidth, kHeight});
+  game.LoadScene(GlobalSceneName::Skin);
+  const render::PixelImage shot = DrawFrames(game.runtime(), {kWidth, kHeight}, "skin_cells.png", 3);
+  ASSERT_EQ(shot.width(), kWidth);
+
+  const PixelArea basic = PictureOf("SkinBasic"), sporty = PictureOf("SkinSporty"), chef = PictureOf("SkinChef");
+  ASSERT_GT(Size(basic), 1000);
+  EXPECT_GT(DifferingShare(shot, basic, shot, sporty), 0.03f) << "two skins, two pictures";
+  for (const char* name : {"SkinBasic", "SkinSporty"}) {
+    const PixelArea area = PictureOf(name);
+    EXPECT_GT(DifferingShare(shot, area, GenericFigure(name, area), area), 0.3f) << name << ": not the generic figure";
+    EXPECT_GT(Count(shot, area, SkinTone), 150) << name << ": a body, its face and hands";
+  }
+  // Locked: the chef's dark shape on a grey tile, with its hat - not the sporty skin's shape.
+  EXPECT_GT(Count(shot, chef, Dark), Size(chef) / 12);
+  EXPECT_LT(Count(shot, chef, Dark), Size(chef) / 2);
+  EXPECT_EQ(Count(shot, chef, SkinTone), 0);
+  EXPECT_GT(Count(shot, chef, Near({0.80f, 0.83f, 0.88f}, 0.05f)), Size(chef) / 3) << "the locked tile";
+
+  ASSERT_TRUE(engine::Ui::Click("ItemTabBtn"));
+  const render::PixelImage items = DrawFrames(game.runtime(), {kWidth, kHeight}, "skin_items.png", 3);
+  const PixelArea dumbbell = PictureOf("ItemDumbbell"), banana = PictureOf("ItemBanana");
+  ASSERT_GT(Size(dumbbell), 1000);
+  // The worn-skin star in the corner blends into a few skin-like pixels.
+  EXPECT_LT(Count(items, dumbbell, SkinTone), Count(shot, basic, SkinTone) / 10) << "the item alone, nobody holding it";
+  EXPECT_GT(DifferingShare(items, dumbbell, shot, basic), 0.1f);
+  EXPECT_GT(Count(items, dumbbell, [](glm::vec4 p) { return !Near({0.86f, 0.95f, 1.0f}, 0.06f)(p); }), Size(dumbbell) / 10)
+      << "the item's own picture on the owned tile";
+  EXPECT_GT(Count(items, banana, Dark), Size(banana) / 20) << "a locked item's silhouette";
+}
 
 TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayoutPutsThemUnderTheTurningSkin) {
   Nalvex::DesktopSdkConfig sdk;

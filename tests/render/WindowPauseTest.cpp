@@ -16,7 +16,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GM.h"
-#include "game/core/GameReport.h"
+#include "game/core/RaceStatus.h"
 #include "game/boot/ZorvGameManager.h"
 #include "game/ingame/InGamePauseView.h"
 #include "render/SdlWindow.h"
@@ -69,7 +69,7 @@ TEST(WindowPauseTest, TheWindowLosingTheFocusPausesTheRaceAndAClickOnResumeGoesO
   engine::Button* resume = UiBuilder::AddButton(*canvas, "ResumeBtn", {0, 0}, {320, 140}, engine::Colors::White, "▶");
   canvas->AddComponent<InGamePauseView>()->ResumeBtn = resume;
   auto* race = engine::GameObject::Create("Race")->AddComponent<RaceClock>();
-  GameReport::GameStateChanged(GameState::Play);
+  RaceStatus::StateChanged(GameState::Play);
 
   render::WindowDriver driver(game.runtime());
   render::WindowRunOptions options;
@@ -111,7 +111,7 @@ TEST(WindowPauseTest, TheWindowLosingTheFocusPausesTheRaceAndAClickOnResumeGoesO
   EXPECT_GT(race->seconds, stoppedAt) << "the click on resume does";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(resume->gameObject()->activeInHierarchy());
-  GameReport::GameStateChanged(GameState::None);
+  RaceStatus::StateChanged(GameState::None);
   engine::Application::ResetQuitRequest();
 }
 

@@ -8,8 +8,7 @@
 #include "engine/physics/ControllerHit.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Random.h"
-#include "engine/reactive/MessageBroker.h"
-#include "game/core/GlobalEventName.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/character/IInGamePresenter.h"
@@ -35,9 +34,11 @@ engine::GameObject& RootOf(engine::GameObject& object) {
 
 }  // namespace
 
-void CharacterCollider::Init(std::shared_ptr<CharacterModel> model, IInGamePresenter* presenter) {
+void CharacterCollider::Init(std::shared_ptr<CharacterModel> model, IInGamePresenter* presenter,
+                             std::shared_ptr<const RaceEventChannel> raceEvents) {
   _model = std::move(model);
   inGamePresenter = presenter;
+  raceEvents_ = std::move(raceEvents);
   _collider = GetComponent<engine::Collider>();
 }
 
@@ -132,7 +133,7 @@ bool CharacterCollider::EnterGimmickStartAsRival(engine::GameObject& other) {
 
 void CharacterCollider::TakeKey(engine::GameObject& key) {
   key.SetActive(false);
-  if (_model->IsUser()) engine::MessageBroker::Default().Publish(GlobalEventName::Key);
+  if (_model->IsUser() && raceEvents_) raceEvents_->Publish(RaceEvent::Key);
 }
 
 // Drop items can be taken by anyone; field items only by their owner, while available. A full

@@ -15,6 +15,7 @@ struct ControllerHit;
 class CharacterModel;
 class Gimmick;
 class IInGamePresenter;
+class RaceEventChannel;
 
 // Where a character meets the world, through the physics callbacks of its object:
 //   trigger enter  a stronger character knocks it down; its own gimmick's end moves it to the next
@@ -27,8 +28,10 @@ class CharacterCollider : public engine::Component {
  public:
   CharacterCollider() { SkipFrameCallbacks(); }
 
-  // _collider becomes the first collider of the character's object.
-  void Init(std::shared_ptr<CharacterModel> model, IInGamePresenter* inGamePresenter);
+  // _collider becomes the first collider of the character's object. The user's keys are told on
+  // raceEvents.
+  void Init(std::shared_ptr<CharacterModel> model, IInGamePresenter* inGamePresenter,
+            std::shared_ptr<const RaceEventChannel> raceEvents);
   // The collider follows the kind's collider profile in the state table (off in FallDown), and
   // stays off once the character has reached the goal.
   void SetColliderActive(GimmickType type);
@@ -54,4 +57,5 @@ class CharacterCollider : public engine::Component {
   std::shared_ptr<CharacterModel> _model;
   engine::Ref<engine::Collider> _collider;
   IInGamePresenter* inGamePresenter = nullptr;
+  std::shared_ptr<const RaceEventChannel> raceEvents_;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/SkinEntity.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/CharacterCollider.h"
 #include "game/race/gimmicks/GimmickStateTable.h"
 #include "game/race/gimmicks/IAnimatorState.h"
@@ -41,7 +43,9 @@ int32_t UserStageNum() {
 
 }  // namespace
 
-void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter) {
+void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter,
+                              std::shared_ptr<const RaceEventChannel> raceEvents) {
+  raceEvents_ = std::move(raceEvents);
   startTime = engine::Time::time();
   Model = std::make_shared<CharacterModel>(playerId);
   Model->Init(CharacterModelParameters::FromService());
@@ -56,8 +60,12 @@ void CharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter
     ZorvDebug::LogError("No CharacterView under " + gameObject()->name());
   }
   _collider = gameObject()->AddComponent<CharacterCollider>();
-  _collider->Init(Model, inGamePresenter);
+  _collider->Init(Model, inGamePresenter, raceEvents_);
   CreateDropItems();
+}
+
+void CharacterPresenter::Publish(RaceEvent event) const {
+  if (raceEvents_) raceEvents_->Publish(event);
 }
 
 // Row by row from the state table: every animator state first, then every move state, then every

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/RaceEvent.h"
 #include "game/race/GimmickType.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/gimmicks/ITransitionState.h"
@@ -16,6 +17,7 @@
 class CharacterCollider;
 class CharacterView;
 class IInGamePresenter;
+class RaceEventChannel;
 class SkinEntity;
 
 // Owns one racing character: creates its model, builds and registers its animator, move and
@@ -26,11 +28,13 @@ class SkinEntity;
 // The character's object carries a character controller, the CharacterView (in _view, set by
 // the template) and an animator in its children. The stage construction calls Init once:
 //   auto* presenter = character->GetComponent<PlayerCharacterPresenter>();
-//   presenter->Init(1, skinId, inGamePresenter);
+//   presenter->Init(1, skinId, inGamePresenter, raceEvents);
 class CharacterPresenter : public engine::Behaviour {
  public:
   // Sets up the character (see the .cpp for the steps); inGamePresenter is null for rivals.
-  virtual void Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter);
+  // The character tells the race's events on raceEvents.
+  virtual void Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter,
+                    std::shared_ptr<const RaceEventChannel> raceEvents);
   // Subscribes to the model; called from Init.
   virtual void Bind();
 
@@ -63,6 +67,9 @@ class CharacterPresenter : public engine::Behaviour {
   void Update() override;
 
   engine::Ref<CharacterCollider> _collider;
+  std::shared_ptr<const RaceEventChannel> raceEvents_;
+
+  void Publish(RaceEvent event) const;
 
  private:
   void BuildStates();

@@ -5,9 +5,7 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/core/GlobalEventName.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/race/character/CharacterCollider.h"
@@ -24,9 +22,10 @@ constexpr size_t kOutfitMaterialSlot = 0;
 constexpr size_t kLaneMaterialSlot = 2;
 }  // namespace
 
-void NPCCharacterPresenter::Init(int32_t playerId, int32_t skinId, const NPCEntity& npcEntity) {
+void NPCCharacterPresenter::Init(int32_t playerId, int32_t skinId, const NPCEntity& npcEntity,
+                                 std::shared_ptr<const RaceEventChannel> raceEvents) {
   _npcEntity = npcEntity;
-  CharacterPresenter::Init(playerId, skinId, nullptr);
+  CharacterPresenter::Init(playerId, skinId, nullptr, std::move(raceEvents));
   _input = gameObject()->AddComponent<NPCInput>();
   _input->Init(*Model, npcEntity);
   ApplyLaneMaterial(playerId);
@@ -60,7 +59,7 @@ void NPCCharacterPresenter::Bind() {
       .Where([](bool clear) { return clear; })
       .Subscribe([this](bool) {
         if (_collider && _collider->collider()) _collider->collider()->SetEnabled(false);
-        engine::MessageBroker::Default().Publish(GlobalEventName::NPCClear);
+        Publish(RaceEvent::NPCClear);
       })
       .AddTo(this);
 }

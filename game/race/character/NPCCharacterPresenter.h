@@ -16,7 +16,8 @@ class NPCInput;
 // item cap), coloured with its lane material, and announces its arrival ("NPCClear").
 class NPCCharacterPresenter : public CharacterPresenter {
  public:
-  void Init(int32_t playerId, int32_t skinId, const NPCEntity& npcEntity);
+  void Init(int32_t playerId, int32_t skinId, const NPCEntity& npcEntity,
+            std::shared_ptr<const RaceEventChannel> raceEvents);
   void Bind() override;
   // The start objects of the rival's own gimmicks, in field order.
   void SetTargets(std::vector<engine::GameObject*> targets);

@@ -1,10 +1,10 @@
 #include "game/race/character/PlayerCharacterPresenter.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/reactive/Observable.h"
-#include "game/core/GlobalEventName.h"
 #include "game/race/character/CharacterCollider.h"
 #include "game/race/input/PlayerInput.h"
 #include "game/race/gimmicks/IAnimatorState.h"
@@ -13,8 +13,9 @@
 #include "game/race/view/CharacterView.h"
 #include "game/util/ZorvVibrateManager.h"
 
-void PlayerCharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter) {
-  CharacterPresenter::Init(playerId, skinId, inGamePresenter);
+void PlayerCharacterPresenter::Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter,
+                                    std::shared_ptr<const RaceEventChannel> raceEvents) {
+  CharacterPresenter::Init(playerId, skinId, inGamePresenter, std::move(raceEvents));
   _input = gameObject()->AddComponent<PlayerInput>();
   _input->Init(Model);
 }
@@ -34,12 +35,12 @@ void PlayerCharacterPresenter::Bind() {
       .Where([](bool clear) { return clear; })
       .Subscribe([this](bool) {
         if (_collider && _collider->collider()) _collider->collider()->SetEnabled(false);
-        engine::MessageBroker::Default().Publish(GlobalEventName::Finish);
+        Publish(RaceEvent::Finish);
       })
       .AddTo(this);
   Model->IsDeathReactiveProperty()
       .Where([](bool death) { return death; })
-      .Subscribe([](bool) { engine::MessageBroker::Default().Publish(GlobalEventName::GameOver); })
+      .Subscribe([this](bool) { Publish(RaceEvent::GameOver); })
       .AddTo(this);
   engine::Observable::EveryUpdate().Subscribe([this](int64_t) { PollTaps(); }).AddTo(this);
 }

@@ -11,7 +11,8 @@ class PlayerInput;
 // item changes, and tells the race when it finishes ("Finish") or dies ("GameOver").
 class PlayerCharacterPresenter : public CharacterPresenter {
  public:
-  void Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter) override;
+  void Init(int32_t playerId, int32_t skinId, IInGamePresenter* inGamePresenter,
+            std::shared_ptr<const RaceEventChannel> raceEvents) override;
   void Bind() override;
 
   PlayerInput* input() const { return _input.get(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,15 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/GlobalEventName.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/SkinEntity.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterPresenter.h"
 #include "game/race/goal/BaseChallenge.h"
@@ -49,10 +49,17 @@ std::shared_ptr<engine::Prefab> UserItemLook() {
 
 }  // namespace
 
-void Goal::Init(IGoal* goalGimmick, BaseChallenge* challenge) {
+void Goal::Init(IGoal* goalGimmick, BaseChallenge* challenge, std::shared_ptr<const RaceEventChannel> raceEvents) {
   _goalGimmick = goalGimmick;
   goalGimmickOwner_ = dynamic_cast<engine::Component*>(goalGimmick);
   _challenge = challenge;
+  raceEvents_ = std::move(raceEvents);
+  if (goalGimmick) goalGimmick->Init(raceEvents_);
+  if (challenge) challenge->Init(raceEvents_);
+}
+
+void Goal::Publish(RaceEvent event) const {
+  if (raceEvents_) raceEvents_->Publish(event);
 }
 
 void Goal::OnTriggerEnter(engine::Collider& other) {
@@ -73,7 +80,7 @@ void Goal::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   model.DanceAtGoal();
-  engine::MessageBroker::Default().Publish(GlobalEventName::Clear);
+  Publish(RaceEvent::Clear);
 }
 
 engine::Routine Goal::SetMoveChallengePoint() {
@@ -95,7 +102,7 @@ engine::Routine Goal::SetMoveChallengePoint() {
     character->transform()->LookAt(target);
   }
   Play(*character, "Idle");
-  engine::MessageBroker::Default().Publish(GlobalEventName::ChallengeStart);
+  Publish(RaceEvent::ChallengeStart);
 }
 
 void Goal::ChallageStart() {
@@ -156,6 +163,6 @@ engine::Routine Goal::GoalGimmickStartAsync() {
     judge->Launch(*character);
   } else {
     // The goal gimmick is gone: the stage still ends as cleared rather than waiting forever.
-    engine::MessageBroker::Default().Publish(GlobalEventName::Clear);
+    Publish(RaceEvent::Clear);
   }
 }

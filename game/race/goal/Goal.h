@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/core/RaceEvent.h"
 
 namespace engine {
 class Collider;
@@ -13,6 +16,7 @@ class VirtualCamera;
 }  // namespace engine
 class BaseChallenge;
 class IGoal;
+class RaceEventChannel;
 
 // The goal line. The first character through its trigger is cleared (its presenter then tells
 // the race "Finish" or "NPCClear"). A rival dances. The user's character dances and the stage is
@@ -26,8 +30,9 @@ class Goal : public engine::Behaviour {
   engine::Ref<engine::GameObject> _challengePos;
   engine::Ref<engine::VirtualCamera> _camera;
 
-  // Either may be null.
-  void Init(IGoal* goalGimmick, BaseChallenge* challenge);
+  // Either may be null. The goal tells the race's events on raceEvents and hands the channel on
+  // to the goal gimmick and the challenge.
+  void Init(IGoal* goalGimmick, BaseChallenge* challenge, std::shared_ptr<const RaceEventChannel> raceEvents);
 
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -48,6 +53,7 @@ class Goal : public engine::Behaviour {
   static constexpr int kGoalCameraPriority = 11;
 
  private:
+  void Publish(RaceEvent event) const;
   // Where the shower starts: the challenge, or the challenge point when the stage has none.
   glm::vec3 ShowerOrigin() const;
 
@@ -56,4 +62,5 @@ class Goal : public engine::Behaviour {
   engine::Ref<engine::Component> goalGimmickOwner_;
   engine::Ref<BaseChallenge> _challenge;
   engine::Ref<engine::GameObject> _character;
+  std::shared_ptr<const RaceEventChannel> raceEvents_;
 };

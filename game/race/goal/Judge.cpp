@@ -1,14 +1,14 @@
 #include "game/race/goal/Judge.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/GlobalEventName.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterPresenter.h"
 
@@ -25,6 +25,8 @@ void Play(engine::GameObject& chara, const std::string& state) {
 }
 
 }  // namespace
+
+void Judge::Init(std::shared_ptr<const RaceEventChannel> raceEvents) { raceEvents_ = std::move(raceEvents); }
 
 void Judge::Launch(engine::GameObject& chara) { StartRoutine(MoveChara(&chara)); }
 
@@ -52,5 +54,5 @@ engine::Routine Judge::MoveChara(engine::Ref<engine::GameObject> chara) {
     if (LevelOfMark(mark) > static_cast<float>(items)) break;
     co_await engine::Wait::Seconds(poseWait);
   }
-  engine::MessageBroker::Default().Publish(GlobalEventName::Clear);
+  if (raceEvents_) raceEvents_->Publish(RaceEvent::Clear);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class GameObject;
 }
+class RaceEventChannel;
 
 // The goal gimmick behind the goal: it walks the user's character past up to four marks, one
 // pose at each ("Pose1" .. "Pose4"). The character goes on from mark k only when it carries at
@@ -23,6 +25,7 @@ class Judge : public engine::Behaviour, public IGoal {
   // Set in the judge's template, along +Z.
   std::array<engine::Ref<engine::GameObject>, kMarkCount> _targets;
 
+  void Init(std::shared_ptr<const RaceEventChannel> raceEvents) override;
   void Launch(engine::GameObject& chara) override;
   engine::Routine MoveChara(engine::Ref<engine::GameObject> chara);
 
@@ -31,4 +34,5 @@ class Judge : public engine::Behaviour, public IGoal {
 
  private:
   std::string lastPose_;
+  std::shared_ptr<const RaceEventChannel> raceEvents_;
 };

@@ -69,7 +69,13 @@ void NPCInput::Steer() {
 
 glm::vec3 NPCInput::GetCollectDirection() const {
   if (!_model) return glm::vec3(0.0f);
-  if (_model->ItemCount() < MaxItemCount) return DirectionToNearestOwnItem();
+  if (_model->ItemCount() < MaxItemCount) {
+    const glm::vec3 toItem = DirectionToNearestOwnItem();
+    // Past the last gimmick nothing is left to spend items on: with none of its own in reach the
+    // rival walks on to the goal instead of waiting short of the line for an item that never comes.
+    if (toItem == glm::vec3(0.0f) && IsPastItsLastGimmick()) return kStraightToTheGoal;
+    return toItem;
+  }
   return DirectionToGimmickStart();
 }
 
@@ -98,10 +104,13 @@ glm::vec3 NPCInput::DirectionToNearestOwnItem() const {
   return GetDirectionToTarget(position, nearest->transform()->position());
 }
 
-glm::vec3 NPCInput::DirectionToGimmickStart() const {
+bool NPCInput::IsPastItsLastGimmick() const {
   const int32_t index = _model->FieldNum() - 1;
-  if (index < 0 || index >= static_cast<int32_t>(_targets.size()) || !_targets[static_cast<size_t>(index)]) {
-    return kStraightToTheGoal;
-  }
+  return index < 0 || index >= static_cast<int32_t>(_targets.size()) || !_targets[static_cast<size_t>(index)];
+}
+
+glm::vec3 NPCInput::DirectionToGimmickStart() const {
+  if (IsPastItsLastGimmick()) return kStraightToTheGoal;
+  const int32_t index = _model->FieldNum() - 1;
   return GetDirectionToTarget(transform()->position(), _targets[static_cast<size_t>(index)]->transform()->position());
 }

@@ -44,6 +44,7 @@ class NPCInput : public engine::Behaviour {
   void Steer();
   glm::vec3 DirectionToNearestOwnItem() const;
   glm::vec3 DirectionToGimmickStart() const;
+  bool IsPastItsLastGimmick() const;
 
   CharacterModel* _model = nullptr;
   int32_t _defalutMaxCount = 0;

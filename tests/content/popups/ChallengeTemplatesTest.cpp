@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,18 +15,19 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GameReport.h"
-#include "game/core/GlobalEventName.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
+#include "game/ingame/InGameModel.h"
+#include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/Roulette.h"
 #include "game/popups/SelectBoxPopup.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvUtil.h"
@@ -46,7 +48,7 @@ PlayerCharacterPresenter* PlaceUser() {
       ZorvResource::FullPath(std::string(ResourcesData::CharacterPath) + "/Player"));
   if (!prefab) return nullptr;
   auto* user = engine::Object::Instantiate(*prefab, {0.0f, 0.0f, 0.0f}, {1, 0, 0, 0})->GetComponent<PlayerCharacterPresenter>();
-  if (user) user->Init(1, Service::Player()->PlayerSkinId(), nullptr);
+  if (user) user->Init(1, Service::Player()->PlayerSkinId(), nullptr, nullptr);  // no race hears it
   return user;
 }
 
@@ -55,17 +57,20 @@ engine::Transform* ScreenCanvas() {
   return canvas ? canvas->transform() : nullptr;
 }
 
+// Hands the roulette a race's channel and counts the ends it tells there.
 class ChallengeEnds {
  public:
-  ChallengeEnds() {
-    subscription_ = engine::MessageBroker::Default().Receive().Subscribe([this](const std::string& name) {
-      if (name == GlobalEventName::ChallengeEnd) ++count;
+  explicit ChallengeEnds(Roulette& roulette) {
+    roulette.Init(events_);
+    subscription_ = events_->Receive().Subscribe([this](RaceEvent event) {
+      if (event == RaceEvent::ChallengeEnd) ++count;
     });
   }
   ~ChallengeEnds() { subscription_.Dispose(); }
   int count = 0;
 
  private:
+  std::shared_ptr<RaceEventChannel> events_ = std::make_shared<RaceEventChannel>();
   engine::Disposable subscription_;
 };
 
@@ -103,7 +108,7 @@ TEST(RouletteWheelTest, ASpinStopsOnTheRowUnderThePointerAndEndsTheChallengeOnce
   Roulette* roulette = PlaceRoulette();
   game.Step();
   const auto& rows = DialogGame::Model().RouletteList;
-  ChallengeEnds ends;
+  ChallengeEnds ends(*roulette);
   for (int spin = 1; spin <= 3; ++spin) {
     roulette->Launch();
     roulette->Launch();  // a second launch while it turns changes nothing
@@ -257,12 +262,14 @@ TEST_F(MaxPowerPopupTest, TheOfferStopsTheRaceAndItsRefuseButtonAppearsAfterTwoR
 
 // The offer would otherwise open over the result dialog and stop the clock its close button waits on.
 TEST_F(MaxPowerPopupTest, ALostRaceEndsTheOfferAndItsTimer) {
-  for (const char* ending : {GlobalEventName::NPCClear, GlobalEventName::GameOver}) {
-    SCOPED_TRACE(ending);
+  for (const RaceEvent ending : {RaceEvent::NPCClear, RaceEvent::GameOver}) {
+    SCOPED_TRACE(std::string(RaceEventName(ending)));
     Start();
     ASSERT_TRUE(engine::Ui::Click("StartBtn"));
     game->StepSeconds(1.0);
-    engine::MessageBroker::Default().Publish(ending);
+    const auto* race = engine::Object::FindObjectOfType<InGamePresenter>();
+    ASSERT_TRUE(race && race->Model());
+    race->Model()->RaceEvents().Publish(ending);
     game->StepSeconds(6.0);
     EXPECT_FALSE(popup->IsOpen()) << "the character's period has passed";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);

@@ -17,6 +17,7 @@
 #include "game/core/GlobalSceneName.h"
 #include "game/core/GameReport.h"
 #include "game/core/GameStandstill.h"
+#include "game/core/RaceStatus.h"
 #include "game/core/Service.h"
 #include "game/boot/ZorvGameManager.h"
 #include "game/ingame/InGamePauseView.h"
@@ -55,11 +56,11 @@ class InGamePauseTest : public ::testing::Test {
     race = engine::GameObject::Create("Race")->AddComponent<RaceClock>();
     game.Step();
   }
-  void TearDown() override { GameReport::GameStateChanged(GameState::None); }
+  void TearDown() override { RaceStatus::StateChanged(GameState::None); }
 
   bool ResumeShown() const { return resume->gameObject()->activeInHierarchy(); }
   void StartRace() {
-    GameReport::GameStateChanged(GameState::Play);
+    RaceStatus::StateChanged(GameState::Play);
     game.StepSeconds(1.0);
   }
 
@@ -109,7 +110,7 @@ TEST_F(InGamePauseTest, TurningAwayMidRaceFreezesItSavesAndTheResumeButtonGoesOn
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(GM::I()->IsInGamePause());
     EXPECT_NEAR(race->seconds, stoppedAt + BootedGame::kFrame, 1e-6) << "one frame on from where it stopped";
-    GameReport::GameStateChanged(GameState::None);
+    RaceStatus::StateChanged(GameState::None);
   }
   game.Restart();
   EXPECT_EQ(Service::Player()->PlayerLaserParamCount(), gauge) << "each pause saved the game";
@@ -142,7 +143,7 @@ TEST_F(InGamePauseTest, ARaceThatEndsWhilePausedDoesNotLeaveTheGameFrozen) {
   game.runtime().SendApplicationFocus(false);
   ASSERT_EQ(engine::Time::timeScale(), 0.0f);
   // The scene is loaded again for a new race: it reports its state as None when it is set up.
-  GameReport::GameStateChanged(GameState::None);
+  RaceStatus::StateChanged(GameState::None);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(GM::I()->IsInGamePause());
 }

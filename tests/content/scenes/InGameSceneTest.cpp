@@ -31,7 +31,6 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/ui/InputField.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
@@ -40,7 +39,6 @@
 #include "engine/ui/Ui.h"
 #include "game/core/GD.h"
 #include "game/core/GameReport.h"
-#include "game/core/GlobalEventName.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
@@ -55,6 +53,7 @@
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
 #include "game/popups/ZorvPopupManager.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/gimmicks/Gimmick.h"
 #include "game/popups/ChallengePopup.h"
@@ -548,7 +547,7 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
   std::vector<StageEndReport>& ends = WatchStageEnds();
   PlayStage(TestStage("1,0", {1}));
   ASSERT_TRUE(engine::Ui::Click(InGameScreen::kStartButtonName));
-  engine::MessageBroker::Default().Publish(GlobalEventName::Key);
+  Model().RaceEvents().Publish(RaceEvent::Key);
   ASSERT_TRUE(StepUntil([&] { return Model().GameState == GameState::Lose; }, 90)) << "no rival arrived";
   EXPECT_EQ(Service::Stage()->GameOverCount, 1);
   // The winner camera shows the rival that came first.

@@ -21,7 +21,7 @@
 #include "game/sdk/NalvexManager.h"
 #include "game/sdk/NativeEnvironment.h"
 #include "game/sdk/desktop/DesktopSdkSimulator.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 // The game booted on a real encrypted database (BootedGame) with the desktop stand-in of the

@@ -259,4 +259,26 @@ TEST_F(Lifecycle, PrefabWhoseBuilderThrowsIsLoggedAndNotCreated) {
   EXPECT_EQ(engine::GameObject::Find("Half"), nullptr);
 }
 
+TEST_F(Lifecycle, ADetachedPrefabTreeBelongsToNoSceneAndNeverWakes) {
+    engine::Prefab prefab("Model", [this](engine::GameObject& root) {
+    root.AddComponent<Counting>(counters);
+    root.AddChild("Hat")->transform()->SetLocalPosition({0, 2, 0});
+  });
+  std::unique_ptr<engine::GameObject> model = engine::GameObject::BuildDetached(prefab);
+  ASSERT_NE(model, nullptr);
+  runtime.Step(1 / 60.0);
+  EXPECT_EQ(counters.awake + counters.start + counters.update, 0);
+  EXPECT_EQ(model->scene(), nullptr);
+  EXPECT_FALSE(model->activeInHierarchy());
+  EXPECT_NEAR(model->transform()->Find("Hat")->position().y, 2.0f, 1e-5);
+  EXPECT_EQ(engine::GameObject::Find("Model"), nullptr);
+  model.reset();
+  EXPECT_EQ(counters.destroy, 0) << "what never woke is not told it ends";
+
+  engine::Prefab broken("Broken", [](engine::GameObject&) { throw std::runtime_error("bad model"); });
+  EXPECT_EQ(engine::GameObject::BuildDetached(broken), nullptr);
+  EXPECT_EQ(log.Count("bad model"), 1);
+  EXPECT_EQ(engine::GameObject::BuildDetached(engine::Prefab()), nullptr);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/autoplay/GimmickNeeds.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 
 // Carried in, these counts take a character through each gimmick in one go with the shipped
 // kind of tuning: distance charges over the length, plus one charge where running short stops

@@ -7,7 +7,7 @@
 #include "game/boot/LoadingPresenter.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "tests/game/popups/PopupTestScene.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/util/ZorvTimeUtil.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -10,19 +11,25 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/Resources.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/GD.h"
+#include "game/services/ParameterService.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
+#include "game/core/ServiceRegistry.h"
 #include "game/core/ZorvResource.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/NPCEntity.h"
+#include "game/data/entity/SkinEntity.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/IInGamePresenter.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
@@ -34,18 +41,24 @@
 #include "game/util/IVibrate.h"
 #include "game/util/VibratorFactory.h"
 #include "game/util/ZorvVibrateManager.h"
-#include "tests/game/services/BootedGame.h"
 
-// A booted game whose race scene holds a flat ground and the characters a test makes, built the
-// way the character templates build them: a controller capsule, the presenter, a view child with
-// an animator. The tuning numbers are set here, so each test knows them.
+// A bare engine whose scene holds a flat ground and the characters a test makes, built the way
+// the character templates build them: a controller capsule, the presenter, a view child with an
+// animator. No game is booted and no database opened: the services the characters read (the
+// parameters, the player's record, the skins) are entered in the registry over masters held in
+// memory. The tuning numbers are set here, so each test knows them.
 class RaceTestCourse {
  public:
   static constexpr int kMaxStock = 20;
   static constexpr float kMoveSpeed = 5.0f;
   static constexpr float kStep = 0.02f;
+  static constexpr double kFrame = 1 / 60.0;
+  // The skins the user wears and carries.
+  static constexpr int32_t kUserSkinId = 1;
+  static constexpr int32_t kUserItemId = 15;
 
   RaceTestCourse() {
+    FillMasters();
     SetParams();
     RegisterTemplates();
     engine::GameObject* ground = engine::GameObject::Create("Ground");
@@ -53,25 +66,26 @@ class RaceTestCourse {
     ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 2000};
     engine::GameObject::Create("ZorvVibrateManager")->AddComponent<ZorvVibrateManager>();
     VibratorFactory::SetDeviceProvider([this] { return std::make_unique<RecordingVibrator>(vibrations); });
-    eventSubscription_ =
-        engine::MessageBroker::Default().Receive().Subscribe([this](const std::string& e) { events.push_back(e); });
+    eventSubscription_ = raceEvents->Receive().Subscribe(
+        [this](RaceEvent event) { events.emplace_back(RaceEventName(event)); });
   }
   ~RaceTestCourse() {
     eventSubscription_.Dispose();
     VibratorFactory::SetDeviceProvider({});
   }
 
-  static void SetStage(int32_t stageNum) { BootedGame::Record().CurrentStageNum = stageNum; }
+  static void SetStage(int32_t stageNum) { GD::M()->PlayerEntity.Value().CurrentStageNum = stageNum; }
+  static void SetParam(const std::string& keyword, float value) { Service::Param()->ParameterDict[keyword] = value; }
 
   PlayerCharacterPresenter* MakeUser(glm::vec3 at = {0, 0, 0}, IInGamePresenter* inGamePresenter = nullptr) {
     auto* presenter = MakeCharacter<PlayerCharacterPresenter>("Player", at);
-    presenter->Init(1, UserSkinId(), inGamePresenter);
+    presenter->Init(1, UserSkinId(), inGamePresenter, raceEvents);
     return presenter;
   }
 
   NPCCharacterPresenter* MakeRival(int32_t playerId, glm::vec3 at, NPCEntity record = Rival()) {
     auto* presenter = MakeCharacter<NPCCharacterPresenter>("NPC", at);
-    presenter->Init(playerId, UserSkinId(), record);
+    presenter->Init(playerId, UserSkinId(), record, raceEvents);
     return presenter;
   }
 
@@ -108,14 +122,31 @@ class RaceTestCourse {
     return count;
   }
 
-  void Step(int frames = 1) { game.Step(frames); }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) runtime_.Step(kFrame);
+  }
   // Whole fixed steps: 3 frames of 1/50 s run exactly 3 physics steps.
   void FixedSteps(int steps) {
-    for (int i = 0; i < steps; ++i) game.runtime().Step(kStep);
+    for (int i = 0; i < steps; ++i) runtime_.Step(kStep);
   }
+  engine::Runtime& runtime() { return runtime_; }
 
-  BootedGame game;
+ private:
+  // First in, last out: the services and the scene's objects go before the engine.
+  engine::Runtime runtime_;
+  ZorvDataManagerModel* masters_ = engine::GameObject::Create("Masters")->AddComponent<ZorvDataManagerModel>();
+  ServiceRegistry::Entry<ZorvDataManagerModel> mastersEntry_{masters_};
+  PlayerService player_;
+  ServiceRegistry::Entry<PlayerService> playerEntry_{&player_};
+  SkinService skins_;
+  ServiceRegistry::Entry<SkinService> skinsEntry_{&skins_};
+  ParameterService params_;
+  ServiceRegistry::Entry<ParameterService> paramsEntry_{&params_};
+
+ public:
   std::vector<VibrateType> vibrations;
+  // The race's channel the characters are handed, and the names of what they told on it.
+  std::shared_ptr<RaceEventChannel> raceEvents = std::make_shared<RaceEventChannel>();
   std::vector<std::string> events;
 
  private:
@@ -134,18 +165,32 @@ class RaceTestCourse {
 
   static int32_t UserSkinId() { return Service::Player()->PlayerSkinId(); }
 
+  // The user's record (vibration on) and the two skins it names.
+  void FillMasters() {
+    PlayerEntity& record = masters_->PlayerEntity.Value();
+    record.PlayerSkinId = kUserSkinId;
+    record.PlayerItemId = kUserItemId;
+    record.EnableVibe = true;
+    for (const auto& [id, name] : {std::pair{kUserSkinId, "Runner"}, std::pair{kUserItemId, "Cola"}}) {
+      SkinEntity skin;
+      skin.Id = id;
+      skin.Name = name;
+      masters_->SkinList.push_back(skin);
+    }
+  }
+
   static void SetParams() {
-    BootedGame::SetParam("max_stock_item_count", kMaxStock);
-    BootedGame::SetParam("move_speed", kMoveSpeed);
-    BootedGame::SetParam("swim_speed", 3);
-    BootedGame::SetParam("swim_advantage_speed", 2);
-    BootedGame::SetParam("push_wall_speed", 2);
-    BootedGame::SetParam("tricycle_speed", 4);
-    BootedGame::SetParam("character_get_up_time", 1);
-    BootedGame::SetParam("character_size_up_body_scale_by_item", 0.02f);
-    BootedGame::SetParam("character_size_up_muscle_scale_by_item", 1);
-    BootedGame::SetParam("character_max_scale", 2);
-    BootedGame::SetParam("show_tutorial_arrow_stage", 1);
+    SetParam("max_stock_item_count", kMaxStock);
+    SetParam("move_speed", kMoveSpeed);
+    SetParam("swim_speed", 3);
+    SetParam("swim_advantage_speed", 2);
+    SetParam("push_wall_speed", 2);
+    SetParam("tricycle_speed", 4);
+    SetParam("character_get_up_time", 1);
+    SetParam("character_size_up_body_scale_by_item", 0.02f);
+    SetParam("character_size_up_muscle_scale_by_item", 1);
+    SetParam("character_max_scale", 2);
+    SetParam("show_tutorial_arrow_stage", 1);
     SetStage(10);
   }
 

@@ -153,7 +153,7 @@ class RaceTestWorld {
       character.model->SetTransitionStates(kind, &inert);
     }
     character.model->SetItemCount(items);
-    character.object->AddComponent<CharacterCollider>()->Init(character.model, nullptr);
+    character.object->AddComponent<CharacterCollider>()->Init(character.model, nullptr, nullptr);  // no race hears it
     // What marks a rival to the gimmicks; it is not set up, so it drives nothing.
     if (playerId != 1) character.object->AddComponent<NPCCharacterPresenter>()->Model = character.model;
     character.walker = character.object->AddComponent<TestWalker>(character.controller, character.model, speed);

@@ -4,7 +4,7 @@
 
 #include "game/services/WordService.h"
 #include "game/services/DeviceInfo.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "game/core/ZorvAppVersion.h"
 #include "tests/support/LogCapture.h"
 

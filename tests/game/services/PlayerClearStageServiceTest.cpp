@@ -6,7 +6,7 @@
 
 #include "game/services/PlayerService.h"
 #include "game/services/StageService.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"
 #include "tests/support/LogCapture.h"
 

@@ -9,7 +9,7 @@
 #include "game/core/GAM.h"
 #include "game/services/DebugService.h"
 #include "game/util/ZorvAudioManager.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include "game/core/GM.h"
 #include "game/services/PlayerService.h"
-#include "tests/game/services/BootedGame.h"
+#include "game/services/platform/LocalNotifications.h"
+#include "game/services/platform/MemoryLocalNotifications.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 TEST(ReviewServiceTest, AReviewIsAskedForOnlyWhenAllowedAndEnoughClearsWereMade) {

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Random.h"
 #include "game/services/PlayerService.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"
 #include "tests/support/LogCapture.h"
 

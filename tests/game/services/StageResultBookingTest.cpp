@@ -9,7 +9,7 @@
 
 #include "game/data/SqlCipher.h"
 #include "game/services/PlayerClearStageService.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Random.h"
 #include "game/services/WordService.h"
 #include "game/services/PlayerClearStageService.h"
-#include "tests/game/services/BootedGame.h"
+#include "tests/support/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"
 #include "tests/support/LogCapture.h"
 
@@ -163,6 +164,28 @@ TEST_F(StageServiceTest, FieldsAndGimmicksFallBackToARandomUnlockedRow) {
   EXPECT_EQ(Stages().GetFieldEntity(2)->Id, 1) << "locked: the unlocked one instead";
   EXPECT_EQ(Stages().GetFieldEntity(9)->Id, 1) << "missing: the unlocked one instead";
   EXPECT_FALSE(Stages().GetGimmickEntity(1)) << "no unlocked row at all";
+}
+
+// What a course is built from: a background always (the first one when the stage's is locked or
+// gone), a challenge or goal gimmick only when its own row is open, a rival always while there are
+// rival rows.
+TEST_F(StageServiceTest, CourseRowsFallBackOnlyWhereTheCourseCannotDoWithout) {
+  auto& model = BootedGame::Model();
+  model.BgList = {MakeNamed<BgEntity>(1, kLockedVersion), MakeNamed<BgEntity>(2)};
+  EXPECT_EQ(Stages().GetBgEntity(2)->Id, 2);
+  EXPECT_EQ(Stages().GetBgEntity(1)->Id, 1) << "locked: the first background of all";
+  EXPECT_EQ(Stages().GetBgEntity(9)->Id, 1) << "missing: the first background of all";
+  model.ChallengeList = {MakeNamed<ChallengeEntity>(1, kLockedVersion), MakeNamed<ChallengeEntity>(2)};
+  EXPECT_FALSE(Stages().GetChallengeEntity(1)) << "locked: the stage has no challenge";
+  EXPECT_EQ(Stages().GetChallengeEntity(2)->Id, 2);
+  NPCEntity rival;
+  rival.Id = 4;
+  model.NPCList = {rival};
+  EXPECT_EQ(Stages().GetNPCEntity(9)->Id, 4) << "missing: a rival of the table";
+  model.NPCList.clear();
+  EXPECT_FALSE(Stages().GetNPCEntity(4));
+  model.BgList.clear();
+  EXPECT_FALSE(Stages().GetBgEntity(1));
 }
 
 TEST_F(StageServiceTest, ResetNowStageForgetsTheChoiceAndTheCounts) {

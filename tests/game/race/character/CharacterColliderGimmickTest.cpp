@@ -119,7 +119,7 @@ TEST_F(CharacterColliderGimmickTest, APickedUpItemCountsWithTheCharactersRate) {
     NPCEntity record = RaceTestCourse::Rival();
     record.GetItemRate = c.rate;
     record.OverItemCount = 100;
-    BootedGame::SetParam("max_stock_item_count", 100);
+    RaceTestCourse::SetParam("max_stock_item_count", 100);
     auto* rival = fresh.MakeRival(2, {0, 0, 0}, record);
     for (int i = 0; i < 40; ++i) RaceTestCourse::LayItem(2, {0, 0.5f, 1.0f + 0.5f * i});
     rival->Model->SetDirection({0, 1});

@@ -24,7 +24,7 @@ class GimmickStatesTest : public ::testing::Test {
   // A short frame that runs no physics step, so only the tap moves anything.
   void Tap(bool down) {
     engine::Input::FeedPointer({10, 10}, down);
-    course.game.runtime().Step(0.001);
+    course.runtime().Step(0.001);
   }
 
   RaceTestCourse course;

@@ -14,9 +14,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/reactive/CompositeDisposable.h"
-#include "engine/reactive/MessageBroker.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/core/GlobalEventName.h"
+#include "game/race/RaceEventChannel.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
 #include "game/race/goal/BaseChallenge.h"
 #include "game/race/goal/Judge.h"
@@ -61,9 +61,8 @@ class GoalTest : public ::testing::Test {
     world.SetParam("clear_level_1_point", 10);
     world.SetParam("clear_level_2_point", 20);
     world.SetParam("clear_level_3_point", 30);
-    engine::MessageBroker::Default()
-        .Receive()
-        .Subscribe([this](const std::string& name) { events.push_back({name, engine::Time::time()}); })
+    raceEvents->Receive()
+        .Subscribe([this](RaceEvent event) { events.push_back({std::string(RaceEventName(event)), engine::Time::time()}); })
         .AddTo(subscriptions);
 
     engine::GameObject* goalObject = engine::GameObject::Create("Goal");
@@ -75,6 +74,7 @@ class GoalTest : public ::testing::Test {
     engine::GameObject* judgeObject = engine::GameObject::Create("Judge");
     judgeObject->transform()->SetPosition({0, 0, 6});
     judge = judgeObject->AddComponent<Judge>();
+    judge->Init(raceEvents);
     const float marks[4] = {3, 6, 9, 18};
     for (int k = 0; k < 4; ++k) {
       engine::GameObject* mark = engine::GameObject::Create("Mark", judgeObject->transform());
@@ -122,6 +122,7 @@ class GoalTest : public ::testing::Test {
   };
   RaceTestWorld world;
   std::shared_ptr<engine::AnimatorController> controller = CharacterStates();
+  std::shared_ptr<RaceEventChannel> raceEvents = std::make_shared<RaceEventChannel>();
   engine::CompositeDisposable subscriptions;
   std::vector<Event> events;
   Goal* goal = nullptr;
@@ -175,7 +176,7 @@ TEST_F(GoalTest, ClearFollowsTheLastPoseAtOnceWithoutThePoseWait) {
 }
 
 TEST_F(GoalTest, TheUsersArrivalWalksToTheChallengeAndTheGoalCameraTakesOver) {
-  goal->Init(judge, challenge);
+  goal->Init(judge, challenge, raceEvents);
   User(0);
   Arrive();
   EXPECT_TRUE(user.model->IsClear());
@@ -188,7 +189,7 @@ TEST_F(GoalTest, TheUsersArrivalWalksToTheChallengeAndTheGoalCameraTakesOver) {
 }
 
 TEST_F(GoalTest, WithoutAGoalGimmickTheUserDancesAndTheStageIsClearedAtOnce) {
-  goal->Init(nullptr, challenge);
+  goal->Init(nullptr, challenge, raceEvents);
   User(3);
   Arrive();
   EXPECT_EQ(Count(GlobalEventName::Clear), 1);
@@ -197,7 +198,7 @@ TEST_F(GoalTest, WithoutAGoalGimmickTheUserDancesAndTheStageIsClearedAtOnce) {
 }
 
 TEST_F(GoalTest, TheChallengesItemsRainOnTheCharacterOneEvery035Seconds) {
-  goal->Init(judge, challenge);
+  goal->Init(judge, challenge, raceEvents);
   User(2);
   Arrive();
   ASSERT_TRUE(world.StepUntil([this] { return Count(GlobalEventName::ChallengeStart) == 1; }, 100));
@@ -225,7 +226,7 @@ TEST_F(GoalTest, ALostChallengeTakesItsItemsNotBelowNothingBeforeTheJudge) {
   for (const Case& c : {Case{5, -3, 2}, Case{2, -3, 0}}) {
     SCOPED_TRACE(c.items);
     events.clear();
-    goal->Init(judge, challenge);
+    goal->Init(judge, challenge, raceEvents);
     User(c.items);
     challenge->SetItemCount(c.result);
     goal->OnTriggerEnter(*user.object->GetComponent<engine::Collider>());
@@ -242,7 +243,7 @@ TEST_F(GoalTest, ALostChallengeTakesItsItemsNotBelowNothingBeforeTheJudge) {
 }
 
 TEST_F(GoalTest, AJudgeWithoutAChallengeGradesWhatTheCharacterHas) {
-  goal->Init(judge, nullptr);
+  goal->Init(judge, nullptr, raceEvents);
   User(12);
   Arrive();
   ASSERT_TRUE(world.StepUntil([this] { return Count(GlobalEventName::ChallengeStart) == 1; }, 100));

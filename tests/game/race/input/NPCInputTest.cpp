@@ -67,6 +67,7 @@ TEST_F(NPCInputTest, BelowItsTargetTheRivalHeadsForTheNearestOwnAvailableItemOfI
 
 TEST_F(NPCInputTest, WithNoOwnItemInReachTheRivalStandsStill) {
   NPCInput* input = AddRival(0);
+  input->SetTargets({Marker({0, 0, 20})});
   rival.model->SetDirection({0, 1});
   RaceTestItems::Place({0, 0, 51}, 2, 1);
   world.StepSeconds(0.5);
@@ -118,6 +119,19 @@ TEST_F(NPCInputTest, ARivalPastItsLastGimmickWalksOnTowardTheGoal) {
   world.StepSeconds(0.5);
   EXPECT_EQ(rival.model->Direction(), glm::vec2(0, 1));
   EXPECT_FALSE(world.log.Contains("out of range"));
+}
+
+// Behind the last gimmick a rival short of its target with no item of its own left in reach used
+// to stand just short of the line for good, and a user waiting behind could never lose the race.
+TEST_F(NPCInputTest, ARivalPastItsLastGimmickWithNoItemLeftWalksOnToTheGoalAndBeforeItStandsStill) {
+  NPCInput* input = AddRival(1);
+  input->SetTargets({Marker({0, 0, 20})});
+  ExpectVec(input->GetCollectDirection(), {0, 0, 0});
+  rival.model->SetFieldNum(2);
+  ExpectVec(input->GetCollectDirection(), {0, 0, 1});
+  RaceTestItems::Place({3, 0, 4}, 2, 2);
+  world.Step();
+  ExpectVec(input->GetCollectDirection(), {3, 0, 4});
 }
 
 TEST_F(NPCInputTest, TheItemTargetIsDrawnFromTheRecordsRangeBothEndsIncluded) {
