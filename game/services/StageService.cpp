@@ -7,6 +7,13 @@
 
 #include "game/core/GD.h"
 #include "game/core/Service.h"
+#include "game/data/entity/BgEntity.h"
+#include "game/data/entity/ChallengeEntity.h"
+#include "game/data/entity/CountryEntity.h"
+#include "game/data/entity/GoalEntity.h"
+#include "game/data/entity/NPCEntity.h"
+#include "game/data/entity/RouletteEntity.h"
+#include "game/data/entity/StageContentEntity.h"
 #include "game/services/ParameterService.h"
 #include "game/services/WordService.h"
 #include "game/data/ZorvDataManagerModel.h"

@@ -1,3 +1,6 @@
+#include "game/data/entity/BgEntity.h"
+#include "game/data/entity/ChallengeEntity.h"
+#include "game/data/entity/NPCEntity.h"
 #include "game/services/StageService.h"
 
 #include <set>
