@@ -17,6 +17,7 @@
 #include "engine/text/Tr.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Popup.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/ingame/RaceWords.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
