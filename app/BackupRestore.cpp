@@ -9,7 +9,7 @@
 #include "app/HeadlessDriver.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FolderLock.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 #include "game/data/AbstructDAO.h"
 #include "game/data/LastGoodCopy.h"
 #include "game/data/SaveFileUtility.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/BootProgress.h"
+#include "game/boot/BootProgress.h"
 
 BootReport::BootReport(std::ostream& out) : out_(out) {
   steps_ = BootProgress::Steps().Subscribe([this](const BootStep& step) {

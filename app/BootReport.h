@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/reactive/Disposable.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 #include "game/data/SaveFailureReport.h"
 
 // Writes what a headless run does to a stream as JSON lines, one object per line:

@@ -26,7 +26,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/WebRequest.h"
 #include "game/autoplay/RaceBot.h"
-#include "game/core/GameQuit.h"
+#include "game/boot/GameQuit.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/services/GameLanguage.h"

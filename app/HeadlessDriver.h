@@ -8,7 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/ExitCode.h"
 #include "engine/platform/FolderLock.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 
 class BootReport;
 

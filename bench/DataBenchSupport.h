@@ -18,6 +18,7 @@
 #include "game/data/SaveFileUtility.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/data/entity/PlayerClearStageEntity.h"
 
 class BenchDataFolder {
  public:

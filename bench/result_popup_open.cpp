@@ -27,6 +27,7 @@
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Popup.h"
 #include "game/core/Service.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
 #include "game/popups/ItemPopup.h"

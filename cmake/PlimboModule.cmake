@@ -11,12 +11,18 @@ function(plimbo_module name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    plimbo_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# Most of a clean build is the code generation of the test programs' cases. They are built for a
+# quick build, not for speed or for a debugger's every variable: line tables are enough for a
+# failure's backtrace. The layers they test keep the build type's flags; a Debug build keeps its own.
+set(PLIMBO_TEST_COMPILE_OPTIONS "-O1;-g1" CACHE STRING "Compile options the test programs add to the build type's")
 
 # One test executable per tests/<layer> folder, every GoogleTest case registered with CTest.
 function(plimbo_test_suite name)
@@ -27,6 +33,8 @@ function(plimbo_test_suite name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  plimbo_precompile(${name} HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${PLIMBO_TEST_COMPILE_OPTIONS}>)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(${name} PRIVATE PLIMBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              PLIMBO_BINARY_DIR="${CMAKE_BINARY_DIR}"

@@ -5,7 +5,7 @@
 #include "app/HeadlessDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
-#include "game/core/FolderInUsePresenter.h"
+#include "game/boot/FolderInUsePresenter.h"
 #include "game/core/GlobalSceneName.h"
 
 int FolderInUseScreen::Show(const HeadlessDriver& boot) {

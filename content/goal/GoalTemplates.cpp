@@ -6,6 +6,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/popups/UiBuilder.h"
 #include "content/race/ShapeBuilder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -14,6 +15,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/race/goal/ClearPoint.h"
@@ -27,8 +32,14 @@ using engine::Color;
 constexpr float kHalfWidth = 10.0f;
 // Everything behind the line stands on this: the challenge, the judge and its marks.
 constexpr float kBackLength = 34.0f;
-constexpr glm::vec3 kGoalCameraPosition{-1.0f, 5.2f, 16.0f};
-constexpr glm::vec3 kGoalCameraAngles{14.0f, 180.0f, 0.0f};
+constexpr glm::vec3 kGoalCameraPosition{-2.2f, 4.2f, -6.0f};
+constexpr glm::vec3 kGoalCameraAngles{10.0f, 0.0f, 0.0f};
+// In the judge's space: above the line, looking down along the marks at the judge beside them.
+constexpr glm::vec3 kJudgeCameraPosition{-1.5f, 6.0f, -5.0f};
+constexpr glm::vec3 kJudgeCameraAngles{24.0f, 0.0f, 0.0f};
+// Over the stand, under the keys and the coins at the top of the screen.
+constexpr glm::vec2 kGradePosition{0.0f, 330.0f};
+constexpr int kGradeSortingOrder = -5;
 
 const Color kGoalFloor{0.95f, 0.95f, 0.97f, 1};
 const Color kChequerDark{0.16f, 0.16f, 0.2f, 1};
@@ -44,6 +55,8 @@ const std::array<Color, 5> kCrowd{Color{0.95f, 0.40f, 0.45f, 1}, Color{0.35f, 0.
                                   Color{0.70f, 0.50f, 0.90f, 1}};
 const Color kSkin{1.0f, 0.86f, 0.72f, 1};
 const Color kJudgeSuit{0.18f, 0.20f, 0.28f, 1};
+const Color kGradeInk{1.0f, 0.84f, 0.25f, 1};
+const Color kGradeOutline{0.25f, 0.18f, 0.14f, 1};
 
 std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& color) {
   return ShapeBuilder::MaterialOf(name, color);
@@ -138,9 +151,10 @@ void BuildGoal(engine::GameObject& root) {
   BuildGate(root);
   goal->_challengePos = ShapeBuilder::AddGroup(root, "ChallengePos", {0, 0, GoalTemplates::kChallengePointZ});
 
-  // Looks back at the user's character and the wheel from in front of them, far enough that the
-  // whole wheel with its pointer fits a portrait screen beside the character, and on this side
-  // of the finish gate, so no cut to or from it passes through the gate.
+  // Looks past the user's character at the wheel from the course's side of the line, under the
+  // gate's banner and far enough that the whole wheel with its pointer fits a portrait screen
+  // beside the character; behind them lie only the goal's floor, the marks and the judge. The
+  // camera cuts to it and from it, so no move passes through the gate.
   engine::GameObject* cameraObject = ShapeBuilder::AddGroup(root, "GoalCamera", kGoalCameraPosition);
   cameraObject->transform()->SetLocalEulerAngles(kGoalCameraAngles);
   goal->_camera = cameraObject->AddComponent<engine::VirtualCamera>(0);
@@ -177,6 +191,20 @@ void BuildJudge(engine::GameObject& root) {
     judge->_targets[static_cast<size_t>(mark)] = target;
   }
   BuildJudgeFigure(root);
+
+  engine::GameObject* cameraObject = ShapeBuilder::AddGroup(root, "JudgeCamera", kJudgeCameraPosition);
+  cameraObject->transform()->SetLocalEulerAngles(kJudgeCameraAngles);
+  judge->_camera = cameraObject->AddComponent<engine::VirtualCamera>(0);
+  judge->_camera->cutsToAndFrom = true;
+
+  engine::GameObject* canvas = root.AddChild("JudgeCanvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kGradeSortingOrder);
+  canvas->AddComponent<engine::CanvasScaler>();
+  engine::Text* grade = UiBuilder::AddLabel(*canvas, "GradeText", kGradePosition, {600, 110}, 72, kGradeInk);
+  grade->SetOutline(5, kGradeOutline);
+  grade->gameObject()->SetActive(false);
+  judge->_gradeText = grade;
 }
 
 }  // namespace

@@ -59,11 +59,15 @@ std::shared_ptr<const engine::Prefab> MagnificationLabel() {
   return label;
 }
 
+// A little below the middle, so the coin and key boxes at the screen's top corners stay clear of
+// the panel's top edge (the canvas is 1136 high at its reference width).
+constexpr float kWindowDrop = -20.0f;
+
 // The coins at the top, the needle gauge and the reward button under it, the close button at the
 // bottom; the rows between them are the form's own.
 // The line that names the win sits at `outcomeY`, clear of the form's own rows.
 void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo, float outcomeY) {
-  UiBuilder::Place(window, {0, 0}, {600, 980});
+  UiBuilder::Place(window, {0, kWindowDrop}, {600, 980});
   ResultPopupLook::HideTitleAndText(popup);
   popup.OutcomeText = ResultPopupLook::AddOutcomeLine(window, outcomeY, ResultPopupLook::kReward);
   ResultPopupLook::AddCoinMark(window, {-110, 330}, 84);

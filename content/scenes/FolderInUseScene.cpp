@@ -3,7 +3,7 @@
 #include "content/popups/PopupManagerTemplate.h"
 #include "content/scenes/SceneCamera.h"
 #include "engine/core/GameObject.h"
-#include "game/core/FolderInUsePresenter.h"
+#include "game/boot/FolderInUsePresenter.h"
 
 void FolderInUseScene::Build(engine::Scene&) {
   PopupManagerTemplate::Instantiate();

@@ -5,8 +5,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
+#include "game/ingame/InGameModel.h"
+
+const char* const InGameCameraRig::kPlayerCameraName = InGameModel::kPlayerCameraName;
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/ingame/InGameModel.h"
-
 namespace engine {
 class Camera;
 class VirtualCamera;
@@ -15,7 +13,8 @@ class VirtualCamera;
 // user's character once it exists.
 class InGameCameraRig {
  public:
-  static constexpr const char* kPlayerCameraName = InGameModel::kPlayerCameraName;
+  // The in-game model finds the follow camera by this name (InGameModel::kPlayerCameraName).
+  static const char* const kPlayerCameraName;
   static constexpr int kPlayerCameraPriority = 10;
 
   struct View {

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/ingame/InGameModel.h"
 #include "game/ingame/InGamePauseView.h"
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"

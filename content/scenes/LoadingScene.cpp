@@ -5,8 +5,8 @@
 #include "content/screens/LoadingCanvas.h"
 #include "content/sdk/DeviceManagers.h"
 #include "engine/core/GameObject.h"
-#include "game/core/LoadingPresenter.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/LoadingPresenter.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/services/GAManager.h"
 

@@ -8,6 +8,7 @@
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/BgEntity.h"
 
 namespace {
 

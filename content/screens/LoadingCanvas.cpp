@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/core/WideScreenResize.h"
+#include "game/boot/WideScreenResize.h"
 #include "engine/text/Tr.h"
 
 namespace {

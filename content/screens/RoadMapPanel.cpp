@@ -11,7 +11,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/Service.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/popups/RoadMapPopup.h"
 #include "game/util/ZorvUtil.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // Every record type of the game's database, and the list of those the model can convert.
-#include <type_traits>
-
+#include "game/data/RegisteredEntities.h"
 #include "game/data/entity/BgEntity.h"
 #include "game/data/entity/BoxCoinEntity.h"
 #include "game/data/entity/ChallengeEntity.h"
@@ -28,14 +27,3 @@
 #include "game/data/entity/StageOrderEntity.h"
 #include "game/data/entity/VersionEntity.h"
 #include "game/data/entity/WordEntity.h"
-
-template <typename T, typename... Known>
-inline constexpr bool IsOneOf = (std::is_same_v<T, Known> || ...);
-
-// The record types the model converts rows into.
-template <typename T>
-inline constexpr bool IsRegisteredEntity =
-    IsOneOf<T, PlayerEntity, PlayerAnalyticsEntity, PlayerSkinEntity, PlayerClearStageEntity, VersionEntity,
-            ReleasedResourceEntity, ParameterEntity, WordEntity, SdkIdsEntity, PushEntity, SkinEntity, BoxCoinEntity,
-            StageEntity, StageContentEntity, GimmickEntity, FieldEntity, StageOrderEntity, BgEntity, NPCEntity,
-            ChallengeEntity, GoalEntity, RouletteEntity, NPCNameEntity, GDPRPartnerLinkEntity, CountryEntity>;

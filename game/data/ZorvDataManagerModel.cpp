@@ -6,10 +6,14 @@
 
 #include "game/core/URL.h"
 #include "game/data/EncryptedDatabase.h"
+#include "game/data/Entities.h"
 #include "game/data/PlayerDAO.h"
 #include "game/data/SaveWriter.h"
 #include "game/data/SqlCipher.h"
 #include "game/util/ZorvUtil.h"
+
+ZorvDataManagerModel::ZorvDataManagerModel() { SkipFrameCallbacks(); }
+ZorvDataManagerModel::~ZorvDataManagerModel() = default;
 
 namespace {
 

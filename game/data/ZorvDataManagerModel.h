@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Component.h"
 #include "game/data/DataRow.h"
 #include "game/data/DownloadTypes.h"
-#include "game/data/Entities.h"
 #include "game/data/EntityCollectionObserver.h"
 #include "game/data/EntityObserver.h"
 #include "game/data/EntityRowConverter.h"
+#include "game/data/RegisteredEntities.h"
 #include "game/data/SaveFailureReport.h"
 #include "game/data/TypeName.h"
+#include "game/data/entity/PlayerAnalyticsEntity.h"
+#include "game/data/entity/PlayerClearStageEntity.h"
+#include "game/data/entity/PlayerEntity.h"
+#include "game/data/entity/PlayerSkinEntity.h"
+#include "game/data/entity/VersionEntity.h"
 #include "game/util/ZorvDebug.h"
 
 class PlayerDAO;
@@ -24,10 +28,12 @@ class SaveWriter;
 
 // The in-memory game data: every cached master list, the cached player records, which master
 // texts are ready, and the writes of the player data back to the database. It lives on the
-// data manager's object.
+// data manager's object. The player records are held here whole; the master lists name their
+// record types only, so a change to one master table rebuilds only the code that reads it.
 class ZorvDataManagerModel : public engine::Component {
  public:
-  ZorvDataManagerModel() { SkipFrameCallbacks(); }
+  ZorvDataManagerModel();
+  ~ZorvDataManagerModel() override;
 
   int32_t ReadyFlag = 0;
   EntityObserver<::PlayerEntity> PlayerEntity;

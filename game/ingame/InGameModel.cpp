@@ -1,5 +1,10 @@
 #include "game/ingame/InGameModel.h"
 
+#include "game/data/entity/ChallengeEntity.h"
+#include "game/data/entity/FieldEntity.h"
+#include "game/data/entity/GimmickEntity.h"
+#include "game/data/entity/GoalEntity.h"
+#include "game/data/entity/StageContentEntity.h"
 #include "game/ingame/RivalNames.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/GM.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 
 void InGamePauseView::Start() {
   auto manager = GM::I();

@@ -16,6 +16,7 @@
 #include "game/data/entity/PlayerEntity.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Wait.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/ResultPopups.h"

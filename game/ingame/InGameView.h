@@ -7,9 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/data/entity/StageEntity.h"
-#include "game/data/entity/StageOrderEntity.h"
 #include "engine/text/LocalText.h"
+
+class StageEntity;
+class StageOrderEntity;
 
 namespace engine {
 class Button;

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/text/Tr.h"
 #include "engine/ui/Text.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 #include "game/popups/BasePopup.h"
 
 // The dialog of a start that cannot go on: what is wrong, the file at fault, what the player can

@@ -12,12 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/entity/StageEntity.h"
-#include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/ArrowRateValue.h"
 #include "game/popups/BasePopup.h"
 #include "game/popups/StageProgress.h"
 #include "engine/text/Tr.h"
+
+class StageEntity;
+class StageOrderEntity;
 
 // The result dialog of a cleared stage. It shows the stage's coins (booked with the clear before
 // it opens) and offers to multiply them: a needle swings over a half-circle gauge of coloured

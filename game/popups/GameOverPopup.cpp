@@ -2,7 +2,7 @@
 
 #include "engine/platform/Numbers.h"
 #include "engine/routine/Wait.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/popups/PopupControls.h"
 #include "game/popups/RewardedVideo.h"

@@ -7,10 +7,11 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/entity/StageEntity.h"
 #include "game/popups/BasePopup.h"
 #include "game/popups/StageProgress.h"
 #include "engine/text/Tr.h"
+
+class StageEntity;
 
 // The result dialog of a lost race, with three ways on: the yes button retries the stage with
 // coins after a rewarded video ("coin_mfzs"), the no button skips it after one ("pass_mfzs"; it

@@ -9,8 +9,9 @@
 #include "engine/text/LocalText.h"
 #include "game/data/SkinType.h"
 #include "game/data/entity/SkinEntity.h"
-#include "game/data/entity/StageEntity.h"
-#include "game/data/entity/StageOrderEntity.h"
+
+class StageEntity;
+class StageOrderEntity;
 
 class BasePopup;
 

@@ -1,4 +1,7 @@
 #include "game/core/MasterText.h"
+#include "game/data/entity/BgEntity.h"
+#include "game/data/entity/CountryEntity.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/RoadMapCell.h"
 
 #include <algorithm>
@@ -16,9 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ResourcesData.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/core/ZorvResource.h"
 #include "game/sdk/NalvexManager.h"
 #include "game/services/PlayerClearStageService.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameReport.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
 #include "game/services/AnalyticsService.h"

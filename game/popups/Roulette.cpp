@@ -90,9 +90,11 @@ void Roulette::AnnouncePrize(int row) {
   engine::tween::DOScale(shown, {1.0f, 1.0f, 1.0f}, kPrizePopSeconds).SetEase(engine::tween::Ease::OutBack);
 }
 
+// The wheel and its post both go, so nothing stands before the judge behind them.
 void Roulette::Leave() {
   left_ = true;
   if (_board) _board->gameObject()->SetActive(false);
+  gameObject()->SetActive(false);
 }
 
 void Roulette::LateUpdate() {

@@ -15,6 +15,7 @@
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/BoxCoinEntity.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/sdk/NalvexManager.h"
 #include "game/services/AnalyticsService.h"

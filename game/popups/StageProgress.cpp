@@ -10,11 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/GD.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/BgEntity.h"
 #include "game/services/StageService.h"
 
 namespace {

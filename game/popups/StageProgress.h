@@ -7,7 +7,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "game/core/StageType.h"
-#include "game/data/entity/StageEntity.h"
+
+class StageEntity;
 
 namespace engine {
 class Image;

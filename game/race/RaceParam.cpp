@@ -1,6 +1,6 @@
 #include "game/race/RaceParam.h"
 
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 
 float RaceParam::Float(const char* keyword) {

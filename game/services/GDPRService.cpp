@@ -7,7 +7,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/GD.h"
 #include "game/core/Service.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/core/ZorvAppVersion.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/services/DeviceInfo.h"

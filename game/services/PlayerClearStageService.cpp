@@ -4,9 +4,10 @@
 
 #include "engine/platform/Random.h"
 #include "game/core/GD.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/services/PlayerService.h"
 #include "game/services/StageService.h"
 #include "game/util/ZorvDebug.h"

@@ -1,4 +1,5 @@
 #include "game/core/MasterText.h"
+#include "game/data/entity/PushEntity.h"
 #include "game/services/PushService.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "game/services/ReviewService.h"
 
 #include "game/core/GD.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/GD.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/services/PlayerService.h"

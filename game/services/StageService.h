@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "game/data/entity/BgEntity.h"
-#include "game/data/entity/ChallengeEntity.h"
-#include "game/data/entity/CountryEntity.h"
-#include "game/data/entity/FieldEntity.h"
-#include "game/data/entity/GimmickEntity.h"
-#include "game/data/entity/GoalEntity.h"
-#include "game/data/entity/NPCEntity.h"
-#include "game/data/entity/RouletteEntity.h"
-#include "game/data/entity/StageContentEntity.h"
 #include "game/data/entity/StageEntity.h"
-#include "game/data/entity/StageOrderEntity.h"
+
+class BgEntity;
+class ChallengeEntity;
+class CountryEntity;
+class FieldEntity;
+class GimmickEntity;
+class GoalEntity;
+class NPCEntity;
+class RouletteEntity;
+class StageContentEntity;
+class StageOrderEntity;
 
 // Decides which stage the player plays next and what it pays. The order number is the
 // player's next normal stage; past the end of the stage-order master the game goes on with

@@ -9,7 +9,7 @@
 #include "game/core/Popup.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/core/ZorvResource.h"
 #include "game/popups/SpecialSkinPopup.h"
 #include "game/popups/ZorvPopupManager.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/MasterText.h"
 #include "game/core/Service.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 
 std::string SkinNames::Of(const SkinEntity& skin) {
   const std::string keyword = KeywordOf(skin.Name);

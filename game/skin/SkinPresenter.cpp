@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/ZorvPopupManager.h"

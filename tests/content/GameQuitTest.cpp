@@ -1,4 +1,4 @@
-#include "game/core/GameQuit.h"
+#include "game/boot/GameQuit.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/core/GD.h"
 #include "game/core/Service.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/popups/CommonPopup.h"

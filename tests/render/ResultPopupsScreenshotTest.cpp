@@ -17,6 +17,7 @@
 #include "engine/text/Tr.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Popup.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/ingame/RaceWords.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
@@ -136,6 +137,29 @@ TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButto
   for (const engine::Color& color : ClearPopup::_colorList) {
     EXPECT_GT(CountPixels(shot, gauge, [&](glm::vec4 p) { return Near(p, color, 0.1f); }), 200);
   }
+}
+
+// The coin and key boxes at the top corners keep off the clear dialog's panel at the smallest
+// and the largest portrait window.
+TEST_F(ResultPopupsScreenshotTest, TheCoinAndKeyBoxesStayClearOfTheClearDialog) {
+  game.Start(game.host->ShowClearPanel(FirstOrder(), 30, RaceWords::UserFirst()));
+  ZorvPopupManager::InstanceIfAny()->ShowKey(1);
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    engine::Screen::SetSize(size.x, size.y);
+    engine::Ui::SetScreenSize(size);
+    game.StepSeconds(1.0);
+    const engine::UiRect panel = engine::GameObject::Find(ResultPopupsGame::Dialog("ClearPopup/Window"))
+                                     ->GetComponent<engine::RectTransform>()->screenBounds();
+    for (const char* box : {"ZorvPopupManager/Wallet", "ZorvPopupManager/Key"}) {
+      const engine::GameObject* object = engine::GameObject::Find(box);
+      ASSERT_TRUE(object && object->activeInHierarchy()) << box;
+      const engine::UiRect bounds = object->GetComponent<engine::RectTransform>()->screenBounds();
+      EXPECT_GT(bounds.min.y, panel.max.y) << box << " reaches down over the panel's top edge";
+      EXPECT_LE(bounds.max.y, static_cast<float>(size.y)) << box;
+    }
+  }
+  engine::Ui::SetScreenSize({kWidth, kHeight});
 }
 
 TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GM.h"
 #include "game/core/RaceStatus.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/ingame/InGamePauseView.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"

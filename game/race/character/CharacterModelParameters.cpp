@@ -1,6 +1,6 @@
 #include "game/race/character/CharacterModelParameters.h"
 
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 
 CharacterModelParameters CharacterModelParameters::FromService() {

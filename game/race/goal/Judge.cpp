@@ -6,8 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
 #include "game/race/RaceEventChannel.h"
 #include "game/race/RaceParam.h"
 #include "game/race/character/CharacterPresenter.h"
@@ -28,7 +30,20 @@ void Play(engine::GameObject& chara, const std::string& state) {
 
 void Judge::Init(std::shared_ptr<const RaceEventChannel> raceEvents) { raceEvents_ = std::move(raceEvents); }
 
-void Judge::Launch(engine::GameObject& chara) { StartRoutine(MoveChara(&chara)); }
+void Judge::Launch(engine::GameObject& chara) {
+  if (engine::VirtualCamera* camera = _camera.get()) camera->SetPriority(kJudgeCameraPriority);
+  StartRoutine(MoveChara(&chara));
+}
+
+void Judge::NameGrade(int mark) {
+  engine::Text* grade = _gradeText.get();
+  if (!grade) return;
+  grade->SetText(std::string(engine::Tr(kGradeNames[static_cast<size_t>(mark - 1)])));
+  grade->gameObject()->SetActive(true);
+  engine::Transform& shown = *grade->transform();
+  shown.SetLocalScale({0.2f, 0.2f, 1.0f});
+  engine::tween::DOScale(shown, {1.0f, 1.0f, 1.0f}, kGradePopSeconds).SetEase(engine::tween::Ease::OutBack);
+}
 
 engine::Routine Judge::MoveChara(engine::Ref<engine::GameObject> chara) {
   if (!chara || !chara->GetComponent<CharacterPresenter>()) co_return;
@@ -48,6 +63,7 @@ engine::Routine Judge::MoveChara(engine::Ref<engine::GameObject> chara) {
     chara->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
     lastPose_ = "Pose" + std::to_string(mark);
     Play(*chara, lastPose_);
+    NameGrade(mark);
     if (mark == kMarkCount) break;
     const auto* presenter = chara->GetComponent<CharacterPresenter>();
     const int32_t items = presenter && presenter->Model ? presenter->Model->ItemCount() : 0;

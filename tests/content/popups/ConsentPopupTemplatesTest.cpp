@@ -10,6 +10,7 @@
 #include "game/core/MasterText.h"
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/GDPRPartnerLinkEntity.h"
 #include "game/popups/ConfigPopup.h"
 #include "game/popups/ConfirmationOfTermsPopup.h"
 #include "game/popups/GDPRConfigPopup.h"

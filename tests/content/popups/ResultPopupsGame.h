@@ -14,7 +14,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/popups/ResultPopups.h"
 #include "game/sdk/AndroidBridge.h"

@@ -1,5 +1,6 @@
 // The result dialogs played in the real game through clicks, on a real database: what each way
 // out of them pays, what a video that fails leaves, and what the database file holds afterwards.
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/ResultPopups.h"
 
 #include <algorithm>

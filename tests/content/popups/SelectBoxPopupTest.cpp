@@ -1,5 +1,6 @@
 // The treasure chest played through taps on a booted game with a real database: what the boxes
 // pay is what the dialog shows, the keys and their refill, and the file afterwards.
+#include "game/data/entity/BoxCoinEntity.h"
 #include "game/popups/SelectBoxPopup.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "game/core/GameStandstill.h"
 #include "game/core/RaceStatus.h"
 #include "game/core/Service.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/ingame/InGamePauseView.h"
 #include "game/services/PlayerService.h"
 #include "tests/support/BootedGame.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Service.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/popups/RoadMapPopup.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/StageService.h"

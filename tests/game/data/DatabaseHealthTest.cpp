@@ -7,7 +7,7 @@
 #include <random>
 
 #include "GameDatabaseFixture.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 #include "game/data/EncryptedDatabase.h"
 #include "game/data/SqlCipher.h"
 

@@ -2,6 +2,9 @@
 
 #include "game/data/EntityRowConverter.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/ParameterEntity.h"
+#include "game/data/entity/SkinEntity.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -11,6 +11,10 @@
 #include "game/data/BaseDAO.h"
 #include "game/data/PlayerDAO.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/PlayerAnalyticsEntity.h"
+#include "game/data/entity/PlayerClearStageEntity.h"
+#include "game/data/entity/PlayerEntity.h"
+#include "game/data/entity/PlayerSkinEntity.h"
 #include "support/LogCapture.h"
 
 // A database laid out as the game lays it out: the four player tables first, then a master

@@ -21,6 +21,8 @@
 #include "game/core/ZorvResource.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/SqlStatement.h"
+#include "game/data/entity/StageEntity.h"
+#include "game/data/entity/WordEntity.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

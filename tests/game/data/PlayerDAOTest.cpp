@@ -8,6 +8,7 @@
 #include "game/data/BaseDAO.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/ParameterEntity.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "game/data/Entities.h"
 #include "game/data/ZorvDataManager.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 #include "engine/platform/Resources.h"
 #include "game/core/URL.h"
 #include "game/core/ZorvAppVersion.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "support/DeepJson.h"
 #include "support/LogCapture.h"
 #include "support/TestHttpServer.h"

@@ -1,3 +1,4 @@
+#include "game/data/entity/SdkIdsEntity.h"
 #include "game/services/AdService.h"
 
 #include <gtest/gtest.h>

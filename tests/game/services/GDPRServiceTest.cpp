@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/services/DeviceInfo.h"
 #include "tests/support/BootedGame.h"
 #include "game/core/ZorvAppVersion.h"

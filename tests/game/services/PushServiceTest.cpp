@@ -1,3 +1,4 @@
+#include "game/data/entity/PushEntity.h"
 #include "game/services/PushService.h"
 
 #include <chrono>

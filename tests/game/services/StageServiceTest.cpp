@@ -1,3 +1,6 @@
+#include "game/data/entity/BgEntity.h"
+#include "game/data/entity/ChallengeEntity.h"
+#include "game/data/entity/NPCEntity.h"
 #include "game/services/StageService.h"
 
 #include <set>
@@ -6,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Random.h"
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 #include "game/services/PlayerClearStageService.h"
 #include "tests/support/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"

@@ -1,6 +1,6 @@
 #include "game/race/gimmicks/collect/CollectAnimatorState.h"
 
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 
 void CollectAnimatorState::Start() {

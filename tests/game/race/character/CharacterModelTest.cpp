@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/ServiceRegistry.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/ParameterEntity.h"

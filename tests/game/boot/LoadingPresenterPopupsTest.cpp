@@ -4,7 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalWord.h"
-#include "game/core/LoadingPresenter.h"
+#include "game/boot/LoadingPresenter.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "tests/game/popups/PopupTestScene.h"
 #include "tests/support/BootedGame.h"

@@ -1,4 +1,4 @@
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 
 #include <clocale>
 #include <locale>
@@ -10,18 +10,33 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/BootProgress.h"
+#include "game/boot/BootProgress.h"
 #include "game/core/GameStandstill.h"
 #include "game/core/GD.h"
-#include "game/core/GameQuit.h"
+#include "game/boot/GameQuit.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/RaceStatus.h"
 #include "game/core/Service.h"
 #include "game/core/URL.h"
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
+#include "game/services/ParameterService.h"
+#include "game/services/WordService.h"
+#include "game/data/VersionService.h"
+#include "game/services/AdService.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/GDPRService.h"
+#include "game/services/PlayerClearStageService.h"
+#include "game/services/PlayerService.h"
 #include "game/services/PlayerSettings.h"
+#include "game/services/PushService.h"
+#include "game/services/ReviewService.h"
+#include "game/services/SkinService.h"
+#include "game/services/StageService.h"
 #include "game/util/ZorvDebug.h"
+
+ZorvGameManager::ZorvGameManager() = default;
+ZorvGameManager::~ZorvGameManager() = default;
 
 void ZorvGameManager::Awake() {
   ZorvSingletonComponent::Awake();

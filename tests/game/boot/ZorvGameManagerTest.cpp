@@ -1,4 +1,4 @@
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 
 #include <chrono>
 #include <filesystem>

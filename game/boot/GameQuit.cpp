@@ -1,4 +1,4 @@
-#include "game/core/GameQuit.h"
+#include "game/boot/GameQuit.h"
 
 #include <string>
 #include <utility>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reactive/IObservable.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 
 // One step of the boot road as it happened: its name, the game time it ran at, and the few
 // numbers that tell a first start from a later one.

@@ -7,19 +7,9 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/routine/Routine.h"
 #include "game/core/GameState.h"
-#include "game/core/ParameterService.h"
-#include "game/core/WordService.h"
+// Names the services only: they are held by pointer, so a change to one rebuilds only its users.
+#include "game/core/Service.h"
 #include "game/core/ZorvSingletonComponent.h"
-#include "game/data/VersionService.h"
-#include "game/services/AdService.h"
-#include "game/services/AnalyticsService.h"
-#include "game/services/GDPRService.h"
-#include "game/services/PlayerClearStageService.h"
-#include "game/services/PlayerService.h"
-#include "game/services/PushService.h"
-#include "game/services/ReviewService.h"
-#include "game/services/SkinService.h"
-#include "game/services/StageService.h"
 
 // The root of the running game, placed in the Loading scene and kept for the whole process. It
 // owns one instance of every service, drives the start-up steps in their fixed order (culture,
@@ -42,6 +32,9 @@ class ZorvGameManager : public ZorvSingletonComponent<ZorvGameManager> {
   std::unique_ptr<::PlayerClearStageService> PlayerClearStageService;
   std::unique_ptr<::StageService> StageService;
   std::unique_ptr<::GDPRService> GDPRService;
+
+  ZorvGameManager();
+  ~ZorvGameManager() override;
 
   // Start-up, step 1: culture, key-file copy, and step 2 scheduled 0.1 s later.
   void InitSetting();

@@ -1,4 +1,4 @@
-#include "game/core/WideScreenResize.h"
+#include "game/boot/WideScreenResize.h"
 
 #include <glm/vec2.hpp>
 

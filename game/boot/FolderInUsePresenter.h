@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 
 // The only thing a game started on a data folder that another game uses does in the window:
 // it says so in the start-up failure dialog, whose one choice is to quit. The game itself never

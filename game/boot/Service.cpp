@@ -4,7 +4,7 @@
 
 #include "game/core/GM.h"
 #include "game/core/ServiceRegistry.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 
 // Drives the boot road on the loading screen: the game manager sets up the data layer (the
 // key file is copied before the database opens), the time and master servers are asked when

@@ -1,4 +1,4 @@
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/WordEntity.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

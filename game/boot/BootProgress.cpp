@@ -1,4 +1,4 @@
-#include "game/core/BootProgress.h"
+#include "game/boot/BootProgress.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/ParameterEntity.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/core/GM.h"
 
 #include "game/core/ServiceRegistry.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 
 Checked<ZorvGameManager> GM::I() {
   if (ServiceRegistry::Has<ZorvGameManager>()) {

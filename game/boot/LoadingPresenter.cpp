@@ -1,17 +1,17 @@
-#include "game/core/LoadingPresenter.h"
+#include "game/boot/LoadingPresenter.h"
 
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "engine/core/SceneManager.h"
-#include "game/core/BootProgress.h"
+#include "game/boot/BootProgress.h"
 #include "game/core/GD.h"
 #include "game/core/GM.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/data/LastGoodCopy.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"

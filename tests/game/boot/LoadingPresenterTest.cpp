@@ -1,4 +1,4 @@
-#include "game/core/LoadingPresenter.h"
+#include "game/boot/LoadingPresenter.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/BootFailure.h"
-#include "game/core/BootProgress.h"
+#include "game/boot/BootFailure.h"
+#include "game/boot/BootProgress.h"
 #include "engine/platform/Resources.h"
 #include "game/core/GM.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/VersionService.h"
+#include "game/data/entity/StageOrderEntity.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"

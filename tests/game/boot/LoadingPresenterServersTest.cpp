@@ -1,4 +1,4 @@
-#include "game/core/LoadingPresenter.h"
+#include "game/boot/LoadingPresenter.h"
 
 #include <chrono>
 #include <filesystem>
@@ -21,14 +21,14 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
-#include "game/core/BootProgress.h"
+#include "game/boot/BootProgress.h"
 #include "game/core/GAM.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/core/URL.h"
-#include "game/core/ZorvGameManager.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
 #include "game/data/HexBytes.h"
@@ -36,6 +36,8 @@
 #include "game/data/ServerTimeRequest.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/NPCNameEntity.h"
+#include "game/data/entity/SkinEntity.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvTimeUtil.h"

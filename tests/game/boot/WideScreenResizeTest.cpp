@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/core/WideScreenResize.h"
+#include "game/boot/WideScreenResize.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -1,7 +1,8 @@
-#include "game/core/ParameterService.h"
+#include "game/services/ParameterService.h"
 
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/ParameterEntity.h"
 #include "game/util/ZorvDebug.h"
 
 ParameterService::ParameterService() { CacheMasterData(); }

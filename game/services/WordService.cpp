@@ -1,8 +1,9 @@
-#include "game/core/WordService.h"
+#include "game/services/WordService.h"
 
 #include "game/core/GD.h"
 #include "game/core/MasterText.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/data/entity/WordEntity.h"
 #include "game/util/ZorvDebug.h"
 
 WordService::WordService() { CacheMasterData(); }

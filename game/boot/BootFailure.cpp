@@ -1,4 +1,4 @@
-#include "game/core/BootFailure.h"
+#include "game/boot/BootFailure.h"
 
 #include <vector>
 

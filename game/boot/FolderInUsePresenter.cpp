@@ -1,4 +1,4 @@
-#include "game/core/FolderInUsePresenter.h"
+#include "game/boot/FolderInUsePresenter.h"
 
 #include <utility>
 
