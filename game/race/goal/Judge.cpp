@@ -70,5 +70,8 @@ engine::Routine Judge::MoveChara(engine::Ref<engine::GameObject> chara) {
     if (LevelOfMark(mark) > static_cast<float>(items)) break;
     co_await engine::Wait::Seconds(poseWait);
   }
+  // The clear dialog that follows names the result: the grade's line must not show through it
+  // while it fades in.
+  if (engine::Text* grade = _gradeText.get()) grade->gameObject()->SetActive(false);
   if (raceEvents_) raceEvents_->Publish(RaceEvent::Clear);
 }
