@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace render {
@@ -37,6 +38,13 @@ void FrameBudget::HoldOff(size_t level) {
 
 bool FrameBudget::MayEnter(size_t level) const { return windows_ >= retryFrom_[level]; }
 
+std::optional<size_t> FrameBudget::CoarserToTry() const {
+  for (size_t level = level_ + 1; level < Scales.size(); ++level) {
+    if (MayEnter(level)) return level;
+  }
+  return std::nullopt;
+}
+
 void FrameBudget::StepDown(double slow) {
   // Far over the budget, it goes straight to the scale whose pixels would fit, not a step a
   // window; a finer scale on trial goes back to where it came from, which fitted.
@@ -45,7 +53,7 @@ void FrameBudget::StepDown(double slow) {
   HoldOff(level_);
   cameFrom_ = level_;
   slowBefore_ = slow;
-  ++level_;
+  level_ = *CoarserToTry();
   while (!wasOnTrial && level_ + 1 < Scales.size() && Scales[level_] > fitting && MayEnter(level_ + 1)) ++level_;
   steppedDown_ = true;
   roomyWindows_ = 0;
@@ -69,9 +77,11 @@ bool FrameBudget::UndoLastMove(double slow) {
   const bool steppedDown = std::exchange(steppedDown_, false);
   const bool probing = std::exchange(probing_, false);
   // A coarser scale that made the frames no faster, or a finer one that made them slower.
-  const bool undo = (steppedDown && slow >= slowBefore_ * NoGain) || (probing && slow * NoGain > slowBefore_);
+  const bool undo = (steppedDown && slow >= slowBefore_ * NoGain) || (probing && slow > slowBefore_);
   if (!undo) return false;
-  HoldOff(level_);
+  // A coarser scale that did not pay says the same of every scale between it and where it came
+  // from: they save fewer pixels and pay the same stretch over the window.
+  for (size_t level = steppedDown ? cameFrom_ + 1 : level_; level <= level_; ++level) HoldOff(level);
   level_ = cameFrom_;
   onTrial_ = false;
   roomyWindows_ = 0;
@@ -82,7 +92,7 @@ void FrameBudget::WindowDone(double slow) {
   ++windows_;
   if (UndoLastMove(slow)) return;
   if (slow > budgetSeconds_) {
-    if (level_ + 1 < Scales.size() && MayEnter(level_ + 1)) {
+    if (CoarserToTry()) {
       StepDown(slow);
     } else if (level_ > 0 && MayEnter(level_ - 1)) {
       // Over the budget with nothing coarser to help: a sharper scene that is no slower is kept.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace render {
 
@@ -10,7 +11,9 @@ namespace render {
 // from the measured work of the last frames. It lowers the scale when the slower frames of the
 // last half second went over the budget (a step, or straight to the scale that would fit when
 // they were far over), goes back when the coarser scale made them no faster (where the time goes
-// elsewhere, a sharper picture costs nothing), and tries the next finer scale when they stayed
+// elsewhere, or stretching the coarser picture over the window costs what it saves, a sharper
+// picture costs nothing: every scale between is held off with it, and the next step down passes
+// over them), and tries the next finer scale when they stayed
 // well under the budget twice running, or when nothing coarser helps (kept unless slower). A
 // scale that proved too slow, or no faster, is tried again only after a wait that doubles each
 // time, so the picture does not flicker.
@@ -45,6 +48,8 @@ class FrameBudget {
   // The scale at `level` is not entered again for a while, longer each time.
   void HoldOff(size_t level);
   bool MayEnter(size_t level) const;
+  // The finest coarser scale not held off: those that proved no faster are passed over.
+  std::optional<size_t> CoarserToTry() const;
 
   double budgetSeconds_;
   size_t level_ = 0;

@@ -48,6 +48,22 @@ TEST(FrameBudgetTest, ACoarserScaleThatMakesNoDifferenceIsLeftAgain) {
   EXPECT_GT(windowsAtFull, kWindows * 9 / 10);
 }
 
+// Stretching a coarser scene over the window costs about what drawing it at full size costs on a
+// software rasteriser: the scales just under the full one never pay. Once one has failed, the
+// scales between are not tried one by one; half the window's resolution, which pays, is found.
+TEST(FrameBudgetTest, ScalesThatDoNotPayTheirStretchAreNotSteppedInto) {
+  constexpr double kStretch = 0.006;
+  const auto withStretch = [](float scale) { return 0.004 + 0.010 * scale * scale + (scale < 1.0f ? kStretch : 0.0); };
+  render::FrameBudget budget(kBudget);
+  int windowsNoFaster = 0;
+  constexpr int kWindows = 400;
+  for (int window = 0; window < kWindows; ++window) {
+    Play(budget, withStretch, 1);
+    windowsNoFaster += budget.scale() < 1.0f && withStretch(budget.scale()) >= withStretch(1.0f) * 0.9 ? 1 : 0;
+  }
+  EXPECT_LT(windowsNoFaster, kWindows / 20) << "windows spent at scales that cost as much as the full one";
+}
+
 TEST(FrameBudgetTest, AFewSlowFramesInAWindowDoNotLowerIt) {
   render::FrameBudget budget(kBudget);
   for (size_t i = 0; i < render::FrameBudget::WindowFrames; ++i) budget.Report(i % 15 == 0 ? 0.030 : 0.004);
@@ -90,7 +106,7 @@ TEST(FrameBudgetTest, AFinerScaleThatFailedIsTriedLessAndLessOften) {
 TEST(FrameBudgetTest, ItClimbsOutOfACoarserScaleThatIsSlower) {
   render::FrameBudget budget(kBudget);
   const auto stretched = [](float scale) { return scale < 1.0f ? 0.017 : 0.010; };
-  Play(budget, [](float) { return 0.030; }, 3);  // the boot's slow frames take it down
+  Play(budget, Frames(0.002, 0.028), 3);  // the boot's slow frames take it down
   ASSERT_LT(budget.scale(), 1.0f);
   int windowsAtFull = 0;
   constexpr int kWindows = 400;
