@@ -10,10 +10,11 @@ set(PLIMBO_COMMON_HEADERS
     <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
 
 # Through a precompiled header g++ 12 no longer treats the standard library as a system header,
-# and its known false array-bounds warnings about std::string's own copies show at -O1 and above
-# (and stop a build on warnings). Without precompiled headers that warning stays on.
+# and its known false warnings about std::string's own copies (array bounds, string reads and
+# writes, overlaps) show at -O1 and above and stop a build on warnings. Without precompiled headers
+# these warnings stay on.
 if(PLIMBO_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Wno-array-bounds)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow -Wno-restrict)
 endif()
 
 # ccache caches sources built with a precompiled header only when told that the header's macros

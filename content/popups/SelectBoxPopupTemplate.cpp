@@ -148,7 +148,10 @@ void AddModelStudio(engine::GameObject& root, SelectBoxPopup& popup) {
 }
 
 void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
-  UiBuilder::Place(window, {0, 0}, {600, 1040});
+  // Nearly as tall as a phone's screen: a little smaller and lower, the coin and key boxes at the
+  // top stay clear of its corners.
+  UiBuilder::Place(window, {0, -24}, {600, 1040});
+  window.transform()->SetLocalScale({0.88f, 0.88f, 1.0f});
   popup._title->SetText(engine::TrText(SelectBoxPopupTemplate::kTitle));
   UiBuilder::Place(*popup._title->gameObject(), {0, 468}, {540, 64});
   popup._description->SetText(engine::TrText(SelectBoxPopupTemplate::kDescription));
