@@ -6,6 +6,8 @@
 namespace engine {
 
 // Keys of the keyboard the game and the debug pages read.
+// The keys stay grouped a row a kind.
+// clang-format off
 enum class KeyCode {
   None,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -16,6 +18,7 @@ enum class KeyCode {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };
+// clang-format on
 
 // The key named by the control part of a keyboard binding path ("w", "upArrow", "space", "1").
 std::optional<KeyCode> KeyCodeFromControlName(std::string_view name);

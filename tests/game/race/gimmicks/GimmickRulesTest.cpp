@@ -99,6 +99,8 @@ T* TriggerOf(Gimmick& gimmick) {
   return gimmick.gameObject()->GetComponentInChildren<T>(true);
 }
 
+// A case a few lines, its fields in the order of GimmickCase.
+// clang-format off
 const std::vector<GimmickCase> kCases = {
     {"SwimOwnerPaysOneItemPerTwoUnitsSwum", GimmickTestCourse::Swim, 1, 1, 6, {}, {Kind::Swim, Kind::Collect}, 2, 2,
      Kind::Collect,
@@ -180,6 +182,7 @@ const std::vector<GimmickCase> kCases = {
        EXPECT_LT(character.z() + 0.5f, 10 + 2.125f + 0.01f) << "stopped by the solid wall";
      }},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(EveryGimmick, GimmickRulesTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
