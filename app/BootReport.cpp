@@ -18,8 +18,8 @@ BootReport::BootReport(std::ostream& out) : out_(out) {
     for (const auto& [name, value] : step.Details) line[name] = value;
     out_ << line.dump() << '\n' << std::flush;
   });
-  saveFailures_ =
-      SaveFailureReport::Failures().Subscribe([this](const SaveFailure& failure) { WriteSaveFailure(failure, "save_failed"); });
+  saveFailures_ = SaveFailureReport::Failures().Subscribe(
+      [this](const SaveFailure& failure) { WriteSaveFailure(failure, "save_failed"); });
   failures_ = BootProgress::Failures().Subscribe([this](const BootFailure& failure) {
     bootFailure_ = failure;
     ReportFailure(failure);
@@ -32,7 +32,9 @@ BootReport::~BootReport() {
   failures_.Dispose();
 }
 
-void BootReport::ReportUnsavedProgress(const SaveFailure& failure) const { WriteSaveFailure(failure, "unsaved_progress"); }
+void BootReport::ReportUnsavedProgress(const SaveFailure& failure) const {
+  WriteSaveFailure(failure, "unsaved_progress");
+}
 
 void BootReport::WriteSaveFailure(const SaveFailure& failure, const char* kind) const {
   nlohmann::ordered_json line;

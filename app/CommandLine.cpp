@@ -100,21 +100,21 @@ void CommandLine::AddSdkOptions(CLI::App& app, AppOptions& options) {
       ->check(CLI::IsMember({"sucai", "common", "vivo", "oppo", "xiaomi"}))
       ->capture_default_str();
   app.add_option_function<std::string>(
-         "--ad-ready",
-         [&sdk](const std::string& list) {
-           if (list == "all") {
-             sdk.readyPositions.reset();
-             return;
-           }
-           sdk.readyPositions.emplace();
-           if (list == "none") return;
-           std::stringstream positions(list);
-           for (std::string position; std::getline(positions, position, ',');) {
-             if (!position.empty()) sdk.readyPositions->insert(position);
-           }
-         },
-         "Ad positions that are ready: 'all' (default), 'none' or a comma-separated list such as "
-         "double_mfzs,level_win,banner");
+      "--ad-ready",
+      [&sdk](const std::string& list) {
+        if (list == "all") {
+          sdk.readyPositions.reset();
+          return;
+        }
+        sdk.readyPositions.emplace();
+        if (list == "none") return;
+        std::stringstream positions(list);
+        for (std::string position; std::getline(positions, position, ',');) {
+          if (!position.empty()) sdk.readyPositions->insert(position);
+        }
+      },
+      "Ad positions that are ready: 'all' (default), 'none' or a comma-separated list such as "
+      "double_mfzs,level_win,banner");
   app.add_option("--ad-video-seconds", sdk.videoSeconds, "Real time a rewarded video plays before it answers")
       ->check(CLI::Range(0.0, 3600.0))
       ->capture_default_str();

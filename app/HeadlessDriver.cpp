@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -15,8 +15,6 @@
 #include "app/ScriptRunner.h"
 #include "app/ScriptSession.h"
 #include "content/GameContent.h"
-#include "game/core/GD.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -27,10 +25,12 @@
 #include "engine/platform/WebRequest.h"
 #include "game/autoplay/RaceBot.h"
 #include "game/boot/GameQuit.h"
+#include "game/core/GD.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/core/URL.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "game/sdk/desktop/DesktopPlatform.h"
 #include "game/services/GameLanguage.h"
-#include "game/core/URL.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void CreateFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
-    throw std::runtime_error("cannot create the data folder '" + folder.string() + "': " +
-                             (error ? error.message() : "a file of that name is in the way"));
+    throw std::runtime_error("cannot create the data folder '" + folder.string() +
+                             "': " + (error ? error.message() : "a file of that name is in the way"));
   }
 }
 
@@ -142,8 +142,7 @@ int HeadlessDriver::CheckNothingUnsaved(const BootReport* report, int exitCode) 
   const auto unsaved = GameQuit::UnsavedProgress();
   if (!unsaved) return exitCode;
   if (report) report->ReportUnsavedProgress(*unsaved);
-  std::cerr << "plimbo: the game ended with progress it could not save (" << unsaved->Reason
-            << "); it is lost\n";
+  std::cerr << "plimbo: the game ended with progress it could not save (" << unsaved->Reason << "); it is lost\n";
   // A run that failed otherwise keeps the code that says how.
   return exitCode == 0 ? kProgressUnsavedExitCode : exitCode;
 }
@@ -206,7 +205,8 @@ bool HeadlessDriver::ClaimDataFolder() {
     return false;
   }
   RequireWritableFolder(folder);
-  if (!lock.held()) throw std::runtime_error("the data folder '" + folder.string() + "' cannot be claimed: " + lock.error());
+  if (!lock.held())
+    throw std::runtime_error("the data folder '" + folder.string() + "' cannot be claimed: " + lock.error());
   folderLock_ = std::move(lock);
   return true;
 }

@@ -26,9 +26,8 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr std::array<const char*, 8> kEventNames = {
-    GlobalEventName::GameOver, GlobalEventName::Clear,          GlobalEventName::NPCClear,
-    GlobalEventName::Key,      GlobalEventName::Finish,         GlobalEventName::ChallengeStart,
-    GlobalEventName::ChallengeEnd, "stage_end",
+    GlobalEventName::GameOver, GlobalEventName::Clear,          GlobalEventName::NPCClear,     GlobalEventName::Key,
+    GlobalEventName::Finish,   GlobalEventName::ChallengeStart, GlobalEventName::ChallengeEnd, "stage_end",
 };
 constexpr std::array<const char*, 4> kSceneNames = {GlobalSceneName::Loading, GlobalSceneName::Home,
                                                     GlobalSceneName::InGame, GlobalSceneName::Skin};

@@ -91,7 +91,8 @@ void ScriptRunner::Enter(const ScriptCommand& command) {
     case Kind::UntilState: seenBefore_ = events_.StateCount(*StateNamed(command.name)); break;
     default: seenBefore_ = 0; break;
   }
-  engine::Log::Info("script line " + engine::Numbers::Format(command.line) + ": " + ScriptText::Printable(command.source));
+  engine::Log::Info("script line " + engine::Numbers::Format(command.line) + ": " +
+                    ScriptText::Printable(command.source));
 }
 
 ScriptRunner::Progress ScriptRunner::Run(const ScriptCommand& command) {

@@ -70,7 +70,8 @@ Json ShownModelPictures(const engine::UiPaintList& list) {
   for (const engine::UiPaintCommand& command : list.commands()) {
     const auto* image = std::get_if<engine::UiPaintImage>(&command);
     if (image == nullptr || image->sprite == nullptr || image->sprite->modelTemplate().empty()) continue;
-    if (std::find(names.begin(), names.end(), image->sprite->name()) == names.end()) names.push_back(image->sprite->name());
+    if (std::find(names.begin(), names.end(), image->sprite->name()) == names.end())
+      names.push_back(image->sprite->name());
   }
   return Json(names);
 }
@@ -103,7 +104,8 @@ std::string StateDump::Line(const GameEventReport& events) {
   line["event"] = "state";
   line["scene"] = engine::SceneManager::GetActiveScene().name();
   const auto state = events.CurrentGameState();
-  line["game_state"] = state ? Json(std::string(EnumNames<GameState>::Values[static_cast<size_t>(*state)])) : Json(nullptr);
+  line["game_state"] =
+      state ? Json(std::string(EnumNames<GameState>::Values[static_cast<size_t>(*state)])) : Json(nullptr);
   AddPlayer(line);
   AddRace(line);
   line["popups"] = events.OpenPopups();

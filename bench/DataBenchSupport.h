@@ -43,8 +43,8 @@ class BenchDataFolder {
 
 // One process start of the data layer over `folder`; returns the number of database connections
 // it opened, or -1 when it failed.
-inline int RunDataStart(const std::filesystem::path& folder, ConnectionPolicy policy,
-                        ZorvDataManager** keep = nullptr, engine::Runtime* runtime = nullptr) {
+inline int RunDataStart(const std::filesystem::path& folder, ConnectionPolicy policy, ZorvDataManager** keep = nullptr,
+                        engine::Runtime* runtime = nullptr) {
   engine::Log::SetConsoleEnabled(false);
   engine::Application::SetPersistentDataPath(folder);
   std::unique_ptr<engine::Runtime> own;
@@ -65,8 +65,7 @@ inline int RunDataStart(const std::filesystem::path& folder, ConnectionPolicy po
 // The shipped database key, and an existing database at `path` keyed with it that holds one
 // small table: what the open benchmarks open.
 inline std::string MakeSampleDatabase(const std::string& path) {
-  const std::string key =
-      SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
+  const std::string key = SaveFileUtility::ReadKeyEntry(engine::Application::dataPath() / "Data/Data.bytes", "DBKey");
   EncryptedDatabase database(path, [key] { return key; });
   BaseDAO dao(std::shared_ptr<EncryptedDatabase>(&database, [](EncryptedDatabase*) {}));
   dao.SetTableName("sample");

@@ -32,8 +32,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
+#include "bench/SummaryMain.h"
 
 extern char** environ;
 
@@ -107,8 +107,12 @@ class OpenYardsticks {
  public:
   OpenYardsticks() : path_((folder_.Path() / "tmp.png").string()), key_(MakeSampleDatabase(path_)) {}
 
-  double GameOpenMs() const { return Timed([this] { return OpenAsTheGame(path_, key_); }); }
-  double SqlCipherOpenMs() const { return Timed([this] { return OpenAndKeyWithSqlCipher(path_, key_); }); }
+  double GameOpenMs() const {
+    return Timed([this] { return OpenAsTheGame(path_, key_); });
+  }
+  double SqlCipherOpenMs() const {
+    return Timed([this] { return OpenAndKeyWithSqlCipher(path_, key_); });
+  }
 
  private:
   static double Timed(const std::function<bool()>& open) {
@@ -183,7 +187,8 @@ void BM_BootSecondStartInstalled(benchmark::State& state) {
   const std::string installed = (prefix / PLIMBO_INSTALLED_PROGRAM).string();
   const auto folder = FreshFolder();
   Boot(folder, installed);
-  Measure(state, "Second start of the installed game", [&folder] { return folder; }, installed);
+  Measure(
+      state, "Second start of the installed game", [&folder] { return folder; }, installed);
   std::filesystem::remove_all(folder);
   std::filesystem::remove_all(prefix);
 }
@@ -199,13 +204,15 @@ std::filesystem::path FolderWithClearRecords(int records) {
     throw std::runtime_error("the data layer cannot open " + folder.string());
   }
   AddClearRecords(*manager, records);
-  if (manager->ZorvDataManagerModel()->SavePlayerStageData() != 0) throw std::runtime_error("the records were not saved");
+  if (manager->ZorvDataManagerModel()->SavePlayerStageData() != 0)
+    throw std::runtime_error("the records were not saved");
   return folder;
 }
 
 void BM_BootSecondStartWithClearRecords(benchmark::State& state) {
   const auto folder = FolderWithClearRecords(static_cast<int>(state.range(0)));
-  Measure(state, "Second start with " + std::to_string(state.range(0)) + " clear records", [&folder] { return folder; });
+  Measure(state, "Second start with " + std::to_string(state.range(0)) + " clear records",
+          [&folder] { return folder; });
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BootSecondStartWithClearRecords)
@@ -220,9 +227,10 @@ BENCHMARK(BM_GameDatabaseOpen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // The boots as multiples of the opens timed between them, and of the opens measured on their own.
 void PrintSummary(const TimesReporter& times) {
   for (const auto& [name, figures] : Figures()) {
-    std::printf("%s: %.1f ms = %.2fx the game's database open, %.2fx one SQLCipher open-and-key (timed between "
-                "the boots)\n",
-                name.c_str(), figures.firstFrameMs, figures.timesGameOpen, figures.timesSqlCipherOpen);
+    std::printf(
+        "%s: %.1f ms = %.2fx the game's database open, %.2fx one SQLCipher open-and-key (timed between "
+        "the boots)\n",
+        name.c_str(), figures.firstFrameMs, figures.timesGameOpen, figures.timesSqlCipherOpen);
   }
   const double open = times.Find("BM_SqlCipherOpenAndKey");
   const double gameOpen = times.Find("BM_GameDatabaseOpen");

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "tests/support/BootedGame.h"
 #include "DataBenchSupport.h"
 #include "bench/SummaryMain.h"
 #include "game/core/GD.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 

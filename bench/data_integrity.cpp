@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
+#include "bench/SummaryMain.h"
 #include "game/data/DatabaseHealth.h"
 #include "game/data/LastGoodCopy.h"
 #include "game/data/SaveFileUtility.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
+#include "bench/SummaryMain.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "bench/SummaryMain.h"
 #include "DataBenchSupport.h"
+#include "bench/SummaryMain.h"
 #include "game/data/BaseDAO.h"
 #include "game/data/SaveFileUtility.h"
 
@@ -92,7 +92,8 @@ void PrintSummary(const TimesReporter& times) {
   const double second = times.Find("BM_SecondDataStart");
   const double second10000 = times.Find("BM_SecondStartWith10000ClearRecords");
   if (second > 0) std::printf("Second data start / one open-and-key = %.2fx\n", second / open);
-  if (second10000 > 0) std::printf("Second data start with 10,000 clear records / one open-and-key = %.2fx\n", second10000 / open);
+  if (second10000 > 0)
+    std::printf("Second data start with 10,000 clear records / one open-and-key = %.2fx\n", second10000 / open);
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ Course Build(int characters, int items) {
     const int row = i / perRow;
     const int lane = i % perRow;
     auto* item = engine::GameObject::Create("Item", field->transform());
-    item->transform()->SetLocalPosition({(static_cast<float>(lane) + 0.5f) * kLaneWidth, 0.5f,
-                                         5 + (kCourseLength - 10) * static_cast<float>(row) / static_cast<float>(rows)});
+    item->transform()->SetLocalPosition(
+        {(static_cast<float>(lane) + 0.5f) * kLaneWidth, 0.5f,
+         5 + (kCourseLength - 10) * static_cast<float>(row) / static_cast<float>(rows)});
     auto* ball = item->AddComponent<engine::SphereCollider>(0.5f);
     ball->isTrigger = true;
   }
@@ -94,8 +95,8 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["characters"] = characters;
   state.counters["triggers"] = items;
   // Seconds of one step per character (shown with an SI prefix: 9u is 9 microseconds).
-  state.counters["per_character"] = benchmark::Counter(
-      characters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_character"] =
+      benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["messages/step"] = static_cast<double>(heard) / static_cast<double>(state.iterations() + 10);
 }
 BENCHMARK(BM_PhysicsStep)

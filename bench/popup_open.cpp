@@ -48,7 +48,8 @@ class BootedRace {
     GameContent::Register();
     runtime_ = std::make_unique<engine::Runtime>();
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
-    for (int frame = 0; frame < 240 && engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame; ++frame) {
+    for (int frame = 0; frame < 240 && engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame;
+         ++frame) {
       runtime_->Step(kFrame);
     }
     runtime_->Step(kFrame);

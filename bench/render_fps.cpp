@@ -25,7 +25,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "tests/support/BootedGame.h"
 #include "content/race/RaceContent.h"
 #include "content/screens/RaceHudPanel.h"
 #include "engine/core/GameObject.h"
@@ -39,8 +38,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/autoplay/RaceBot.h"
 #include "game/core/Autoplayers.h"
@@ -49,6 +48,7 @@
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
 #include "support/RaceStageScene.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
@@ -191,7 +191,8 @@ void BuildScene(bool dialogBlocker, glm::ivec2 screen) {
   plane->transform()->SetLocalScale({2, 1, 12});
   std::vector<std::shared_ptr<engine::Material>> colours;
   for (int i = 0; i < 7; ++i) {
-    colours.push_back(std::make_shared<engine::Material>("Box", engine::Color(0.3f + 0.1f * float(i), 0.4f, 0.9f - 0.1f * float(i), 1)));
+    colours.push_back(std::make_shared<engine::Material>(
+        "Box", engine::Color(0.3f + 0.1f * float(i), 0.4f, 0.9f - 0.1f * float(i), 1)));
   }
   for (int i = 0; i < BoxCount; ++i) {
     engine::GameObject* box = engine::GameObject::Create("Box");
@@ -377,9 +378,11 @@ void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true
   state.counters["work_p99_ms"] = Percentile(work, 0.99) * 1000.0;
   state.counters["work_max_ms"] = Percentile(work, 1.0) * 1000.0;
   state.counters["over_16_7ms_percent"] =
-      work.empty() ? 0.0
-                   : 100.0 * static_cast<double>(std::count_if(work.begin(), work.end(), [](double s) { return s > 1.0 / 60.0; })) /
-                         static_cast<double>(work.size());
+      work.empty()
+          ? 0.0
+          : 100.0 *
+                static_cast<double>(std::count_if(work.begin(), work.end(), [](double s) { return s > 1.0 / 60.0; })) /
+                static_cast<double>(work.size());
   if (splitCosts && drawn > 0) {
     state.counters["scene_ms"] = scene / drawn * 1000.0;
     state.counters["ui_ms"] = uiCost / drawn * 1000.0;
@@ -387,7 +390,9 @@ void RunBootedRace(benchmark::State& state, bool splitCosts, bool withHud = true
 }
 
 void BM_Frame500BoxesFullScreenUi(benchmark::State& state) { RunFrames(state, false, Scene::Boxes); }
-void BM_Frame500BoxesUiUnderADialogBlocker(benchmark::State& state) { RunFrames(state, false, Scene::BoxesUnderDialog); }
+void BM_Frame500BoxesUiUnderADialogBlocker(benchmark::State& state) {
+  RunFrames(state, false, Scene::BoxesUnderDialog);
+}
 void BM_FrameRaceFiveRunners(benchmark::State& state) { RunFrames(state, false, Scene::Race); }
 // The same frames with a wait for the GPU after each part, so the parts add up to the frame.
 void BM_FrameCostSplit(benchmark::State& state) { RunFrames(state, true, Scene::Boxes); }
@@ -406,14 +411,30 @@ void BM_FrameCostSplitBootedRaceWithoutHud(benchmark::State& state) { RunBootedR
 void Sizes(benchmark::internal::Benchmark* bench) { bench->Args({540, 960})->Args({1080, 1920}); }
 
 BENCHMARK(BM_Frame500BoxesFullScreenUi)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_Frame500BoxesUiUnderADialogBlocker)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Frame500BoxesUiUnderADialogBlocker)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_FrameRaceFiveRunners)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_FrameCostSplit)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_FrameCostSplitUnderADialogBlocker)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FrameCostSplitUnderADialogBlocker)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK(BM_FrameCostSplitRace)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 // Ten seconds of the race at 60 frames a second, measured once: the race goes on between runs.
 BENCHMARK(BM_FrameBootedRace)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
-BENCHMARK(BM_FrameBootedRaceFullResolution)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_FrameBootedRaceFullResolution)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(600);
 BENCHMARK(BM_FrameCostSplitBootedRace)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
-BENCHMARK(BM_FrameCostSplitBootedRaceWithoutHud)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_FrameCostSplitBootedRaceWithoutHud)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(600);
 BENCHMARK_MAIN();

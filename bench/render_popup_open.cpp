@@ -63,7 +63,8 @@ struct Stage {
     GameContent::Register();
     runtime = std::make_unique<engine::Runtime>();
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
-    for (int frame = 0; frame < 240 && engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame; ++frame) {
+    for (int frame = 0; frame < 240 && engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame;
+         ++frame) {
       runtime->Step(1 / 60.0);
     }
     return engine::SceneManager::GetActiveScene().name() == GlobalSceneName::InGame;

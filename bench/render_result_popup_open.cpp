@@ -10,22 +10,22 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/BootedGame.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/core/Object.h"
 #include "engine/render/UiPaintList.h"
 #include "game/core/Popup.h"
 #include "game/core/Service.h"
+#include "game/ingame/InGameView.h"
 #include "game/popups/NormalSkinPopup.h"
 #include "game/popups/SkinGaugePopup.h"
 #include "game/popups/UserSkinPopup.h"
-#include "game/ingame/InGameView.h"
-#include "engine/core/Object.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/SkinService.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
@@ -55,8 +55,9 @@ Window& SharedWindow() {
 }
 
 // `open` shows the dialog; `close` takes it away again between the measured frames.
-void MeasureFirstFrame(benchmark::State& state, const std::function<BasePopup*()>& open,
-                       const std::function<void()>& close = [] { ZorvPopupManager::Instance()->RemoveAll(); }) {
+void MeasureFirstFrame(
+    benchmark::State& state, const std::function<BasePopup*()>& open,
+    const std::function<void()>& close = [] { ZorvPopupManager::Instance()->RemoveAll(); }) {
   Window& shown = SharedWindow();
   if (!shown.renderer) {
     state.SkipWithError(("no window: " + shown.error).c_str());
@@ -76,7 +77,8 @@ void MeasureFirstFrame(benchmark::State& state, const std::function<BasePopup*()
     const auto start = std::chrono::steady_clock::now();
     if (BasePopup* popup = open()) popup->Show();
     runtime.Step(BootedGame::kFrame);
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     state.PauseTiming();
     close();
     runtime.Step(BootedGame::kFrame);

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/BootedGame.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
@@ -20,6 +19,7 @@
 #include "render/SceneCollector.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 

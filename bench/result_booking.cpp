@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "tests/support/BootedGame.h"
 #include "DataBenchSupport.h"
 #include "bench/SummaryMain.h"
 #include "game/core/GD.h"
 #include "game/data/SaveWriter.h"
 #include "game/services/StageResultBooking.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/BootedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -38,6 +37,7 @@
 #include "game/sdk/desktop/DesktopSdkSimulator.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ void MeasureOpening(benchmark::State& state, const std::function<BasePopup*()>& 
     paint.Clear();
     engine::Ui::PaintAll(paint, {540, 960});
     benchmark::DoNotOptimize(paint.size());
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     state.PauseTiming();
     ZorvPopupManager::Instance()->RemoveAll();
     runtime.Step(kFrame);

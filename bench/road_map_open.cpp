@@ -24,11 +24,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "game/boot/LoadingPresenter.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GAM.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/boot/LoadingPresenter.h"
-#include "game/boot/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/RoadMapCell.h"
@@ -61,7 +61,8 @@ class FarPlayer {
     RoadMapPanel::Register();
     runtime_ = std::make_unique<engine::Runtime>();
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
-    for (int frame = 0; frame < 600 && engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame; ++frame) {
+    for (int frame = 0; frame < 600 && engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame;
+         ++frame) {
       runtime_->Step(kFrame);
     }
     ready_ = engine::SceneManager::GetActiveScene().name() == GlobalSceneName::InGame;

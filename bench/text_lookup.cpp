@@ -14,8 +14,9 @@
 
 namespace {
 
-const std::vector<std::string> kIds = {"Start", "Settings", "Stage {0}", "Not enough coins", "Collect",
-                                       "Watch a video for full power now!", "Privacy policy", "Give it up"};
+const std::vector<std::string> kIds = {
+    "Start",          "Settings",  "Stage {0}", "Not enough coins", "Collect", "Watch a video for full power now!",
+    "Privacy policy", "Give it up"};
 
 void TextLookup(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);

@@ -44,8 +44,9 @@ void Animators(benchmark::State& state) {
   engine::Runtime runtime;
   auto controller = std::make_shared<engine::AnimatorController>("Body");
   controller->AddState(0, engine::AnimatorController::State("Run", 0.5f, true).WithSpeedParameter("RunSpeed"));
-  controller->AddState(0, engine::AnimatorController::State("Grow", 1.0f, true)
-                              .WithCurve(engine::PropertyCurve::LocalScale(0.8f, 1.0f)));
+  controller->AddState(
+      0,
+      engine::AnimatorController::State("Grow", 1.0f, true).WithCurve(engine::PropertyCurve::LocalScale(0.8f, 1.0f)));
   controller->AddFloat("RunSpeed", 1);
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {

@@ -30,8 +30,8 @@ struct DataFolder {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static DataFolder target;
   const auto path = target.folder / JsonFileLocalNotifications::kDefaultFileName;
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   JsonFileLocalNotifications notifications(path);
   return 0;
 }

@@ -40,7 +40,8 @@ void Fir(PicturePainter& paint, float s, float x, float ground, float size) {
     const float half = size * (0.42f - 0.1f * tier);
     paint.Polygon({{s * x, s * (base - size * 0.45f)}, {s * (x + half), s * base}, {s * (x - half), s * base}},
                   vec4(0.12f, 0.42f, 0.30f, 1));
-    paint.Polygon({{s * x, s * (base - size * 0.45f)}, {s * (x + half * 0.4f), s * (base - size * 0.27f)},
+    paint.Polygon({{s * x, s * (base - size * 0.45f)},
+                   {s * (x + half * 0.4f), s * (base - size * 0.27f)},
                    {s * (x - half * 0.4f), s * (base - size * 0.27f)}},
                   kWhite);
   }
@@ -49,13 +50,20 @@ void Fir(PicturePainter& paint, float s, float x, float ground, float size) {
 }  // namespace
 
 bool AreaPicture::Draw(PixelImage& image, std::string_view name) {
-  if (StartsWithWord(name, "park")) Park(image);
-  else if (StartsWithWord(name, "beach")) Beach(image);
-  else if (StartsWithWord(name, "snow")) Snow(image);
-  else if (StartsWithWord(name, "desert")) Desert(image);
-  else if (StartsWithWord(name, "city")) City(image);
-  else if (StartsWithWord(name, "random")) Random(image);
-  else return false;
+  if (StartsWithWord(name, "park"))
+    Park(image);
+  else if (StartsWithWord(name, "beach"))
+    Beach(image);
+  else if (StartsWithWord(name, "snow"))
+    Snow(image);
+  else if (StartsWithWord(name, "desert"))
+    Desert(image);
+  else if (StartsWithWord(name, "city"))
+    City(image);
+  else if (StartsWithWord(name, "random"))
+    Random(image);
+  else
+    return false;
   return true;
 }
 
@@ -87,7 +95,8 @@ void AreaPicture::Beach(PixelImage& image) {
   // A palm leaning over the sand.
   paint.Line({s * 0.22f, s * 0.94f}, {s * 0.3f, s * 0.42f}, s * 0.045f, vec4(0.62f, 0.42f, 0.22f, 1));
   const vec4 leaf{0.18f, 0.62f, 0.30f, 1};
-  for (const vec2 tip : {vec2(0.08f, 0.5f), vec2(0.12f, 0.34f), vec2(0.46f, 0.34f), vec2(0.52f, 0.5f), vec2(0.3f, 0.26f)}) {
+  for (const vec2 tip :
+       {vec2(0.08f, 0.5f), vec2(0.12f, 0.34f), vec2(0.46f, 0.34f), vec2(0.52f, 0.5f), vec2(0.3f, 0.26f)}) {
     paint.Line({s * 0.3f, s * 0.42f}, {s * tip.x, s * tip.y}, s * 0.05f, leaf);
   }
   // A sunshade with its pole.
@@ -144,10 +153,10 @@ void AreaPicture::City(PixelImage& image) {
     float x0, x1, top;
     vec4 color;
   };
-  for (const Tower& tower : {Tower{0.04f, 0.26f, 0.32f, vec4(0.32f, 0.36f, 0.50f, 1)},
-                             Tower{0.3f, 0.5f, 0.16f, vec4(0.26f, 0.30f, 0.44f, 1)},
-                             Tower{0.54f, 0.72f, 0.4f, vec4(0.36f, 0.40f, 0.56f, 1)},
-                             Tower{0.76f, 0.96f, 0.24f, vec4(0.28f, 0.32f, 0.46f, 1)}}) {
+  for (const Tower& tower :
+       {Tower{0.04f, 0.26f, 0.32f, vec4(0.32f, 0.36f, 0.50f, 1)},
+        Tower{0.3f, 0.5f, 0.16f, vec4(0.26f, 0.30f, 0.44f, 1)}, Tower{0.54f, 0.72f, 0.4f, vec4(0.36f, 0.40f, 0.56f, 1)},
+        Tower{0.76f, 0.96f, 0.24f, vec4(0.28f, 0.32f, 0.46f, 1)}}) {
     paint.RoundRect({s * tower.x0, s * tower.top}, {s * tower.x1, s * 0.84f}, s * 0.015f, tower.color);
     for (float y = tower.top + 0.05f; y < 0.78f; y += 0.09f) {
       for (float x = tower.x0 + 0.04f; x < tower.x1 - 0.04f; x += 0.07f) {
@@ -171,7 +180,8 @@ void AreaPicture::Random(PixelImage& image) {
   // A die showing five: the area is drawn by lot.
   paint.RoundRect({s * 0.24f, s * 0.24f}, {s * 0.76f, s * 0.76f}, s * 0.1f, kWhite);
   const vec4 pip{0.35f, 0.2f, 0.55f, 1};
-  for (const vec2 at : {vec2(0.36f, 0.36f), vec2(0.64f, 0.36f), vec2(0.5f, 0.5f), vec2(0.36f, 0.64f), vec2(0.64f, 0.64f)}) {
+  for (const vec2 at :
+       {vec2(0.36f, 0.36f), vec2(0.64f, 0.36f), vec2(0.5f, 0.5f), vec2(0.36f, 0.64f), vec2(0.64f, 0.64f)}) {
     paint.Circle({s * at.x, s * at.y}, s * 0.05f, pip);
   }
 }

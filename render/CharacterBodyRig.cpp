@@ -21,8 +21,7 @@ glm::mat4 RotateDegrees(const glm::mat4& m, float degrees, const glm::vec3& axis
 }
 
 // A limb hanging down from `joint`, turned by pitch about X and roll about Z.
-glm::mat4 Limb(const glm::mat4& parent, glm::vec3 joint, float pitch, float roll, float length,
-               float radius) {
+glm::mat4 Limb(const glm::mat4& parent, glm::vec3 joint, float pitch, float roll, float length, float radius) {
   glm::mat4 m = glm::translate(parent, joint);
   // Forward swing moves the lower end towards +Z: a negative turn about X.
   m = RotateDegrees(m, -pitch, {1, 0, 0});
@@ -216,22 +215,30 @@ PosedBody CharacterBodyRig::Pose(float slimWeight, const engine::BodyPose& pose)
   const float hipX = 0.13f * girth;
   const float legRadius = 0.1f * limbGirth;
   const glm::vec3 leftHip{-hipX, HipY, 0}, rightHip{hipX, HipY, 0};
-  parts.push_back({MeshKind::Capsule, Limb(root, leftHip, a.leftLegPitch, -a.legSpread, legLength, legRadius), BodyPartRole::Outfit});
-  parts.push_back({MeshKind::Capsule, Limb(root, rightHip, a.rightLegPitch, a.legSpread, legLength, legRadius), BodyPartRole::Outfit});
+  parts.push_back({MeshKind::Capsule, Limb(root, leftHip, a.leftLegPitch, -a.legSpread, legLength, legRadius),
+                   BodyPartRole::Outfit});
+  parts.push_back({MeshKind::Capsule, Limb(root, rightHip, a.rightLegPitch, a.legSpread, legLength, legRadius),
+                   BodyPartRole::Outfit});
 
   glm::mat4 torso = glm::translate(root, {0, HipY, 0});
   torso = RotateDegrees(torso, a.torsoPitch, {1, 0, 0});
-  parts.push_back({MeshKind::Capsule,
-                   glm::scale(glm::translate(torso, {0, TorsoHeight * 0.5f, 0}),
-                              {0.5f * girth, TorsoHeight * 0.5f, 0.36f * girth}),
-                   BodyPartRole::Outfit});
+  parts.push_back(
+      {MeshKind::Capsule,
+       glm::scale(glm::translate(torso, {0, TorsoHeight * 0.5f, 0}), {0.5f * girth, TorsoHeight * 0.5f, 0.36f * girth}),
+       BodyPartRole::Outfit});
 
   const float shoulderY = TorsoHeight * 0.82f;
   const float shoulderX = 0.25f * girth + 0.07f;
   const float armLength = 0.56f;
   // Roll raises each arm away from the body: the left arm turns about -Z, the right about +Z.
-  parts.push_back({MeshKind::Capsule, Limb(torso, {-shoulderX, shoulderY, 0}, a.leftArmPitch, -a.leftArmRoll, armLength, 0.075f * limbGirth), BodyPartRole::Skin});
-  parts.push_back({MeshKind::Capsule, Limb(torso, {shoulderX, shoulderY, 0}, a.rightArmPitch, a.rightArmRoll, armLength, 0.075f * limbGirth), BodyPartRole::Skin});
+  parts.push_back(
+      {MeshKind::Capsule,
+       Limb(torso, {-shoulderX, shoulderY, 0}, a.leftArmPitch, -a.leftArmRoll, armLength, 0.075f * limbGirth),
+       BodyPartRole::Skin});
+  parts.push_back(
+      {MeshKind::Capsule,
+       Limb(torso, {shoulderX, shoulderY, 0}, a.rightArmPitch, a.rightArmRoll, armLength, 0.075f * limbGirth),
+       BodyPartRole::Skin});
 
   glm::mat4 head = glm::translate(torso, {0, TorsoHeight + 0.05f, 0});
   head = RotateDegrees(head, a.headPitch, {1, 0, 0});
@@ -246,11 +253,12 @@ PosedBody CharacterBodyRig::Pose(float slimWeight, const engine::BodyPose& pose)
   parts.push_back({MeshKind::Cylinder,
                    glm::scale(glm::translate(torso, {0, 0.17f, 0}), {0.53f * girth, 0.06f, 0.39f * girth}),
                    BodyPartRole::Lane});
-  for (const auto& [hip, pitch, spread] : {std::tuple{leftHip, a.leftLegPitch, -a.legSpread},
-                                          std::tuple{rightHip, a.rightLegPitch, a.legSpread}}) {
+  for (const auto& [hip, pitch, spread] :
+       {std::tuple{leftHip, a.leftLegPitch, -a.legSpread}, std::tuple{rightHip, a.rightLegPitch, a.legSpread}}) {
     glm::mat4 foot = LimbEnd(root, hip, pitch, spread, legLength);
     foot = glm::translate(foot, {0, 0.02f, 0.05f});
-    parts.push_back({MeshKind::Sphere, glm::scale(foot, glm::vec3(0.24f, 0.15f, 0.34f) * limbGirth), BodyPartRole::Lane});
+    parts.push_back(
+        {MeshKind::Sphere, glm::scale(foot, glm::vec3(0.24f, 0.15f, 0.34f) * limbGirth), BodyPartRole::Lane});
   }
 
   // What the skin wears was built around the slim standing body; each bone carries its share.

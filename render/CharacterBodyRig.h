@@ -55,7 +55,7 @@ class CharacterBodyRig {
   struct Angles {
     float bodyPitch = 0;  // the whole body leans forward (90 lies face down, -90 on its back)
     float bodyYaw = 0;
-    float lift = 0;       // the whole body moves up
+    float lift = 0;  // the whole body moves up
     float torsoPitch = 0;
     float headPitch = 0;
     float leftArmPitch = 0, rightArmPitch = 0, leftArmRoll = 8, rightArmRoll = 8;

@@ -12,8 +12,11 @@ namespace {
 using engine::MeshKind;
 using engine::ParticleEffect;
 
-constexpr glm::vec4 ConfettiColours[] = {{1.0f, 0.3f, 0.35f, 1}, {1.0f, 0.85f, 0.2f, 1}, {0.3f, 0.8f, 0.4f, 1},
-                                        {0.3f, 0.6f, 1.0f, 1},   {0.9f, 0.45f, 1.0f, 1}};
+constexpr glm::vec4 ConfettiColours[] = {{1.0f, 0.3f, 0.35f, 1},
+                                         {1.0f, 0.85f, 0.2f, 1},
+                                         {0.3f, 0.8f, 0.4f, 1},
+                                         {0.3f, 0.6f, 1.0f, 1},
+                                         {0.9f, 0.45f, 1.0f, 1}};
 
 }  // namespace
 
@@ -77,8 +80,7 @@ void EffectParticles::Append(const ParticleEffect& effect, const glm::mat4& worl
         color.a = t > 0.8f ? (1.0f - t) / 0.2f : 1.0f;
         break;
       }
-      case ParticleEffect::Kind::Marker:
-        break;  // drawn on its own above
+      case ParticleEffect::Kind::Marker: break;  // drawn on its own above
       case ParticleEffect::Kind::Sparkle: {
         const float phase = std::fmod(t + r2, 1.0f);
         m = glm::translate(m, glm::vec3(std::cos(a) * 0.8f * r1, 0.2f + 1.4f * phase, std::sin(a) * 0.8f * r1) * s);

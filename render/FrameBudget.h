@@ -55,9 +55,9 @@ class FrameBudget {
   size_t level_ = 0;
   std::array<double, WindowFrames> window_{};
   size_t filled_ = 0;
-  uint64_t windows_ = 0;    // windows measured so far
-  int roomyWindows_ = 0;    // windows in a row well under the budget
-  bool onTrial_ = false;    // stepped up in the last window
+  uint64_t windows_ = 0;  // windows measured so far
+  int roomyWindows_ = 0;  // windows in a row well under the budget
+  bool onTrial_ = false;  // stepped up in the last window
   // Stepped down, or probed a finer scale, in the last window, from cameFrom_, whose slower
   // frames took slowBefore_.
   bool steppedDown_ = false;

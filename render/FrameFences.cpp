@@ -1,6 +1,5 @@
 #include "render/FrameFences.h"
 
-
 namespace render {
 namespace {
 

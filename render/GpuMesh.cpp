@@ -69,8 +69,8 @@ void GpuMesh::DrawInstances(const InstanceData* instances, size_t count) {
   const auto bytes = static_cast<GLsizeiptr>(count * sizeof(InstanceData));
   if (count > instanceCapacity_) {
     instanceCapacity_ = std::max(count, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(InstanceData)),
-                 nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(InstanceData)), nullptr,
+                 GL_STREAM_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances);
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr,

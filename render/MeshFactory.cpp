@@ -92,9 +92,7 @@ MeshData MeshFactory::StretchedSphere(float radius, float halfGap, int slices, i
 
 MeshData MeshFactory::Sphere(int slices, int stacks) { return StretchedSphere(0.5f, 0.0f, slices, stacks); }
 
-MeshData MeshFactory::Capsule(int slices, int capStacks) {
-  return StretchedSphere(0.5f, 0.5f, slices, capStacks * 2);
-}
+MeshData MeshFactory::Capsule(int slices, int capStacks) { return StretchedSphere(0.5f, 0.5f, slices, capStacks * 2); }
 
 void MeshFactory::AddDisc(MeshData& mesh, float y, float radius, int slices, bool facingUp) {
   const glm::vec3 n{0, facingUp ? 1.0f : -1.0f, 0};

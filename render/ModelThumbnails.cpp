@@ -65,7 +65,8 @@ CameraView FramedView(const Bounds& bounds) {
   CameraView view;
   view.position = centre + kTowardsCamera * distance;
   view.view = glm::lookAtLH(view.position, centre, glm::vec3(0, 1, 0));
-  view.projection = glm::perspectiveLH_NO(fov, 1.0f, std::max(distance - radius * 1.5f, 0.01f), distance + radius * 1.5f);
+  view.projection =
+      glm::perspectiveLH_NO(fov, 1.0f, std::max(distance - radius * 1.5f, 0.01f), distance + radius * 1.5f);
   // Zoom and shift so the box's picture is centred and fills the square.
   glm::vec2 low(1e30f), high(-1e30f);
   for (const glm::vec3& corner : bounds.Corners()) {
@@ -166,7 +167,8 @@ void ModelThumbnails::Prepare(const engine::UiPaintList& list) {
 GLuint ModelThumbnails::Picture(const engine::Sprite& sprite) {
   const auto found = chosen_.find(&sprite);
   if (found == chosen_.end()) return 0;
-  return sprite.modelLook() == engine::Sprite::ModelLook::Silhouette ? found->second->silhouette : found->second->picture;
+  return sprite.modelLook() == engine::Sprite::ModelLook::Silhouette ? found->second->silhouette
+                                                                     : found->second->picture;
 }
 
 GLuint ModelThumbnails::Mask(const engine::Sprite& sprite) {

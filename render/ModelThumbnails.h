@@ -24,8 +24,8 @@ namespace render {
 // from every scene, framed on its own bounds from a little above and to its right, and rendered
 // once per picture size onto a clear background; the textures stay for the renderer's life.
 // A silhouette is that same render darkened to one deep tone, a trace of its light and shade
-// kept so its form still reads (its colours are not). Sizes go up in steps, so a cell and a dialog share nothing but a row
-// of cells shares one render.
+// kept so its form still reads (its colours are not). Sizes go up in steps, so a cell and a dialog share nothing but a
+// row of cells shares one render.
 //
 //   thumbnails.Prepare(paintList);              // before painting: renders what is new
 //   GLuint texture = thumbnails.Picture(sprite);  // while painting

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <unordered_set>
 
-#include <glm/vec3.hpp>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <glm/vec3.hpp>
 
 namespace render {
 namespace {
@@ -19,8 +19,7 @@ std::uint8_t ToByte(float value) {
 }  // namespace
 
 PixelImage::PixelImage(int width, int height, glm::vec4 fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      bytes_(static_cast<size_t>(width_) * height_ * 4) {
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), bytes_(static_cast<size_t>(width_) * height_ * 4) {
   const std::uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
   for (size_t i = 0; i < bytes_.size(); ++i) bytes_[i] = rgba[i % 4];
 }
@@ -83,8 +82,8 @@ int PixelImage::CountDiffering(int x0, int y0, int x1, int y1, int tolerance) co
 int PixelImage::CountDistinctColors(int limit) const {
   std::unordered_set<std::uint32_t> colours;
   for (size_t i = 0; i + 3 < bytes_.size(); i += 4) {
-    colours.insert(std::uint32_t(bytes_[i]) | std::uint32_t(bytes_[i + 1]) << 8 |
-                   std::uint32_t(bytes_[i + 2]) << 16 | std::uint32_t(bytes_[i + 3]) << 24);
+    colours.insert(std::uint32_t(bytes_[i]) | std::uint32_t(bytes_[i + 1]) << 8 | std::uint32_t(bytes_[i + 2]) << 16 |
+                   std::uint32_t(bytes_[i + 3]) << 24);
     if (static_cast<int>(colours.size()) >= limit) break;
   }
   return static_cast<int>(colours.size());

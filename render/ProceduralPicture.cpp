@@ -31,7 +31,8 @@ std::string_view LastPart(std::string_view name) {
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -71,9 +72,9 @@ constexpr vec4 kSilhouetteFigure{0.22f, 0.24f, 0.30f, 1};
 
 void PaintCharacter(PicturePainter& paint, float s, vec4 outfit, vec4 skin) {
   paint.RoundRect({s * 0.30f, s * 0.50f}, {s * 0.70f, s * 0.86f}, s * 0.12f, outfit);  // body
-  paint.RoundRect({s * 0.22f, s * 0.54f}, {s * 0.31f, s * 0.76f}, s * 0.045f, skin);  // arms
+  paint.RoundRect({s * 0.22f, s * 0.54f}, {s * 0.31f, s * 0.76f}, s * 0.045f, skin);   // arms
   paint.RoundRect({s * 0.69f, s * 0.54f}, {s * 0.78f, s * 0.76f}, s * 0.045f, skin);
-  paint.Circle({s * 0.5f, s * 0.34f}, s * 0.17f, skin);  // head
+  paint.Circle({s * 0.5f, s * 0.34f}, s * 0.17f, skin);   // head
   paint.Circle({s * 0.44f, s * 0.33f}, s * 0.022f, Ink);  // eyes
   paint.Circle({s * 0.56f, s * 0.33f}, s * 0.022f, Ink);
 }
@@ -143,8 +144,12 @@ void ProceduralPicture::DrawBackground(PixelImage& image, std::uint32_t hash) {
   PicturePainter paint(image);
   const float s = static_cast<float>(image.width());
   const float mood = HashUnit(hash, 0);
-  const vec4 skyTop = mood < 0.33f ? vec4(0.35f, 0.62f, 0.95f, 1) : mood < 0.66f ? vec4(0.98f, 0.55f, 0.35f, 1) : vec4(0.10f, 0.12f, 0.35f, 1);
-  const vec4 skyLow = mood < 0.33f ? vec4(0.78f, 0.90f, 1.0f, 1) : mood < 0.66f ? vec4(1.0f, 0.85f, 0.55f, 1) : vec4(0.35f, 0.30f, 0.60f, 1);
+  const vec4 skyTop = mood < 0.33f   ? vec4(0.35f, 0.62f, 0.95f, 1)
+                      : mood < 0.66f ? vec4(0.98f, 0.55f, 0.35f, 1)
+                                     : vec4(0.10f, 0.12f, 0.35f, 1);
+  const vec4 skyLow = mood < 0.33f   ? vec4(0.78f, 0.90f, 1.0f, 1)
+                      : mood < 0.66f ? vec4(1.0f, 0.85f, 0.55f, 1)
+                                     : vec4(0.35f, 0.30f, 0.60f, 1);
   paint.VerticalGradient(skyTop, skyLow, 0, s * 0.65f);
   const vec4 hill = HueColor(0.25f + 0.15f * HashUnit(hash, 1), 0.55f, mood < 0.66f ? 0.7f : 0.35f);
   paint.Circle({s * (0.2f + 0.2f * HashUnit(hash, 2)), s * 0.78f}, s * 0.35f, hill);
@@ -193,12 +198,21 @@ void ProceduralPicture::DrawIcon(PixelImage& image, std::string_view wordView, s
     paint.Circle({s * 0.5f, s * 0.56f}, s * 0.05f, Ink);
   } else if (has("power") || has("muscle")) {
     // A lightning bolt: the power a character carries.
-    paint.Polygon({{s * 0.62f, s * 0.04f}, {s * 0.2f, s * 0.56f}, {s * 0.46f, s * 0.56f}, {s * 0.36f, s * 0.96f},
-                   {s * 0.8f, s * 0.42f}, {s * 0.54f, s * 0.42f}},
+    paint.Polygon({{s * 0.62f, s * 0.04f},
+                   {s * 0.2f, s * 0.56f},
+                   {s * 0.46f, s * 0.56f},
+                   {s * 0.36f, s * 0.96f},
+                   {s * 0.8f, s * 0.42f},
+                   {s * 0.54f, s * 0.42f}},
                   Gold);
   } else if (has("jackpot") || has("crown")) {
-    paint.Polygon({{s * 0.08f, s * 0.3f}, {s * 0.3f, s * 0.55f}, {s * 0.5f, s * 0.16f}, {s * 0.7f, s * 0.55f},
-                   {s * 0.92f, s * 0.3f}, {s * 0.84f, s * 0.82f}, {s * 0.16f, s * 0.82f}},
+    paint.Polygon({{s * 0.08f, s * 0.3f},
+                   {s * 0.3f, s * 0.55f},
+                   {s * 0.5f, s * 0.16f},
+                   {s * 0.7f, s * 0.55f},
+                   {s * 0.92f, s * 0.3f},
+                   {s * 0.84f, s * 0.82f},
+                   {s * 0.16f, s * 0.82f}},
                   Gold);
     paint.RoundRect({s * 0.16f, s * 0.76f}, {s * 0.84f, s * 0.9f}, s * 0.03f, DarkGold);
     paint.Circle({s * 0.5f, s * 0.62f}, s * 0.07f, vec4(0.9f, 0.2f, 0.3f, 1));
@@ -227,8 +241,14 @@ void ProceduralPicture::DrawIcon(PixelImage& image, std::string_view wordView, s
     paint.RoundRect({s * 0.06f, s * 0.22f}, {s * 0.94f, s * 0.44f}, s * 0.08f, vec4(0.85f, 0.52f, 0.22f, 1));
     paint.RoundRect({s * 0.44f, s * 0.22f}, {s * 0.56f, s * 0.88f}, s * 0.02f, Gold);
   } else if (has("arrow")) {
-    paint.Polygon({{s * 0.5f, s * 0.06f}, {s * 0.92f, s * 0.5f}, {s * 0.64f, s * 0.5f}, {s * 0.64f, s * 0.94f},
-                   {s * 0.36f, s * 0.94f}, {s * 0.36f, s * 0.5f}, {s * 0.08f, s * 0.5f}}, White);
+    paint.Polygon({{s * 0.5f, s * 0.06f},
+                   {s * 0.92f, s * 0.5f},
+                   {s * 0.64f, s * 0.5f},
+                   {s * 0.64f, s * 0.94f},
+                   {s * 0.36f, s * 0.94f},
+                   {s * 0.36f, s * 0.5f},
+                   {s * 0.08f, s * 0.5f}},
+                  White);
   } else if (has("check") || has("tick")) {
     paint.Line({s * 0.18f, s * 0.52f}, {s * 0.42f, s * 0.76f}, s * 0.14f, vec4(0.25f, 0.8f, 0.35f, 1));
     paint.Line({s * 0.42f, s * 0.76f}, {s * 0.84f, s * 0.26f}, s * 0.14f, vec4(0.25f, 0.8f, 0.35f, 1));

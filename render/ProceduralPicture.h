@@ -12,9 +12,9 @@ namespace render {
 // a background (the area's picture, see AreaPicture, or sky and hills for another name),
 // "Sprites/StageThumbnail/..." a road over the area's picture, "Sprites/SkinSilhouette/X"
 // the figure of "Sprites/Skin/X" in one dark tone on a pale tile (a skin not yet owned); any other name is an
-// icon chosen by a word in its last part (stopwatch/clock, power, coin, key, lock, star, heart, box/chest, arrow, check,
-// close, play/video, gear/config, needle, bar/gauge, circle) or a plain rounded tile. Colours
-// come from a stable hash of the name: the same name always gives the same picture.
+// icon chosen by a word in its last part (stopwatch/clock, power, coin, key, lock, star, heart, box/chest, arrow,
+// check, close, play/video, gear/config, needle, bar/gauge, circle) or a plain rounded tile. Colours come from a stable
+// hash of the name: the same name always gives the same picture.
 class ProceduralPicture {
  public:
   enum class Kind { SkinThumbnail, SkinSilhouette, Background, StageThumbnail, Icon };

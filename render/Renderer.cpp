@@ -18,7 +18,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-Renderer::Renderer(std::string fontPath) : thumbnails_(scene_), ui_(std::move(fontPath), renderTargets_, &thumbnails_) {}
+Renderer::Renderer(std::string fontPath)
+    : thumbnails_(scene_), ui_(std::move(fontPath), renderTargets_, &thumbnails_) {}
 
 void Renderer::SetOffscreenSize(glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) {

@@ -36,8 +36,7 @@ class Renderer {
 
   explicit Renderer(std::string fontPath = UiFont::DefaultPath());
 
-  void RenderFrame(const SceneFrame& scene, const engine::UiPaintList& ui, glm::ivec2 screenSize,
-                   float deltaSeconds);
+  void RenderFrame(const SceneFrame& scene, const engine::UiPaintList& ui, glm::ivec2 screenSize, float deltaSeconds);
   // Draws into an off-screen picture of this size instead of the window (zero size: the window
   // again). Screenshots of any size come from there.
   void SetOffscreenSize(glm::ivec2 size);

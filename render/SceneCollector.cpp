@@ -13,9 +13,9 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "render/CharacterBodyRig.h"
 #include "render/EffectParticles.h"
-#include "engine/ui/Canvas.h"
 
 namespace render {
 namespace {
@@ -76,7 +76,8 @@ SceneLight SceneCollector::LightOfScene() {
   const engine::Light* sun = nullptr;
   for (const engine::Light* candidate : engine::Light::Listed()) {
     if (!IsLive(*candidate)) continue;
-    if (sun == nullptr || engine::GameObject::ComesBefore(*candidate->gameObject(), *sun->gameObject())) sun = candidate;
+    if (sun == nullptr || engine::GameObject::ComesBefore(*candidate->gameObject(), *sun->gameObject()))
+      sun = candidate;
   }
   if (sun != nullptr) {
     light.towardsLight = -sun->transform()->forward();
@@ -106,7 +107,8 @@ bool SceneCollector::SeenBy(const CameraInFrame& camera, const Drawn& item) cons
 bool SceneCollector::SeenByAny(const engine::BoundingBox& bounds, int layer) const {
   if (wholeModel_) return true;
   const Drawn probe{layer, bounds, {}};
-  return std::any_of(cameras_.begin(), cameras_.end(), [&](const CameraInFrame& camera) { return SeenBy(camera, probe); });
+  return std::any_of(cameras_.begin(), cameras_.end(),
+                     [&](const CameraInFrame& camera) { return SeenBy(camera, probe); });
 }
 
 void SceneCollector::AddBody(const engine::SkinnedMeshRenderer& body, int layer) {
@@ -161,7 +163,8 @@ void SceneCollector::AddRenderer(const engine::MeshRenderer& renderer, int layer
   if (const BodyInFrame* wearer = WearerOf(*renderer.transform())) {
     if (!wearer->seen) return;
     const glm::mat4 world = Worn(*wearer, renderer.worldMatrix());
-    drawn_.push_back({layer, engine::BoundingBox::OfMesh(renderer.mesh()).Transformed(world), {renderer.mesh(), world, color}});
+    drawn_.push_back(
+        {layer, engine::BoundingBox::OfMesh(renderer.mesh()).Transformed(world), {renderer.mesh(), world, color}});
     return;
   }
   const engine::BoundingBox& bounds = renderer.worldBounds();
@@ -194,8 +197,8 @@ void SceneCollector::CollectEffects() {
     if (!particles && effect->kind != engine::ParticleEffect::Kind::Marker) continue;
     if (!IsLive(*effect)) continue;
     const float reach = EffectReach * effect->size;
-    const engine::BoundingBox bounds =
-        engine::BoundingBox{{0.0f, 0.0f, 0.0f}, glm::vec3(reach)}.Transformed(effect->transform()->localToWorldMatrix());
+    const engine::BoundingBox bounds = engine::BoundingBox{{0.0f, 0.0f, 0.0f}, glm::vec3(reach)}.Transformed(
+        effect->transform()->localToWorldMatrix());
     const int layer = effect->gameObject()->layer();
     if (SeenByAny(bounds, layer)) AddEffect(*effect, layer, bounds);
   }
@@ -208,9 +211,11 @@ float SceneCollector::MarkedTopOver(const engine::Transform& marker) const {
   for (const auto& [bodyTransform, body] : bodies_) {
     if (!body.seen) continue;
     bool carried = false;
-    for (const engine::Transform* up = bodyTransform; up != nullptr && !carried; up = up->parent()) carried = up == carrier;
+    for (const engine::Transform* up = bodyTransform; up != nullptr && !carried; up = up->parent())
+      carried = up == carrier;
     if (!carried) continue;
-    const glm::vec3 head = body.world * body.posed.MoveOf(BodyBone::Head) * glm::vec4(0, CharacterBodyRig::Height, 0, 1);
+    const glm::vec3 head =
+        body.world * body.posed.MoveOf(BodyBone::Head) * glm::vec4(0, CharacterBodyRig::Height, 0, 1);
     top = std::max(top, (glm::inverse(marker.localToWorldMatrix()) * glm::vec4(head, 1.0f)).y);
   }
   return top;

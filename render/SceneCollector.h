@@ -20,7 +20,7 @@ class MeshRenderer;
 class ParticleEffect;
 class SkinnedMeshRenderer;
 class Transform;
-}
+}  // namespace engine
 
 namespace render {
 

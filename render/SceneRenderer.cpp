@@ -56,9 +56,8 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-constexpr engine::MeshKind Shapes[] = {engine::MeshKind::Box, engine::MeshKind::Sphere,
-                                       engine::MeshKind::Capsule, engine::MeshKind::Cylinder,
-                                       engine::MeshKind::Plane};
+constexpr engine::MeshKind Shapes[] = {engine::MeshKind::Box, engine::MeshKind::Sphere, engine::MeshKind::Capsule,
+                                       engine::MeshKind::Cylinder, engine::MeshKind::Plane};
 
 }  // namespace
 
@@ -152,7 +151,7 @@ size_t SceneRenderer::MeshIndexFor(const DrawInstance& instance, const engine::B
   const float ahead = (view_ * glm::vec4(bounds.centre, 1.0f)).z;
   const float radius = std::max({bounds.reach.x, bounds.reach.y, bounds.reach.z});
   if (std::abs(ahead) <= radius) return first;  // around the camera: as fine as it gets
-  if (ahead < 0.0f) return first + 2;          // wholly behind it: never seen
+  if (ahead < 0.0f) return first + 2;           // wholly behind it: never seen
   const float pixels = radius * pixelsPerUnitAtOne_ / ahead;
   if (pixels >= FineDetailPixels) return first;
   return first + (pixels >= MiddleDetailPixels ? 1 : 2);
@@ -166,7 +165,8 @@ void SceneRenderer::DrawOpaque(const std::vector<DrawInstance>& instances, const
   for (const DrawInstance& instance : instances) {
     if (instance.color.a < 1.0f) continue;
     const engine::BoundingBox bounds = engine::BoundingBox::OfMesh(instance.kind).Transformed(instance.model);
-    opaqueOrder_[MeshIndexFor(instance, bounds)].emplace_back(NearestDistanceSquared(bounds, cameraPosition), &instance);
+    opaqueOrder_[MeshIndexFor(instance, bounds)].emplace_back(NearestDistanceSquared(bounds, cameraPosition),
+                                                              &instance);
   }
   for (size_t i = 0; i < MeshCount; ++i) {
     auto& order = opaqueOrder_[i];

@@ -125,15 +125,9 @@ void SdlInputBridge::HandleEvent(const SDL_Event& event) {
       Input::FeedKey(key, event.type == SDL_KEYDOWN);
       break;
     }
-    case SDL_TEXTINPUT:
-      Input::FeedText(event.text.text);
-      break;
-    case SDL_CONTROLLERDEVICEADDED:
-      Input::FeedGamepadConnected(true);
-      break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      Input::FeedGamepadConnected(SDL_NumJoysticks() > 0);
-      break;
+    case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+    case SDL_CONTROLLERDEVICEADDED: Input::FeedGamepadConnected(true); break;
+    case SDL_CONTROLLERDEVICEREMOVED: Input::FeedGamepadConnected(SDL_NumJoysticks() > 0); break;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         leftStick_[event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1] = AxisValue(event.caxis.value);
@@ -151,8 +145,7 @@ void SdlInputBridge::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -16,8 +16,8 @@ bool OnSomeScreen(const std::optional<glm::ivec2>& position, glm::ivec2 size) {
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
     SDL_Rect bounds;
     SDL_Rect overlap;
-    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) == SDL_TRUE &&
-        overlap.w >= 64 && overlap.h >= 64) {
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 &&
+        SDL_IntersectRect(&window, &bounds, &overlap) == SDL_TRUE && overlap.w >= 64 && overlap.h >= 64) {
       return true;
     }
   }
@@ -55,9 +55,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Rect usable{0, 0, 0, 0};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const glm::ivec2 size = options.fitToScreen ? WindowPlacement::FitToScreen(options.size, {usable.w, usable.h}) : options.size;
-  const glm::ivec2 position = OnSomeScreen(options.position, size) ? *options.position
-                                                                   : glm::ivec2(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  const glm::ivec2 size =
+      options.fitToScreen ? WindowPlacement::FitToScreen(options.size, {usable.w, usable.h}) : options.size;
+  const glm::ivec2 position = OnSomeScreen(options.position, size)
+                                  ? *options.position
+                                  : glm::ivec2(SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   window->window_ = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y, flags);
   if (window->window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -70,7 +72,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   }
   SDL_GL_MakeCurrent(window->window_, window->glContext_);
   // A display that refuses the asked swap interval is no error: the frame pacing still holds.
-  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0) engine::Log::Info("vsync setting not supported here; left as it is");
+  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0)
+    engine::Log::Info("vsync setting not supported here; left as it is");
   window->SetIcon(options.iconFile);
   window->beforeFullScreen_ = window->WindowedPlace();
   if (options.fullScreen) window->ToggleFullScreen();

@@ -4,9 +4,9 @@
 #include <deque>
 
 #include <epoxy/gl.h>
+#include <imgui.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <imgui.h>
 
 #include "render/GlProgram.h"
 

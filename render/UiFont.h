@@ -10,8 +10,8 @@ namespace render {
 
 // The UI's one font: the Chinese-covering face fontconfig finds (or a file named at build time),
 // with the default Latin range plus every character of engine::FontGlyphs. A character no face
-// holds is logged once and drawn as nothing rather than as a question mark. Rebuilding it when new characters arrive is cheap because the
-// atlas only ever holds the characters the game shows.
+// holds is logged once and drawn as nothing rather than as a question mark. Rebuilding it when new characters arrive is
+// cheap because the atlas only ever holds the characters the game shows.
 class UiFont {
  public:
   static constexpr float BakedPixelSize = 44.0f;

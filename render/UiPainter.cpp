@@ -22,9 +22,7 @@ namespace {
 using engine::UiFillMethod;
 using engine::UiFillOrigin;
 
-ImU32 ToImColor(const engine::Color& c) {
-  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
-}
+ImU32 ToImColor(const engine::Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
 glm::vec2 Rotate(glm::vec2 point, const engine::UiBox& box) {
   if (box.rotationDegrees == 0.0f) return point;
@@ -34,9 +32,7 @@ glm::vec2 Rotate(glm::vec2 point, const engine::UiBox& box) {
   return box.pivot + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
 }
 
-glm::vec2 ToScreen(glm::vec2 local, const engine::UiBox& box) {
-  return Rotate(box.min + local * box.size(), box);
-}
+glm::vec2 ToScreen(glm::vec2 local, const engine::UiBox& box) { return Rotate(box.min + local * box.size(), box); }
 
 ImVec2 Im(glm::vec2 v) { return ImVec2(v.x, v.y); }
 
@@ -72,8 +68,8 @@ UiPainter::UiPainter(ImDrawList& drawList, ImFont& font, IUiTextureSource& textu
 bool UiPainter::PaintLargeSolid(const engine::UiBox& box, const engine::Color& color) {
   const glm::vec2 size = box.size();
   if (solidQuads_ == nullptr || size.x * size.y < SolidQuadPainter::LargeArea) return false;
-  solidQuads_->Add(drawList_, {ToScreen({0, 0}, box), ToScreen({1, 0}, box), ToScreen({1, 1}, box), ToScreen({0, 1}, box)},
-                   color);
+  solidQuads_->Add(drawList_,
+                   {ToScreen({0, 0}, box), ToScreen({1, 0}, box), ToScreen({1, 1}, box), ToScreen({0, 1}, box)}, color);
   return true;
 }
 
@@ -90,12 +86,18 @@ void UiPainter::Paint(const engine::UiPaintList& list) {
     std::visit(
         [this](const auto& c) {
           using T = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<T, engine::UiPaintRect>) PaintRect(c);
-          else if constexpr (std::is_same_v<T, engine::UiPaintImage>) PaintImage(c);
-          else if constexpr (std::is_same_v<T, engine::UiPaintTexture>) PaintTexture(c);
-          else if constexpr (std::is_same_v<T, engine::UiPaintText>) PaintText(c);
-          else if constexpr (std::is_same_v<T, engine::UiPushClip>) PushClip(c);
-          else PopClip();
+          if constexpr (std::is_same_v<T, engine::UiPaintRect>)
+            PaintRect(c);
+          else if constexpr (std::is_same_v<T, engine::UiPaintImage>)
+            PaintImage(c);
+          else if constexpr (std::is_same_v<T, engine::UiPaintTexture>)
+            PaintTexture(c);
+          else if constexpr (std::is_same_v<T, engine::UiPaintText>)
+            PaintText(c);
+          else if constexpr (std::is_same_v<T, engine::UiPushClip>)
+            PushClip(c);
+          else
+            PopClip();
         },
         command);
   }
@@ -122,8 +124,10 @@ void UiPainter::PaintRect(const engine::UiPaintRect& rect) {
   for (int corner = 0; corner < 4; ++corner) {
     const float start = -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(corner);
     for (int s = 0; s <= steps; ++s) {
-      const float a = start + glm::half_pi<float>() * (steps == 0 ? 0.5f : static_cast<float>(s) / static_cast<float>(steps));
-      const glm::vec2 p = centres[corner] + (steps == 0 ? glm::vec2(0.0f) : glm::vec2(std::cos(a), std::sin(a)) * radius);
+      const float a =
+          start + glm::half_pi<float>() * (steps == 0 ? 0.5f : static_cast<float>(s) / static_cast<float>(steps));
+      const glm::vec2 p =
+          centres[corner] + (steps == 0 ? glm::vec2(0.0f) : glm::vec2(std::cos(a), std::sin(a)) * radius);
       outline.push_back(Im(Rotate(p, rect.box)));
     }
   }
@@ -217,8 +221,8 @@ void UiPainter::PaintImage(const engine::UiPaintImage& image) {
   }
   const std::vector<Vertex> triangles = FillGeometry(image);
   if (image.color.a > 0.0f) {
-    EmitTriangles(image.box, triangles,
-                  image.sprite != nullptr ? textures_.SpritePicture(*image.sprite) : nullptr, ToImColor(image.color));
+    EmitTriangles(image.box, triangles, image.sprite != nullptr ? textures_.SpritePicture(*image.sprite) : nullptr,
+                  ToImColor(image.color));
   }
   if (image.addColor.a > 0.0f && image.sprite != nullptr) {
     // The added colour goes on with additive blending through the picture's mask.
@@ -284,7 +288,9 @@ void UiPainter::DrawTextLines(const engine::UiPaintText& text, float size, const
   float y = text.box.min.y + (row == 0 ? 0.0f : row == 1 ? (boxSize.y - blockHeight) * 0.5f : boxSize.y - blockHeight);
   for (const std::string_view line : lines) {
     const float width = font_.CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
-    const float x = text.box.min.x + (column == 0 ? 0.0f : column == 1 ? (boxSize.x - width) * 0.5f : boxSize.x - width);
+    const float x = text.box.min.x + (column == 0   ? 0.0f
+                                      : column == 1 ? (boxSize.x - width) * 0.5f
+                                                    : boxSize.x - width);
     drawList_.AddText(&font_, size, ImVec2(std::round(x + offset.x), std::round(y + offset.y)), color, line.data(),
                       line.data() + line.size());
     y += size;

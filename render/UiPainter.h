@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
 #include <imgui.h>
+#include <glm/vec2.hpp>
 
 #include "engine/render/UiPaintList.h"
 
@@ -62,8 +62,7 @@ class UiPainter {
   void PushClip(const engine::UiPushClip& clip);
   void PopClip();
 
-  void EmitTriangles(const engine::UiBox& box, const std::vector<Vertex>& triangles, ImTextureID texture,
-                     ImU32 color);
+  void EmitTriangles(const engine::UiBox& box, const std::vector<Vertex>& triangles, ImTextureID texture, ImU32 color);
   void DrawTextLines(const engine::UiPaintText& text, float size, const std::vector<std::string_view>& lines,
                      glm::vec2 offset, ImU32 color);
   void NoteMissingGlyphs(std::string_view text);

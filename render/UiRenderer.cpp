@@ -13,9 +13,7 @@
 namespace render {
 namespace {
 
-ImTextureID ToTextureId(GLuint texture) {
-  return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
-}
+ImTextureID ToTextureId(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)); }
 
 }  // namespace
 

@@ -69,8 +69,8 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(std::string& error, int wi
   const std::string fdText = std::to_string(fds[1]);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   // Everything the child needs is built before fork: after it only exec-safe calls are made.
-  std::vector<const char*> args = {"Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", screen.c_str(),
-                                   "-nolisten", "tcp", "-noreset", nullptr};
+  std::vector<const char*> args = {"Xvfb",         "-displayfd", fdText.c_str(), "-screen",  "0",
+                                   screen.c_str(), "-nolisten",  "tcp",          "-noreset", nullptr};
   const pid_t pid = fork();
   if (pid < 0) {
     close(fds[0]), close(fds[1]);

@@ -192,7 +192,8 @@ void WindowDriver::HandleWindowEvent(const SDL_Event& event) {
 bool WindowDriver::PollEvents() {
   // The game lays out and hit-tests its UI for the size it will be drawn at.
   PublishScreenSize();
-  input_->SetWindowSizes(window_->WindowSize(), options_.screenshotPath.empty() ? window_->DrawableSize() : options_.size);
+  input_->SetWindowSizes(window_->WindowSize(),
+                         options_.screenshotPath.empty() ? window_->DrawableSize() : options_.size);
   input_->SetGameArea(GameArea());
   return window_->PollEvents([this](const SDL_Event& event) {
     for (const auto& listener : eventListeners_) listener(event);
@@ -210,7 +211,8 @@ int WindowDriver::RunForScreenshot() {
     runtime_.Step(ScreenshotFrameSeconds);
   }
   if (!captured_) {
-    engine::Log::Error("screenshot not written: " + (captureError_.empty() ? std::string("nothing was drawn") : captureError_));
+    engine::Log::Error("screenshot not written: " +
+                       (captureError_.empty() ? std::string("nothing was drawn") : captureError_));
     return 1;
   }
   engine::Log::Info("screenshot written to " + options_.screenshotPath);

@@ -16,8 +16,8 @@ glm::ivec2 WindowPlacement::FitToScreen(glm::ivec2 wanted, glm::ivec2 usableScre
   wanted = glm::max(wanted, glm::ivec2(1));
   if (usableScreen.x <= 0 || usableScreen.y <= 0) return wanted;
   const float most = static_cast<float>(usableScreen.y) * kMostOfTheScreen;
-  const float scale = std::min({1.0f, most / static_cast<float>(wanted.y),
-                                static_cast<float>(usableScreen.x) / static_cast<float>(wanted.x)});
+  const float scale = std::min(
+      {1.0f, most / static_cast<float>(wanted.y), static_cast<float>(usableScreen.x) / static_cast<float>(wanted.x)});
   return glm::max(glm::ivec2(static_cast<int>(std::lround(static_cast<float>(wanted.x) * scale)),
                              static_cast<int>(std::lround(static_cast<float>(wanted.y) * scale))),
                   glm::ivec2(16));
@@ -52,8 +52,10 @@ std::optional<WindowPlace> WindowPlacement::Load(const std::filesystem::path& fi
 }
 
 void WindowPlacement::Save(const std::filesystem::path& file, const WindowPlace& place) {
-  const nlohmann::json json = {{"x", place.position.x},         {"y", place.position.y},
-                               {"width", place.size.x},         {"height", place.size.y},
+  const nlohmann::json json = {{"x", place.position.x},
+                               {"y", place.position.y},
+                               {"width", place.size.x},
+                               {"height", place.size.y},
                                {"fullScreen", place.fullScreen}};
   if (const auto error = engine::AtomicFile::Write(file, json.dump())) {
     engine::Log::Warning("the window's size and place are not kept for the next start: " + *error);

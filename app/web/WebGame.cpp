@@ -13,9 +13,7 @@
 
 WebGame::WebGame(AppOptions options) : options_(std::move(options)), boot_(options_), driver_(runtime_) {}
 
-WebGame::~WebGame() {
-  emscripten_set_visibilitychange_callback(this, false, nullptr);
-}
+WebGame::~WebGame() { emscripten_set_visibilitychange_callback(this, false, nullptr); }
 
 bool WebGame::Start() {
   std::optional<ScriptSession::Plan> plan;
@@ -39,10 +37,11 @@ bool WebGame::Start() {
   engine::Application::SetHeadless(false);
   ShippedTexts::AddToTheFont();
   if (plan) script_.emplace(runtime_, driver_, std::move(*plan));
-  emscripten_set_visibilitychange_callback(this, false, [](int, const EmscriptenVisibilityChangeEvent* event, void* game) {
-    static_cast<WebGame*>(game)->OnPageShown(!event->hidden);
-    return EM_FALSE;
-  });
+  emscripten_set_visibilitychange_callback(this, false,
+                                           [](int, const EmscriptenVisibilityChangeEvent* event, void* game) {
+                                             static_cast<WebGame*>(game)->OnPageShown(!event->hidden);
+                                             return EM_FALSE;
+                                           });
   boot_.LoadFirstScene();
   return true;
 }

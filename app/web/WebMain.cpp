@@ -6,9 +6,9 @@
 #include <iostream>
 #include <memory>
 
-#include "game/data/ZorvDataManager.h"
 #include "app/CommandLine.h"
 #include "app/web/WebGame.h"
+#include "game/data/ZorvDataManager.h"
 
 namespace {
 
@@ -23,7 +23,11 @@ void RunFrame() {
     if (game->Frame(elapsed)) return;
     std::cout << std::flush;
     emscripten_cancel_main_loop();
-    EM_ASM({ if (Module.plimboEnded) Module.plimboEnded($0); }, game->exitCode());
+    EM_ASM(
+        {
+          if (Module.plimboEnded) Module.plimboEnded($0);
+        },
+        game->exitCode());
   } catch (const std::exception& error) {
     std::cerr << "plimbo: fatal: " << error.what() << "\n";
     emscripten_cancel_main_loop();

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "app/HeadlessDriver.h"
-#include "app/window/RumbleVibrator.h"
 #include "app/ScriptSession.h"
 #include "app/window/FolderInUseScreen.h"
+#include "app/window/RumbleVibrator.h"
 #include "app/window/ShippedTexts.h"
 #include "app/window/WindowScript.h"
 #include "engine/core/Runtime.h"
@@ -81,4 +81,3 @@ std::optional<int> WindowedGame::Run() {
   const int exitCode = script && script->exitCode() ? *script->exitCode() : windowExit;
   return HeadlessDriver::CheckNothingUnsaved(script ? &script->report() : nullptr, exitCode);
 }
-

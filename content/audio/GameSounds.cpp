@@ -42,8 +42,8 @@ std::shared_ptr<engine::AudioClip> GameSounds::Cheer() {
   for (size_t i = 0; i < arpeggio.size(); ++i) {
     const double start = 0.09 * static_cast<double>(i);
     const double length = i + 1 == arpeggio.size() ? 0.9 : 0.16;
-    notes.push_back({start, length, Pitch(kRoot, arpeggio[i]), Pitch(kRoot, arpeggio[i]), Waveform::Triangle, 0.35f,
-                     0.005, 0.08});
+    notes.push_back(
+        {start, length, Pitch(kRoot, arpeggio[i]), Pitch(kRoot, arpeggio[i]), Waveform::Triangle, 0.35f, 0.005, 0.08});
     notes.push_back({start, length, Pitch(kRoot, arpeggio[i] + 12), Pitch(kRoot, arpeggio[i] + 12), Waveform::Sine,
                      0.12f, 0.005, 0.08});
   }
@@ -75,10 +75,10 @@ std::shared_ptr<engine::AudioClip> GameSounds::Music(const char* name, double be
   std::vector<SynthNote> notes;
   for (int i = 0; i < kBeats; ++i) {
     const double at = beat * i;
-    notes.push_back({at, beat * 0.9, Pitch(rootHz / 2, bass[i]), Pitch(rootHz / 2, bass[i]), Waveform::Triangle,
-                     0.32f, 0.005, 0.06});
-    notes.push_back({at, beat * 0.45, Pitch(rootHz * 2, tune[i]), Pitch(rootHz * 2, tune[i]), Waveform::Square,
-                     0.07f, 0.004, 0.05});
+    notes.push_back({at, beat * 0.9, Pitch(rootHz / 2, bass[i]), Pitch(rootHz / 2, bass[i]), Waveform::Triangle, 0.32f,
+                     0.005, 0.06});
+    notes.push_back({at, beat * 0.45, Pitch(rootHz * 2, tune[i]), Pitch(rootHz * 2, tune[i]), Waveform::Square, 0.07f,
+                     0.004, 0.05});
     notes.push_back({at + beat * 0.5, beat * 0.08, 8000, 8000, Waveform::Noise, 0.06f, 0.001, 0.05});
   }
   return engine::AudioSynth::Clip(name, beat * kBeats, std::move(notes));

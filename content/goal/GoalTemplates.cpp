@@ -48,8 +48,8 @@ const Color kPillar{0.95f, 0.32f, 0.30f, 1};
 const Color kBanner{1.0f, 0.84f, 0.25f, 1};
 const Color kStand{0.55f, 0.58f, 0.66f, 1};
 const Color kPodium{0.98f, 0.86f, 0.35f, 1};
-const Color kMarkColors[4] = {{0.80f, 0.52f, 0.25f, 1}, {0.75f, 0.77f, 0.82f, 1}, {1.0f, 0.80f, 0.20f, 1},
-                              {0.55f, 0.85f, 1.0f, 1}};
+const Color kMarkColors[4] = {
+    {0.80f, 0.52f, 0.25f, 1}, {0.75f, 0.77f, 0.82f, 1}, {1.0f, 0.80f, 0.20f, 1}, {0.55f, 0.85f, 1.0f, 1}};
 const std::array<Color, 5> kCrowd{Color{0.95f, 0.40f, 0.45f, 1}, Color{0.35f, 0.60f, 0.95f, 1},
                                   Color{0.98f, 0.75f, 0.30f, 1}, Color{0.40f, 0.80f, 0.50f, 1},
                                   Color{0.70f, 0.50f, 0.90f, 1}};
@@ -97,9 +97,9 @@ void BuildGate(engine::GameObject& root) {
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < kSquares; ++i) {
       const float x = -kHalfWidth + square * (static_cast<float>(i) + 0.5f);
-      ShapeBuilder::AddShape(*gate, "Chequer", {x, 0.02f, square * (static_cast<float>(row) + 0.5f)},
-                             {square, 0.02f, square},
-                             (i + row) % 2 == 0 ? Paint("ChequerLight", kChequerLight) : Paint("ChequerDark", kChequerDark));
+      ShapeBuilder::AddShape(
+          *gate, "Chequer", {x, 0.02f, square * (static_cast<float>(row) + 0.5f)}, {square, 0.02f, square},
+          (i + row) % 2 == 0 ? Paint("ChequerLight", kChequerLight) : Paint("ChequerDark", kChequerDark));
     }
   }
 }
@@ -118,8 +118,8 @@ void BuildSpectator(engine::GameObject& stand, const std::string& name, glm::vec
 
 // A stand of seated spectators on one side of the line; its trigger spans the course there.
 void BuildStand(engine::GameObject& root, float side) {
-  engine::GameObject* stand = ShapeBuilder::AddGroup(root, side < 0 ? "StandLeft" : "StandRight",
-                                                     {side * (kHalfWidth + 4.0f), 0, 1.0f});
+  engine::GameObject* stand =
+      ShapeBuilder::AddGroup(root, side < 0 ? "StandLeft" : "StandRight", {side * (kHalfWidth + 4.0f), 0, 1.0f});
   auto* clearPoint = stand->AddComponent<ClearPoint>();
   auto* trigger = stand->AddComponent<engine::BoxCollider>(glm::vec3(2 * kHalfWidth, 4.0f, 2.0f),
                                                            glm::vec3(-side * (kHalfWidth + 4.0f), 2.0f, 0.0f));
@@ -141,12 +141,12 @@ void BuildStand(engine::GameObject& root, float side) {
 void BuildGoal(engine::GameObject& root) {
   auto* goal = root.AddComponent<Goal>();
   // Across the whole course, so no lane can pass the line without touching it.
-  auto* line = root.AddComponent<engine::BoxCollider>(glm::vec3(2 * kHalfWidth + 2.0f, 4.0f, 1.0f),
-                                                      glm::vec3(0.0f, 2.0f, 0.5f));
+  auto* line =
+      root.AddComponent<engine::BoxCollider>(glm::vec3(2 * kHalfWidth + 2.0f, 4.0f, 1.0f), glm::vec3(0.0f, 2.0f, 0.5f));
   line->isTrigger = true;
-  engine::GameObject* floor = ShapeBuilder::AddShape(root, "Floor", {0, -0.25f, kBackLength / 2},
-                                                     {2 * kHalfWidth + 1.2f, 0.5f, kBackLength},
-                                                     Paint("GoalFloor", kGoalFloor));
+  engine::GameObject* floor =
+      ShapeBuilder::AddShape(root, "Floor", {0, -0.25f, kBackLength / 2}, {2 * kHalfWidth + 1.2f, 0.5f, kBackLength},
+                             Paint("GoalFloor", kGoalFloor));
   ShapeBuilder::MakeSolid(*floor);
   BuildGate(root);
   goal->_challengePos = ShapeBuilder::AddGroup(root, "ChallengePos", {0, 0, GoalTemplates::kChallengePointZ});
@@ -185,8 +185,7 @@ void BuildJudge(engine::GameObject& root) {
     ShapeBuilder::AddShape(*target, "Plate", {0, height / 2, 0}, {2.2f, height, 1.6f},
                            Paint("Mark" + std::to_string(mark + 1), kMarkColors[mark]));
     ShapeBuilder::AddShape(*target, "Post", {1.6f, 0.8f, 0}, {0.2f, 1.6f, 0.2f}, Paint("Podium", kPodium));
-    ShapeBuilder::AddShape(*target, "Flag", {1.6f, 1.45f, 0.3f},
-                           {0.06f, 0.4f, 0.5f + 0.15f * static_cast<float>(mark)},
+    ShapeBuilder::AddShape(*target, "Flag", {1.6f, 1.45f, 0.3f}, {0.06f, 0.4f, 0.5f + 0.15f * static_cast<float>(mark)},
                            Paint("Mark" + std::to_string(mark + 1), kMarkColors[mark]));
     judge->_targets[static_cast<size_t>(mark)] = target;
   }
@@ -211,7 +210,7 @@ void BuildJudge(engine::GameObject& root) {
 
 void GoalTemplates::Register() {
   engine::Resources::Register<engine::AnimatorController>(ZorvResource::FullPath(kSpectatorAnimatorPath),
-                                                                SpectatorController());
+                                                          SpectatorController());
   RegisterTemplate(ResourcesData::FieldPath, "Goal", BuildGoal);
   RegisterTemplate(ResourcesData::GoalPath, "Judge01", BuildJudge);
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/core/ResourcesData.h"
@@ -19,7 +20,6 @@
 #include "game/popups/MaxPowerPopup.h"
 #include "game/popups/Roulette.h"
 #include "game/popups/RouletteCell.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ engine::Image* AddPicture(engine::GameObject& parent, const std::string& name, c
   return image;
 }
 
-engine::Button* AddVideoButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                               glm::vec2 size, Color color, engine::LocalText caption) {
+engine::Button* AddVideoButton(engine::GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                               Color color, engine::LocalText caption) {
   engine::Button* button = UiBuilder::AddButton(parent, name, position, size, color, std::move(caption));
   AddPicture(*button->gameObject(), "VideoIcon", "Icon/Video", {-size.x * 0.5f + 44.0f, 0}, {54, 44});
   if (engine::Text* label = UiBuilder::CaptionOf(*button)) {
@@ -70,13 +70,14 @@ void BuildChallengePopup(engine::GameObject& root) {
   plate->SetRaycastTarget(false);
   UiBuilder::AddLabel(*plate->gameObject(), "Hint", {0, 0}, {540, 64}, 30, engine::Colors::White,
                       engine::TrText(ChallengeTemplates::kChallengeHint));
-  popup->StartBtn = UiBuilder::AddButton(root, "StartBtn", {0, -380}, {320, 120}, kStart, engine::TrText(ChallengeTemplates::kStartCaption));
+  popup->StartBtn = UiBuilder::AddButton(root, "StartBtn", {0, -380}, {320, 120}, kStart,
+                                         engine::TrText(ChallengeTemplates::kStartCaption));
   if (engine::Text* caption = UiBuilder::CaptionOf(*popup->StartBtn)) caption->SetFontSize(48);
-  popup->RewardBtn =
-      AddVideoButton(root, "RewardBtn", {0, -380}, {360, 110}, kReward, engine::TrText(ChallengeTemplates::kRewardCaption));
+  popup->RewardBtn = AddVideoButton(root, "RewardBtn", {0, -380}, {360, 110}, kReward,
+                                    engine::TrText(ChallengeTemplates::kRewardCaption));
   popup->RewardBtn->gameObject()->SetActive(false);
-  popup->CloseBtn =
-      UiBuilder::AddButton(root, "CloseBtn", {0, -495}, {240, 72}, kRefuse, engine::TrText(ChallengeTemplates::kChallengeCloseCaption));
+  popup->CloseBtn = UiBuilder::AddButton(root, "CloseBtn", {0, -495}, {240, 72}, kRefuse,
+                                         engine::TrText(ChallengeTemplates::kChallengeCloseCaption));
   popup->CloseBtn->gameObject()->SetActive(false);
   // The in-game screen shows it when the challenge starts.
   root.SetActive(false);
@@ -90,12 +91,15 @@ void BuildMaxPowerPopup(engine::GameObject& root) {
   // The dimmed background takes every tap: the race behind stands still.
   UiBuilder::Stretch(*UiBuilder::AddPanel(*panel, "BgPanel", {0, 0}, {0, 0}, kDim)->gameObject());
   engine::GameObject& window = *UiBuilder::AddPanel(*panel, "Window", {0, 40}, {560, 560}, kWindow)->gameObject();
-  UiBuilder::AddLabel(window, "Title", {0, 220}, {500, 70}, 44, kInk, engine::TrText(ChallengeTemplates::kMaxPowerTitle));
+  UiBuilder::AddLabel(window, "Title", {0, 220}, {500, 70}, 44, kInk,
+                      engine::TrText(ChallengeTemplates::kMaxPowerTitle));
   AddPicture(window, "PowerIcon", "Icon/Power", {0, 85}, {170, 170});
-  UiBuilder::AddLabel(window, "Description", {0, -36}, {500, 56}, 28, kInk, engine::TrText(ChallengeTemplates::kMaxPowerText));
-  popup->_yesBtn =
-      AddVideoButton(window, "YesBtn", {0, -128}, {340, 96}, kReward, engine::TrText(ChallengeTemplates::kMaxPowerYesCaption));
-  popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {0, -220}, {220, 60}, kRefuse, engine::TrText(ChallengeTemplates::kMaxPowerNoCaption));
+  UiBuilder::AddLabel(window, "Description", {0, -36}, {500, 56}, 28, kInk,
+                      engine::TrText(ChallengeTemplates::kMaxPowerText));
+  popup->_yesBtn = AddVideoButton(window, "YesBtn", {0, -128}, {340, 96}, kReward,
+                                  engine::TrText(ChallengeTemplates::kMaxPowerYesCaption));
+  popup->_noBtn = UiBuilder::AddButton(window, "NoBtn", {0, -220}, {220, 60}, kRefuse,
+                                       engine::TrText(ChallengeTemplates::kMaxPowerNoCaption));
   popup->_noBtn->gameObject()->SetActive(false);
   popup->panel = panel;
   panel->SetActive(false);
@@ -136,12 +140,14 @@ void BuildRouletteCell(engine::GameObject& root) {
 
 void BuildRoulette(engine::GameObject& root) {
   auto* roulette = root.AddComponent<Roulette>();
-  roulette->_cell = engine::Resources::Load<engine::Prefab>(PathOf(ResourcesData::ChallengePath, ChallengeTemplates::kRouletteCellName));
+  roulette->_cell = engine::Resources::Load<engine::Prefab>(
+      PathOf(ResourcesData::ChallengePath, ChallengeTemplates::kRouletteCellName));
 
   engine::GameObject* post = root.AddChild("Post");
   post->transform()->SetLocalPosition({0.0f, 1.4f, 0.0f});
   post->transform()->SetLocalScale({0.18f, 2.8f, 0.18f});
-  post->AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, std::make_shared<engine::Material>("RoulettePost", kPost));
+  post->AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder,
+                                           std::make_shared<engine::Material>("RoulettePost", kPost));
   engine::GameObject* anchor = root.AddChild("WheelAnchor");
   anchor->transform()->SetLocalPosition({0.0f, 3.6f, 0.0f});
   roulette->_anchor = anchor->transform();

@@ -90,7 +90,8 @@ void LayOutCommon(engine::GameObject& window, ClearPopup& popup, bool withVideo,
   popup._arrow->SetPivot({0.5f, 0.04f});
 
   // Part of the gauge: without a video there is nothing to multiply with.
-  popup._rewardBtn = UiBuilder::AddButton(*roulette, "RewardBtn", {0, bottom - 55}, {380, 104}, ResultPopupLook::kReward, "");
+  popup._rewardBtn =
+      UiBuilder::AddButton(*roulette, "RewardBtn", {0, bottom - 55}, {380, 104}, ResultPopupLook::kReward, "");
   popup._rewardBtnText = UiBuilder::CaptionOf(*popup._rewardBtn);
   popup._rewardBtnText->SetFontSize(44);
   if (withVideo) ResultPopupLook::AddVideoMark(*popup._rewardBtn->gameObject(), {-140, 0});
@@ -108,12 +109,14 @@ void LayOutStandard(engine::GameObject& window, ClearPopup& popup) {
   engine::Image* gift = UiBuilder::AddPanel(*gauge, "GiftIcon", {-222, 0}, {76, 76}, engine::Colors::White);
   gift->SetSprite(engine::Sprite::Named("Icon/Gift"));
   engine::Image* back = UiBuilder::AddPanel(*gauge, "SkinGaugeBack", {40, 0}, {420, 56}, ResultPopupLook::kGaugeBack);
-  engine::Image* bar = UiBuilder::AddPanel(*back->gameObject(), "SkinGaugeImage", {0, 0}, {0, 0}, ResultPopupLook::kGaugeFill);
+  engine::Image* bar =
+      UiBuilder::AddPanel(*back->gameObject(), "SkinGaugeImage", {0, 0}, {0, 0}, ResultPopupLook::kGaugeFill);
   UiBuilder::Stretch(*bar->gameObject());
   bar->SetType(engine::Image::Type::Filled);
   bar->SetFillMethod(engine::UiFillMethod::Horizontal);
   bar->SetFillAmount(0);
-  engine::Text* percent = UiBuilder::AddLabel(*back->gameObject(), "Text", {0, 0}, {420, 56}, 34, engine::Colors::White);
+  engine::Text* percent =
+      UiBuilder::AddLabel(*back->gameObject(), "Text", {0, 0}, {420, 56}, 34, engine::Colors::White);
   UiBuilder::Stretch(*percent->gameObject());
 }
 
@@ -141,7 +144,8 @@ void LayOutTestA(engine::GameObject& window, ClearPopup& popup) {
   // Above the rows: the stage progress takes the top.
   LayOutCommon(window, popup, false, -147);
   engine::GameObject& rows = AddRowsClip(window);
-  popup._clearTime = AddResultRow(rows, "ClearTimeRow", {"Icon/Stopwatch", engine::Colors::White}, -205, popup._clearTimeIcon);
+  popup._clearTime =
+      AddResultRow(rows, "ClearTimeRow", {"Icon/Stopwatch", engine::Colors::White}, -205, popup._clearTimeIcon);
   popup._itemCount = AddResultRow(rows, "PowerRow", {"Icon/Power", kPowerSymbolTint}, -290, popup._itemCountIcon);
   popup._stageProgress = StageProgressBar::Build(window, 30);
 }

@@ -5,11 +5,11 @@
 
 #include "content/popups/PopupTemplates.h"
 #include "content/popups/UiBuilder.h"
-#include "engine/text/Tr.h"
 #include "content/screens/ControlBuilder.h"
 #include "engine/core/Prefab.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/FontGlyphs.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
@@ -38,10 +38,12 @@ void ShowYes(BasePopup& popup, engine::LocalText caption, glm::vec2 position) {
 void LayOutTerms(engine::GameObject& window, ConfirmationOfTermsPopup& popup) {
   popup._title->SetText(engine::TrText("Terms of use"));
   UiBuilder::Place(*popup._description->gameObject(), {0, 130}, {500, 140});
-  popup._termsOfUseBtn = UiBuilder::AddButton(window, "TermsOfUseBtn", {0, 20}, kWideButton, kLink, engine::TrText("Terms of use"));
+  popup._termsOfUseBtn =
+      UiBuilder::AddButton(window, "TermsOfUseBtn", {0, 20}, kWideButton, kLink, engine::TrText("Terms of use"));
   popup._privacyPolicyUseBtn =
       UiBuilder::AddButton(window, "PrivacyPolicyBtn", {0, -65}, kWideButton, kLink, engine::TrText("Privacy policy"));
-  popup._agreeAllToggle = ControlBuilder::AddToggle(window, "AgreeAllToggle", {0, -150}, engine::TrText("Agree to all"), kInk);
+  popup._agreeAllToggle =
+      ControlBuilder::AddToggle(window, "AgreeAllToggle", {0, -150}, engine::TrText("Agree to all"), kInk);
   ShowYes(popup, engine::TrText("Start"), {0, -250});
   // Consent is given, not dismissed.
   popup._closeBtn->gameObject()->SetActive(false);
@@ -50,10 +52,14 @@ void LayOutTerms(engine::GameObject& window, ConfirmationOfTermsPopup& popup) {
 void LayOutConfig(engine::GameObject& window, ConfigPopup& popup) {
   popup._title->SetText(engine::TrText("Settings"));
   popup._description->gameObject()->SetActive(false);
-  popup._termsOfUseBtn = UiBuilder::AddButton(window, "TermsOfUseBtn", {0, 140}, kWideButton, kLink, engine::TrText("Terms of use"));
-  popup._privacyPolicyBtn = UiBuilder::AddButton(window, "PrivacyPolicyBtn", {0, 50}, kWideButton, kLink, engine::TrText("Privacy policy"));
-  popup._contactUsBtn = UiBuilder::AddButton(window, "ContactUsBtn", {0, -40}, kWideButton, kLink, engine::TrText("Contact us"));
-  popup._dataSettingBtn = UiBuilder::AddButton(window, "DataSettingBtn", {0, -130}, kWideButton, kLink, engine::TrText("Data settings"));
+  popup._termsOfUseBtn =
+      UiBuilder::AddButton(window, "TermsOfUseBtn", {0, 140}, kWideButton, kLink, engine::TrText("Terms of use"));
+  popup._privacyPolicyBtn =
+      UiBuilder::AddButton(window, "PrivacyPolicyBtn", {0, 50}, kWideButton, kLink, engine::TrText("Privacy policy"));
+  popup._contactUsBtn =
+      UiBuilder::AddButton(window, "ContactUsBtn", {0, -40}, kWideButton, kLink, engine::TrText("Contact us"));
+  popup._dataSettingBtn =
+      UiBuilder::AddButton(window, "DataSettingBtn", {0, -130}, kWideButton, kLink, engine::TrText("Data settings"));
 }
 
 void LayOutDataSharing(engine::GameObject& window, GDPRConfigPopup& popup) {
@@ -62,7 +68,8 @@ void LayOutDataSharing(engine::GameObject& window, GDPRConfigPopup& popup) {
   UiBuilder::Place(*popup._title->gameObject(), {0, 385}, {500, 80});
   UiBuilder::Place(*popup._closeBtn->gameObject(), {245, 415}, {70, 70});
   popup._description->gameObject()->SetActive(false);
-  popup._shareMyDataToggle = ControlBuilder::AddToggle(window, "ShareMyDataToggle", {0, 290}, engine::TrText("Share my data"), kInk);
+  popup._shareMyDataToggle =
+      ControlBuilder::AddToggle(window, "ShareMyDataToggle", {0, 290}, engine::TrText("Share my data"), kInk);
 
   engine::GameObject* links = window.AddChild("PartnerLinks");
   UiBuilder::Place(*links, {0, 40}, {460, 380});
@@ -70,13 +77,14 @@ void LayOutDataSharing(engine::GameObject& window, GDPRConfigPopup& popup) {
   column->SetSpacing(12);
   popup._scrollViewContent = links;
 
-  engine::Button* remove =
-      UiBuilder::AddButton(window, "DeleteAllMyDataBtn", {0, -220}, kWideButton, kDelete, engine::TrText("Delete all my data"));
+  engine::Button* remove = UiBuilder::AddButton(window, "DeleteAllMyDataBtn", {0, -220}, kWideButton, kDelete,
+                                                engine::TrText("Delete all my data"));
   popup._deleteAllMyDataBtn = remove;
   popup._deleteAllMyDataBtnText = UiBuilder::CaptionOf(*remove);
   ShowYes(popup, engine::TrText("OK"), {0, -330});
   engine::Image* disabled = UiBuilder::AddPanel(window, "DisableImage", {0, -330}, {300, 90}, kDisabled);
-  UiBuilder::AddLabel(*disabled->gameObject(), "Text", {0, 0}, {300, 90}, 32, engine::Colors::White, engine::TrText("OK"));
+  UiBuilder::AddLabel(*disabled->gameObject(), "Text", {0, 0}, {300, 90}, 32, engine::Colors::White,
+                      engine::TrText("OK"));
   popup._disableImageObject = disabled->gameObject();
 }
 
@@ -97,6 +105,6 @@ void ConsentPopupTemplates::Register() {
   PopupTemplates::Add<GDPRConfigPopup>("GDPR/GDPRConfigPopup", LayOutDataSharing);
   const std::string cellPath =
       ZorvResource::FullPath(std::string(ResourcesData::PopupPath) + "/" + GDPRConfigPopup::kPartnerLinkCellPath);
-  engine::Resources::Register<engine::Prefab>(cellPath,
-                                              std::make_shared<engine::Prefab>("PartnerLinkCell", BuildPartnerLinkCell));
+  engine::Resources::Register<engine::Prefab>(
+      cellPath, std::make_shared<engine::Prefab>("PartnerLinkCell", BuildPartnerLinkCell));
 }

@@ -5,9 +5,9 @@
 #include "content/popups/UiBuilder.h"
 #include "content/screens/StageProgressBar.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Image.h"
 #include "game/popups/GameOverPopup.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -25,8 +25,10 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
   UiBuilder::CaptionOf(*yes)->SetText("");
   ResultPopupLook::AddVideoMark(*yes->gameObject(), {-175, 0});
   ResultPopupLook::AddCoinMark(*yes->gameObject(), {-95, 0}, 60);
-  popup.GetCoinText = UiBuilder::AddLabel(*yes->gameObject(), "GetCoinText", {20, 0}, {160, 90}, 56, engine::Colors::White);
-  popup.CoinMultText = UiBuilder::AddLabel(*yes->gameObject(), "CoinMultText", {160, 0}, {120, 70}, 36, engine::Colors::White);
+  popup.GetCoinText =
+      UiBuilder::AddLabel(*yes->gameObject(), "GetCoinText", {20, 0}, {160, 90}, 56, engine::Colors::White);
+  popup.CoinMultText =
+      UiBuilder::AddLabel(*yes->gameObject(), "CoinMultText", {160, 0}, {120, 70}, 36, engine::Colors::White);
 
   engine::Button* no = popup._noBtn.get();
   UiBuilder::Place(*no->gameObject(), {0, -40}, {460, 120});
@@ -45,4 +47,6 @@ void LayOutGameOver(engine::GameObject& window, GameOverPopup& popup) {
 
 }  // namespace
 
-void ResultPopupTemplates::RegisterGameOverPopup() { PopupTemplates::Add<GameOverPopup>("GameOverPopup", LayOutGameOver); }
+void ResultPopupTemplates::RegisterGameOverPopup() {
+  PopupTemplates::Add<GameOverPopup>("GameOverPopup", LayOutGameOver);
+}

@@ -7,11 +7,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/popups/SaveFailureNotice.h"
 #include "game/popups/ZorvPopupManager.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ KeyPanel* BuildKeys(engine::GameObject& root) {
   auto* panel = keys.AddComponent<KeyPanel>();
   for (int i = 0; i < KeyPanel::kKeyCount; ++i) {
     const glm::vec2 position{-68.0f + 68.0f * static_cast<float>(i), 0};
-    engine::Image* slot = UiBuilder::AddPanel(keys, "KeySlot" + std::to_string(i + 1), position, {56, 56},
-                                              kUnlitKeyTint);
+    engine::Image* slot =
+        UiBuilder::AddPanel(keys, "KeySlot" + std::to_string(i + 1), position, {56, 56}, kUnlitKeyTint);
     slot->SetSprite(engine::Sprite::Named("Icon/Key"));
     slot->SetRaycastTarget(false);
     engine::Image* icon = UiBuilder::AddPanel(keys, "Key" + std::to_string(i + 1), position, {56, 56}, kIconTint);
@@ -83,7 +83,8 @@ void Build(engine::GameObject& root) {
 
   engine::Image* loading = UiBuilder::AddPanel(root, "Loading", {0, 0}, {0, 0}, kPlate);
   UiBuilder::Stretch(*loading->gameObject());
-  UiBuilder::AddLabel(*loading->gameObject(), "Text", {0, 0}, {400, 80}, 36, engine::Colors::White, engine::TrText("Loading..."));
+  UiBuilder::AddLabel(*loading->gameObject(), "Text", {0, 0}, {400, 80}, 36, engine::Colors::White,
+                      engine::TrText("Loading..."));
   manager->_loading = loading->gameObject();
 }
 

@@ -1,14 +1,14 @@
 #include "content/popups/PopupTemplates.h"
 
 #include "content/popups/ChallengeTemplates.h"
-#include "content/popups/SelectBoxPopupTemplate.h"
 #include "content/popups/ResultPopupTemplates.h"
+#include "content/popups/SelectBoxPopupTemplate.h"
 #include "content/popups/UiBuilder.h"
 #include "engine/animation/Animator.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/popups/BootFailurePopup.h"
 #include "game/popups/CommonPopup.h"
-#include "engine/text/Tr.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace engine
 class BasePopup;
 
 // The colours and small parts the result dialogs share.

@@ -10,16 +10,16 @@
 #include "engine/core/Prefab.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/FontGlyphs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/popups/SkinModelPopup.h"
 #include "game/popups/UserSkinPopup.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void LayOutUserSkinOffer(engine::GameObject& root) {
   UiBuilder::AddLabel(window, "Text", {0, -130}, {480, 60}, 34, ResultPopupLook::kInk, engine::TrText(kUserSkinLine));
   popup->_yesBtn = UiBuilder::AddButton(window, "YesBtn", {0, -250}, {380, 110}, ResultPopupLook::kReward, "");
   engine::GameObject& yes = *popup->_yesBtn->gameObject();
-  engine::Text* free = UiBuilder::AddLabel(yes, "FreeUse", {0, 0}, {360, 100}, 42, engine::Colors::White, engine::TrText(kFreeCaption));
+  engine::Text* free =
+      UiBuilder::AddLabel(yes, "FreeUse", {0, 0}, {360, 100}, 42, engine::Colors::White, engine::TrText(kFreeCaption));
   popup->freeUse = free->gameObject();
   engine::GameObject* video = yes.AddChild("FreeVideoUse");
   UiBuilder::Stretch(*video);
@@ -79,7 +80,8 @@ engine::GameObject* ResultPopupTemplates::BuildUserSkinPopup(engine::GameObject&
 void ResultPopupTemplates::AddModelView(engine::GameObject& root, engine::GameObject& window, SkinModelPopup& popup,
                                         glm::vec2 position, glm::vec2 size, glm::vec3 cameraPosition,
                                         float fieldOfView) {
-  engine::Image* backdrop = UiBuilder::AddPanel(window, "ModelFrame", position, size + glm::vec2(16), ResultPopupLook::kGaugeBack);
+  engine::Image* backdrop =
+      UiBuilder::AddPanel(window, "ModelFrame", position, size + glm::vec2(16), ResultPopupLook::kGaugeBack);
   backdrop->SetRaycastTarget(false);
   engine::GameObject* picture = window.AddChild("ModelView");
   UiBuilder::Place(*picture, position, size);

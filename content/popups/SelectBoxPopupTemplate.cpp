@@ -13,13 +13,13 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "game/popups/BaseAnimator.h"
 #include "game/popups/BoxCell.h"
 #include "game/popups/KeyCell.h"
 #include "game/popups/SelectBoxPopup.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ std::shared_ptr<const engine::AnimatorController> BoxController() {
                             const float s = 1.0f + 0.2f * std::sin(glm::pi<float>() * t);
                             box.transform()->SetLocalScale({s, s, 1.0f});
                             const bool open = t >= 0.5f;
-                            if (engine::Transform* lid = box.transform()->Find("Closed")) lid->gameObject()->SetActive(!open);
+                            if (engine::Transform* lid = box.transform()->Find("Closed"))
+                              lid->gameObject()->SetActive(!open);
                             if (engine::Transform* content = box.transform()->Find("Content")) {
                               content->gameObject()->SetActive(open);
                             }
@@ -185,8 +186,9 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   popup._btnGroup = fade;
   engine::GameObject* retry = group->AddChild("RetryBlock");
   UiBuilder::Place(*retry, {0, 42}, {560, 96});
-  engine::Button* retryBtn = UiBuilder::AddButton(*retry, "RetryKeyBtn", {-40, 0}, {330, 90}, kRetry,
-                                                  engine::TrTextN("Get {0} more key", "Get {0} more keys", SelectBoxPopupTemplate::kRetryKeyCount));
+  engine::Button* retryBtn = UiBuilder::AddButton(
+      *retry, "RetryKeyBtn", {-40, 0}, {330, 90}, kRetry,
+      engine::TrTextN("Get {0} more key", "Get {0} more keys", SelectBoxPopupTemplate::kRetryKeyCount));
   AddPicture(*retryBtn->gameObject(), "VideoIcon", "Icon/Video", {-130, 0}, {54, 44});
   if (engine::Text* caption = UiBuilder::CaptionOf(*retryBtn)) PlaceCentred(*caption->gameObject(), {28, 0}, {250, 90});
   popup._retryKeyBtn = retryBtn;
@@ -196,7 +198,8 @@ void LayOut(engine::GameObject& window, SelectBoxPopup& popup) {
   AddPicture(*keyArea, "KeyIcon", "Icon/Key", {-25, 0}, {64, 64});
   UiBuilder::AddLabel(*keyArea, "Text", {38, 0}, {60, 60}, 34, kKeyCountInk, SelectBoxPopupTemplate::kKeyAreaCaption);
   popup._keyArea = keyArea;
-  popup.CloseBtn = UiBuilder::AddButton(*group, "CloseBtn", {0, -46}, {300, 76}, kClose, engine::TrText(SelectBoxPopupTemplate::kCloseCaption));
+  popup.CloseBtn = UiBuilder::AddButton(*group, "CloseBtn", {0, -46}, {300, 76}, kClose,
+                                        engine::TrText(SelectBoxPopupTemplate::kCloseCaption));
   group->SetActive(false);
 
   AddModelStudio(*window.transform()->parent()->gameObject(), popup);

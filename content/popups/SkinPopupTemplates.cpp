@@ -4,8 +4,8 @@
 #include "content/popups/ResultPopupLook.h"
 #include "content/popups/ResultPopupTemplates.h"
 #include "content/popups/UiBuilder.h"
-#include "engine/text/Tr.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/popups/ItemPopup.h"
@@ -23,8 +23,10 @@ constexpr glm::vec3 kItemCamera{0.0f, 0.45f, -3.6f};
 constexpr float kItemFieldOfView = 30.0f;
 constexpr engine::Color kMaskShade{0.16f, 0.14f, 0.24f, 0.72f};
 
-engine::Button* AddGetButton(engine::GameObject& window, const char* name, glm::vec2 position, engine::LocalText caption) {
-  engine::Button* button = UiBuilder::AddButton(window, name, position, {380, 110}, ResultPopupLook::kReward, std::move(caption));
+engine::Button* AddGetButton(engine::GameObject& window, const char* name, glm::vec2 position,
+                             engine::LocalText caption) {
+  engine::Button* button =
+      UiBuilder::AddButton(window, name, position, {380, 110}, ResultPopupLook::kReward, std::move(caption));
   UiBuilder::CaptionOf(*button)->SetFontSize(40);
   return button;
 }
@@ -75,16 +77,16 @@ void LayOutSpecialSkin(engine::GameObject& root, engine::GameObject& window, Spe
   ResultPopupTemplates::AddModelView(root, window, popup, {0, 90}, {480, 480}, kBodyCamera, kBodyFieldOfView);
   popup._getCoinBtn = AddGetButton(window, "GetCoinBtn", {0, -270}, {});
   ResultPopupLook::AddCoinMark(*popup._getCoinBtn->gameObject(), {-90, 0}, 60);
-  popup._coinText = UiBuilder::AddLabel(*popup._getCoinBtn->gameObject(), "CoinText", {30, 0}, {200, 80}, 44, engine::Colors::White);
+  popup._coinText =
+      UiBuilder::AddLabel(*popup._getCoinBtn->gameObject(), "CoinText", {30, 0}, {200, 80}, 44, engine::Colors::White);
   UiBuilder::Place(*popup._closeBtn->gameObject(), {255, 385}, {70, 70});
 }
 
 // The shell's layout hook sees only the window; the model stage hangs from the dialog's root.
 template <class T>
 void AddSkinPopup(const char* name, void (*layOut)(engine::GameObject&, engine::GameObject&, T&)) {
-  PopupTemplates::Add<T>(name, [layOut](engine::GameObject& window, T& popup) {
-    layOut(*popup.gameObject(), window, popup);
-  });
+  PopupTemplates::Add<T>(
+      name, [layOut](engine::GameObject& window, T& popup) { layOut(*popup.gameObject(), window, popup); });
 }
 
 }  // namespace

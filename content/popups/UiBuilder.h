@@ -20,11 +20,11 @@ class UiBuilder {
   static engine::RectTransform* Place(engine::GameObject& object, glm::vec2 position, glm::vec2 size);
   static engine::Image* AddPanel(engine::GameObject& parent, const std::string& name, glm::vec2 position,
                                  glm::vec2 size, const engine::Color& color);
-  static engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                                glm::vec2 size, float fontSize, const engine::Color& color, std::string text = {});
+  static engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                                float fontSize, const engine::Color& color, std::string text = {});
   // A label with a text of the catalogue, in the player's language.
-  static engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                                glm::vec2 size, float fontSize, const engine::Color& color, engine::LocalText text);
+  static engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                                float fontSize, const engine::Color& color, engine::LocalText text);
   // A button with a caption child named "Text".
   static engine::Button* AddButton(engine::GameObject& parent, const std::string& name, glm::vec2 position,
                                    glm::vec2 size, const engine::Color& color, const std::string& caption);

@@ -38,22 +38,23 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& co
 
 void Tree(engine::GameObject& prop, int variant) {
   const float height = 2.2f + 0.4f * static_cast<float>(variant % 3);
-  ShapeBuilder::AddShape(prop, "Trunk", {0, height / 2, 0}, {0.5f, height, 0.5f}, Paint("Trunk", {0.55f, 0.36f, 0.2f, 1}),
-                         MeshKind::Cylinder);
+  ShapeBuilder::AddShape(prop, "Trunk", {0, height / 2, 0}, {0.5f, height, 0.5f},
+                         Paint("Trunk", {0.55f, 0.36f, 0.2f, 1}), MeshKind::Cylinder);
   const Color leaves = variant % 2 == 0 ? Color{0.24f, 0.62f, 0.28f, 1} : Color{0.33f, 0.7f, 0.25f, 1};
-  ShapeBuilder::AddShape(prop, "Crown", {0, height + 1.0f, 0}, glm::vec3(2.6f), Paint("Crown", leaves), MeshKind::Sphere);
+  ShapeBuilder::AddShape(prop, "Crown", {0, height + 1.0f, 0}, glm::vec3(2.6f), Paint("Crown", leaves),
+                         MeshKind::Sphere);
 }
 
 void Palm(engine::GameObject& prop, int variant) {
   ShapeBuilder::AddTurnedShape(prop, "Trunk", {0.3f, 1.8f, 0}, {0.35f, 3.6f, 0.35f}, {0, 0, -8},
                                Paint("Trunk", {0.62f, 0.46f, 0.28f, 1}), MeshKind::Cylinder);
   for (int leaf = 0; leaf < 4; ++leaf) {
-    ShapeBuilder::AddTurnedShape(prop, "Frond", {0.55f, 3.6f, 0}, {0.5f, 0.08f, 2.4f}, {15, 90.0f * leaf + 20.0f * variant, 0},
-                                 Paint("Frond", {0.25f, 0.65f, 0.3f, 1}));
+    ShapeBuilder::AddTurnedShape(prop, "Frond", {0.55f, 3.6f, 0}, {0.5f, 0.08f, 2.4f},
+                                 {15, 90.0f * leaf + 20.0f * variant, 0}, Paint("Frond", {0.25f, 0.65f, 0.3f, 1}));
   }
   if (variant % 2 == 0) {
-    ShapeBuilder::AddShape(prop, "Shade", {-1.8f, 2.0f, 1.5f}, {2.4f, 0.25f, 2.4f}, Paint("Shade", {0.95f, 0.35f, 0.3f, 1}),
-                           MeshKind::Sphere);
+    ShapeBuilder::AddShape(prop, "Shade", {-1.8f, 2.0f, 1.5f}, {2.4f, 0.25f, 2.4f},
+                           Paint("Shade", {0.95f, 0.35f, 0.3f, 1}), MeshKind::Sphere);
     ShapeBuilder::AddShape(prop, "Pole", {-1.8f, 1.0f, 1.5f}, {0.08f, 2.0f, 0.08f}, Paint("Pole", {1, 1, 1, 1}),
                            MeshKind::Cylinder);
   }
@@ -73,7 +74,8 @@ void Fir(engine::GameObject& prop, int variant) {
     const auto snow = Paint("Snowman", {0.98f, 0.98f, 1.0f, 1});
     ShapeBuilder::AddShape(prop, "SnowmanBase", {1.8f, 0.5f, 1.0f}, glm::vec3(1.0f), snow, MeshKind::Sphere);
     ShapeBuilder::AddShape(prop, "SnowmanHead", {1.8f, 1.25f, 1.0f}, glm::vec3(0.65f), snow, MeshKind::Sphere);
-    ShapeBuilder::AddShape(prop, "Nose", {1.8f, 1.25f, 0.62f}, {0.08f, 0.08f, 0.3f}, Paint("Nose", {1.0f, 0.5f, 0.1f, 1}));
+    ShapeBuilder::AddShape(prop, "Nose", {1.8f, 1.25f, 0.62f}, {0.08f, 0.08f, 0.3f},
+                           Paint("Nose", {1.0f, 0.5f, 0.1f, 1}));
   }
 }
 
@@ -96,8 +98,8 @@ void Tower(engine::GameObject& prop, int variant) {
     ShapeBuilder::AddShape(prop, "Windows", {variant % 2 == 0 ? 2.5f : 3.0f, y, 0}, {4.05f, 0.5f, 4.2f},
                            Paint("Windows", {0.35f, 0.5f, 0.7f, 1}));
   }
-  ShapeBuilder::AddShape(prop, "LampPost", {0, 1.6f, 0}, {0.12f, 3.2f, 0.12f}, Paint("LampPost", {0.25f, 0.25f, 0.28f, 1}),
-                         MeshKind::Cylinder);
+  ShapeBuilder::AddShape(prop, "LampPost", {0, 1.6f, 0}, {0.12f, 3.2f, 0.12f},
+                         Paint("LampPost", {0.25f, 0.25f, 0.28f, 1}), MeshKind::Cylinder);
   ShapeBuilder::AddShape(prop, "Lamp", {0, 3.3f, 0}, glm::vec3(0.35f), Paint("Lamp", {1.0f, 0.95f, 0.6f, 1}),
                          MeshKind::Sphere);
 }
@@ -121,7 +123,8 @@ void AreaDecor::Prop(engine::GameObject& parent, const std::string& area, float 
   }
 }
 
-void AreaDecor::Roadside(engine::GameObject& parent, const std::string& area, float z0, float z1, float floorHalfWidth) {
+void AreaDecor::Roadside(engine::GameObject& parent, const std::string& area, float z0, float z1,
+                         float floorHalfWidth) {
   const float length = z1 - z0;
   ShapeBuilder::AddShape(parent, "Track", {0, 0.006f, (z0 + z1) / 2}, {2 * kTrackHalfWidth - 1.2f, 0.01f, length},
                          RaceMaterials::AreaGround(area));
@@ -147,7 +150,8 @@ void AreaDecor::Land(engine::GameObject& parent, const std::string& area) {
                                                     Paint("Land", colors.land), MeshKind::Plane);
   land->SetName("Land");
   if (area == "Beach") {
-    ShapeBuilder::AddShape(parent, "Sea", {-95.0f, -0.05f, 180.0f}, {120.0f, 0.02f, 460.0f}, Paint("Sea", colors.accent));
+    ShapeBuilder::AddShape(parent, "Sea", {-95.0f, -0.05f, 180.0f}, {120.0f, 0.02f, 460.0f},
+                           Paint("Sea", colors.accent));
   }
   // Far landmarks every so often down both sides.
   int variant = 0;

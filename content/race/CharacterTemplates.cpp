@@ -33,9 +33,9 @@ void BuildCharacter(engine::GameObject& root) {
   auto* presenter = root.AddComponent<Presenter>();
   presenter->_view = root.AddComponent<CharacterView>();
   root.AddComponent<engine::Animator>(CharacterAnimator::Controller());
-  engine::GameObject* shadow = ShapeBuilder::AddShape(root, "Shadow", {0, 0.02f, 0}, {1.1f, 0.01f, 1.1f},
-                                                      ShapeBuilder::MaterialOf("Shadow", kShadow),
-                                                      engine::MeshKind::Cylinder);
+  engine::GameObject* shadow =
+      ShapeBuilder::AddShape(root, "Shadow", {0, 0.02f, 0}, {1.1f, 0.01f, 1.1f},
+                             ShapeBuilder::MaterialOf("Shadow", kShadow), engine::MeshKind::Cylinder);
   // A blob shadow, so light mode leaves it out.
   if (auto* renderer = shadow->GetComponent<engine::MeshRenderer>()) renderer->SetIsShadow(true);
 }

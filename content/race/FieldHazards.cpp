@@ -87,14 +87,18 @@ void FieldHazards::SwingingHammer(engine::GameObject& field, float side, float z
   engine::GameObject* hammer = ShapeBuilder::AddGroup(field, "Hammer", {0, 0, z});
   const auto post = ShapeBuilder::MaterialOf("HammerPost", kPost);
   const float postX = side * kHammerPostX;
-  ShapeBuilder::AddShape(*hammer, "PostFront", {postX, kHammerPivotY / 2, 0.7f}, {0.25f, kHammerPivotY + 0.3f, 0.25f}, post);
-  ShapeBuilder::AddShape(*hammer, "PostBack", {postX, kHammerPivotY / 2, -0.7f}, {0.25f, kHammerPivotY + 0.3f, 0.25f}, post);
+  ShapeBuilder::AddShape(*hammer, "PostFront", {postX, kHammerPivotY / 2, 0.7f}, {0.25f, kHammerPivotY + 0.3f, 0.25f},
+                         post);
+  ShapeBuilder::AddShape(*hammer, "PostBack", {postX, kHammerPivotY / 2, -0.7f}, {0.25f, kHammerPivotY + 0.3f, 0.25f},
+                         post);
   ShapeBuilder::AddShape(*hammer, "Beam", {postX, kHammerPivotY + 0.1f, 0}, {0.3f, 0.3f, 1.7f}, post);
   engine::GameObject* pivot = ShapeBuilder::AddGroup(*hammer, "Pivot", {postX, kHammerPivotY, 0});
   ShapeBuilder::AddShape(*pivot, "Arm", {0, -kHammerArm / 2, 0}, {0.12f, kHammerArm, 0.12f}, post, MeshKind::Cylinder);
   engine::GameObject* head = ShapeBuilder::AddGroup(*pivot, "Head", {0, -kHammerArm, 0});
-  ShapeBuilder::AddShape(*head, "Block", {0, 0, 0}, {0.9f, 0.8f, 0.8f}, ShapeBuilder::MaterialOf("HammerHead", kHammerHead));
-  ShapeBuilder::AddShape(*head, "Band", {0, 0, 0}, {0.92f, 0.2f, 0.82f}, ShapeBuilder::MaterialOf("HammerBand", kHazardYellow));
+  ShapeBuilder::AddShape(*head, "Block", {0, 0, 0}, {0.9f, 0.8f, 0.8f},
+                         ShapeBuilder::MaterialOf("HammerHead", kHammerHead));
+  ShapeBuilder::AddShape(*head, "Band", {0, 0, 0}, {0.92f, 0.2f, 0.82f},
+                         ShapeBuilder::MaterialOf("HammerBand", kHazardYellow));
   MakeDeadly(*head, {0, 0, 0}, {0.9f, 0.8f, 0.8f});
   pivot->AddComponent<engine::Animator>(SwingController(side));
 }
@@ -104,8 +108,9 @@ void FieldHazards::RollingLog(engine::GameObject& field, float side, float z) {
   // The trunk lies along the course; the log turns about that line as it rolls.
   ShapeBuilder::AddTurnedShape(*log, "Trunk", {0, 0, 0}, {2 * kLogRadius, kLogLength, 2 * kLogRadius}, {90, 0, 0},
                                ShapeBuilder::MaterialOf("Log", kLog), MeshKind::Cylinder);
-  ShapeBuilder::AddTurnedShape(*log, "Band", {0, 0, 0}, {2 * kLogRadius + 0.02f, kLogLength * 0.3f, 2 * kLogRadius + 0.02f},
-                               {90, 0, 0}, ShapeBuilder::MaterialOf("LogBand", kLogEnd), MeshKind::Cylinder);
+  ShapeBuilder::AddTurnedShape(*log, "Band", {0, 0, 0},
+                               {2 * kLogRadius + 0.02f, kLogLength * 0.3f, 2 * kLogRadius + 0.02f}, {90, 0, 0},
+                               ShapeBuilder::MaterialOf("LogBand", kLogEnd), MeshKind::Cylinder);
   // A square that stays within the round log however it is turned.
   MakeDeadly(*log, {0, 0, 0}, {1.4f * kLogRadius, 1.4f * kLogRadius, kLogLength});
   log->AddComponent<engine::Animator>(RollController(side));

@@ -51,8 +51,8 @@ void ItemGrid(engine::GameObject& field, std::initializer_list<float> columns, s
 // Five items in a plus around a centre.
 void ItemCluster(engine::GameObject& field, float x, float z) {
   engine::GameObject* items = field.transform()->Find("Items")->gameObject();
-  for (const glm::vec2 offset : {glm::vec2(0, 0), glm::vec2(1.3f, 0), glm::vec2(-1.3f, 0), glm::vec2(0, 1.3f),
-                                 glm::vec2(0, -1.3f)}) {
+  for (const glm::vec2 offset :
+       {glm::vec2(0, 0), glm::vec2(1.3f, 0), glm::vec2(-1.3f, 0), glm::vec2(0, 1.3f), glm::vec2(0, -1.3f)}) {
     ItemTemplates::AddFieldItem(*items, {x + offset.x, 0, z + offset.y});
   }
 }
@@ -69,8 +69,8 @@ void KeyPlace(engine::GameObject& field, float x, float z) {
                                MeshKind::Cylinder);
   ShapeBuilder::AddShape(*key, "Shaft", {0, kKeyHeight - 0.1f, 0}, {0.1f, 0.6f, 0.08f}, gold);
   ShapeBuilder::AddShape(*key, "Tooth", {0.1f, kKeyHeight - 0.32f, 0}, {0.16f, 0.08f, 0.08f}, gold);
-  ShapeBuilder::AddShape(*key, "Glow", {0, kKeyHeight, 0}, glm::vec3(1.1f), ShapeBuilder::MaterialOf("KeyGlow", {1, 0.95f, 0.5f, 0.18f}),
-                         MeshKind::Sphere);
+  ShapeBuilder::AddShape(*key, "Glow", {0, kKeyHeight, 0}, glm::vec3(1.1f),
+                         ShapeBuilder::MaterialOf("KeyGlow", {1, 0.95f, 0.5f, 0.18f}), MeshKind::Sphere);
   key->SetActive(false);
 }
 
@@ -86,21 +86,25 @@ void BollardRow(engine::GameObject& field, float z, std::initializer_list<float>
 
 const std::vector<Design>& Designs() {
   static const std::vector<Design> designs{
-      {{"Field01", 25}, [](engine::GameObject& field) {
+      {{"Field01", 25},
+       [](engine::GameObject& field) {
          ItemGrid(field, {-7.0f, -4.5f, -1.5f, 1.5f, 4.5f, 7.0f}, {4, 8, 12, 16, 20});
          KeyPlace(field, -3.0f, 10.0f), KeyPlace(field, 3.0f, 14.0f), KeyPlace(field, 0.0f, 22.0f);
        }},
-      {{"Field02", 30}, [](engine::GameObject& field) {
+      {{"Field02", 30},
+       [](engine::GameObject& field) {
          ItemGrid(field, {-7.0f, -4.5f, -1.5f, 1.5f, 4.5f, 7.0f}, {3.5f, 7.5f, 11.5f, 15.5f, 19.5f, 23.5f});
          KeyPlace(field, 0.0f, 9.5f), KeyPlace(field, -6.0f, 17.5f), KeyPlace(field, 6.0f, 26.5f);
        }},
-      {{"Field03", 30}, [](engine::GameObject& field) {
+      {{"Field03", 30},
+       [](engine::GameObject& field) {
          ItemGrid(field, {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}, {4, 7, 13, 16, 24, 27});
          BollardRow(field, 10.0f, {-7.5f, -4.5f, -1.5f, 1.5f, 4.5f, 7.5f});
          BollardRow(field, 20.0f, {-7.5f, -4.5f, -1.5f, 1.5f, 4.5f, 7.5f});
          KeyPlace(field, -1.5f, 5.5f), KeyPlace(field, 4.5f, 14.5f), KeyPlace(field, -4.5f, 25.5f);
        }},
-      {{"Field04", 35}, [](engine::GameObject& field) {
+      {{"Field04", 35},
+       [](engine::GameObject& field) {
          ItemGrid(field, {-6.0f, -3.6f, -1.2f, 1.2f, 3.6f, 6.0f}, {4, 10, 16, 22, 28});
          for (const float side : {-1.0f, 1.0f}) {
            FieldHazards::Pit(field, side, 5.0f, 13.0f);
@@ -110,12 +114,14 @@ const std::vector<Design>& Designs() {
          FieldHazards::SwingingHammer(field, 1.0f, 17.0f);
          KeyPlace(field, 0.0f, 7.0f), KeyPlace(field, -2.4f, 19.0f), KeyPlace(field, 2.4f, 31.0f);
        }},
-      {{"Field05", 40}, [](engine::GameObject& field) {
+      {{"Field05", 40},
+       [](engine::GameObject& field) {
          ItemCluster(field, -4.0f, 6.0f), ItemCluster(field, 4.0f, 6.0f), ItemCluster(field, 0.0f, 14.0f);
          ItemCluster(field, -5.0f, 23.0f), ItemCluster(field, 5.0f, 23.0f), ItemCluster(field, 0.0f, 32.0f);
          KeyPlace(field, 0.0f, 6.0f), KeyPlace(field, -5.0f, 31.0f), KeyPlace(field, 5.0f, 14.0f);
        }},
-      {{"Field06", 40}, [](engine::GameObject& field) {
+      {{"Field06", 40},
+       [](engine::GameObject& field) {
          ItemGrid(field, {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f}, {5, 11, 17, 23, 29, 35});
          // Edge gaps with narrow ledges between them, logs rolling over the ledges.
          for (const float side : {-1.0f, 1.0f}) {
@@ -140,11 +146,13 @@ void BuildFloor(engine::GameObject& field, float length) {
   const auto stripe = ShapeBuilder::MaterialOf("KerbStripe", kKerbStripe);
   for (const float side : {-1.0f, 1.0f}) {
     const float x = side * (FieldTemplates::kHalfWidth + kKerbWidth / 2 + 0.3f);
-    engine::GameObject* wall = ShapeBuilder::AddShape(field, side < 0 ? "KerbLeft" : "KerbRight",
-                                                      {x, kKerbHeight / 2, length / 2}, {kKerbWidth, kKerbHeight, length}, kerb);
+    engine::GameObject* wall =
+        ShapeBuilder::AddShape(field, side < 0 ? "KerbLeft" : "KerbRight", {x, kKerbHeight / 2, length / 2},
+                               {kKerbWidth, kKerbHeight, length}, kerb);
     ShapeBuilder::MakeSolid(*wall);
     for (float z = 1.0f; z < length; z += 2.0f) {
-      ShapeBuilder::AddShape(field, "KerbStripe", {x, kKerbHeight + 0.005f, z}, {kKerbWidth + 0.01f, 0.01f, 1.0f}, stripe);
+      ShapeBuilder::AddShape(field, "KerbStripe", {x, kKerbHeight + 0.005f, z}, {kKerbWidth + 0.01f, 0.01f, 1.0f},
+                             stripe);
     }
   }
 }

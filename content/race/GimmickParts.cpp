@@ -13,13 +13,13 @@
 #include "game/race/gimmicks/breakwall/BreakWallGimmick.h"
 #include "game/race/gimmicks/breakwall/BreakWallTrigger.h"
 #include "game/race/gimmicks/pushwall/PushWallGimmick.h"
+#include "game/race/gimmicks/pushwall/WallTrigger.h"
 #include "game/race/gimmicks/swim/SwimGimmick.h"
 #include "game/race/gimmicks/swim/SwimTrigger.h"
 #include "game/race/gimmicks/tricycle/TricycleGimmick.h"
 #include "game/race/gimmicks/tricycle/TricycleTrigger.h"
 #include "game/race/gimmicks/vegetable/VegetableGimmick.h"
 #include "game/race/gimmicks/vegetable/VegetableTrigger.h"
-#include "game/race/gimmicks/pushwall/WallTrigger.h"
 #include "game/race/gimmicks/weight/WeightGimmick.h"
 #include "game/race/gimmicks/weight/WeightTrigger.h"
 
@@ -85,8 +85,9 @@ std::shared_ptr<const engine::AnimatorController> BreakWallController(int column
       brick->SetLocalEulerAngles({200.0f * t * (row + 1), 90.0f * t * column, 60.0f * t});
     }
   };
-  controller->AddState(0, State("Break", 0.6f).WithCurve(engine::PropertyCurve::Custom("Burst", 0, 1, burst,
-                                                                                        engine::tween::Ease::OutQuad)));
+  controller->AddState(
+      0, State("Break", 0.6f)
+             .WithCurve(engine::PropertyCurve::Custom("Burst", 0, 1, burst, engine::tween::Ease::OutQuad)));
   controller->SetDefaultState(0, "Idle");
   return controller;
 }
@@ -151,8 +152,8 @@ void GimmickParts::BreakWall(engine::GameObject& root, BreakWallGimmick& gimmick
   for (int i = 0; i < kColumns * kRows; ++i) {
     const float column = static_cast<float>(i % kColumns) - static_cast<float>(kColumns - 1) / 2;
     const float row = static_cast<float>(i / kColumns);
-    engine::GameObject* brick =
-        OwnerPart(*wall, "Brick" + std::to_string(i + 1), {column * 1.17f, 0.4f + 0.8f * row, 0.25f}, {1.13f, 0.76f, 0.5f});
+    engine::GameObject* brick = OwnerPart(*wall, "Brick" + std::to_string(i + 1),
+                                          {column * 1.17f, 0.4f + 0.8f * row, 0.25f}, {1.13f, 0.76f, 0.5f});
     ShapeBuilder::MakeSolid(*brick);
     gimmick._walls.emplace_back(brick->GetComponent<engine::MeshRenderer>());
   }

@@ -39,8 +39,7 @@ const Color kArrow{1.0f, 0.85f, 0.1f, 1};
 void AddStart(engine::GameObject& root, Gimmick& gimmick) {
   const float width = 2.0f * GimmickTemplates::kLaneHalfWidth - kRailWidth;
   engine::GameObject* start = ShapeBuilder::AddShape(root, "Start", {0, kPadThickness / 2, 0},
-                                                     {width, kPadThickness, kPadDepth},
-                                                     RaceMaterials::UserLaneColor());
+                                                     {width, kPadThickness, kPadDepth}, RaceMaterials::UserLaneColor());
   start->SetTag("Start");
   // The box is in the pad's own, flattened terms.
   ShapeBuilder::AddTriggerBox(*start, {0, kTriggerHeight / 2 / kPadThickness, 0},
@@ -59,7 +58,8 @@ void AddEnd(engine::GameObject& root, Gimmick& gimmick, float length) {
 }
 
 void AddHideStartSensor(engine::GameObject& root, Gimmick& gimmick) {
-  engine::GameObject* sensor = ShapeBuilder::AddGroup(root, "HideStartSensor", {0, 0, -GimmickTemplates::kSensorDistance});
+  engine::GameObject* sensor =
+      ShapeBuilder::AddGroup(root, "HideStartSensor", {0, 0, -GimmickTemplates::kSensorDistance});
   auto* box = sensor->AddComponent<engine::BoxCollider>(
       glm::vec3(2.0f * GimmickTemplates::kLaneHalfWidth, kTriggerHeight, 1.0f), glm::vec3(0, kTriggerHeight / 2, 0));
   box->isTrigger = true;
@@ -67,9 +67,9 @@ void AddHideStartSensor(engine::GameObject& root, Gimmick& gimmick) {
 }
 
 void AddGround(engine::GameObject& root, Gimmick& gimmick, float length) {
-  engine::GameObject* ground =
-      ShapeBuilder::AddShape(root, "Ground", {0, -0.05f, length / 2}, {2.0f * GimmickTemplates::kLaneHalfWidth + 0.1f, 0.1f, length},
-                             RaceMaterials::AreaGround(""));
+  engine::GameObject* ground = ShapeBuilder::AddShape(root, "Ground", {0, -0.05f, length / 2},
+                                                      {2.0f * GimmickTemplates::kLaneHalfWidth + 0.1f, 0.1f, length},
+                                                      RaceMaterials::AreaGround(""));
   ShapeBuilder::MakeSolid(*ground);
   gimmick._ground = ground->GetComponent<engine::MeshRenderer>();
 }
@@ -78,9 +78,10 @@ void AddGround(engine::GameObject& root, Gimmick& gimmick, float length) {
 void AddRails(engine::GameObject& root, float length) {
   const auto rail = ShapeBuilder::MaterialOf("Rail", kRail);
   for (const float side : {-1.0f, 1.0f}) {
-    engine::GameObject* shape = ShapeBuilder::AddShape(
-        root, side < 0 ? "RailLeft" : "RailRight", {side * GimmickTemplates::kLaneHalfWidth, kRailHeight / 2, length / 2},
-        {kRailWidth, kRailHeight, length}, rail);
+    engine::GameObject* shape =
+        ShapeBuilder::AddShape(root, side < 0 ? "RailLeft" : "RailRight",
+                               {side * GimmickTemplates::kLaneHalfWidth, kRailHeight / 2, length / 2},
+                               {kRailWidth, kRailHeight, length}, rail);
     ShapeBuilder::MakeSolid(*shape);
   }
 }

@@ -44,14 +44,14 @@ void ItemLooks::Banana(engine::GameObject& root) {
 
 void ItemLooks::Donut(engine::GameObject& root) {
   Part(root, "Icing", {0, kY + 0.05f, 0}, {0.6f, 0.08f, 0.6f}, kMainDefault, MeshKind::Cylinder, {70, 0, 0});
-  Part(root, "Dough", {0, kY, -0.02f}, {0.66f, 0.14f, 0.66f}, {0.85f, 0.62f, 0.35f, 1}, MeshKind::Cylinder,
-       {70, 0, 0});
+  Part(root, "Dough", {0, kY, -0.02f}, {0.66f, 0.14f, 0.66f}, {0.85f, 0.62f, 0.35f, 1}, MeshKind::Cylinder, {70, 0, 0});
   Part(root, "Hole", {0, kY + 0.06f, 0.05f}, {0.2f, 0.09f, 0.2f}, {0.55f, 0.38f, 0.2f, 1}, MeshKind::Cylinder,
        {70, 0, 0});
   for (int sprinkle = 0; sprinkle < 5; ++sprinkle) {
     const float angle = glm::radians(72.0f * static_cast<float>(sprinkle) + 20.0f);
-    Part(root, "Sprinkle" + std::to_string(sprinkle + 1), {0.2f * std::cos(angle), kY + 0.2f * std::sin(angle) * 0.35f + 0.02f, 0.12f},
-         {0.08f, 0.025f, 0.025f}, kWhite, MeshKind::Box, {0, 0, 40.0f * sprinkle});
+    Part(root, "Sprinkle" + std::to_string(sprinkle + 1),
+         {0.2f * std::cos(angle), kY + 0.2f * std::sin(angle) * 0.35f + 0.02f, 0.12f}, {0.08f, 0.025f, 0.025f}, kWhite,
+         MeshKind::Box, {0, 0, 40.0f * sprinkle});
   }
 }
 

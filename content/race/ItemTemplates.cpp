@@ -34,9 +34,10 @@ void BuildItem(engine::GameObject& root) {
   item->_colors = RaceMaterials::LaneColors();
   // A flat disc on the ground in the user's lane colour, shown under the user's own items while
   // "mark my items" is on.
-  engine::GameObject* mark = ShapeBuilder::AddShape(root, ItemTemplates::kOwnerMarkName, {0, 0.03f, 0},
-                                                    {ItemTemplates::kOwnerMarkSize, 0.01f, ItemTemplates::kOwnerMarkSize},
-                                                    RaceMaterials::UserLaneColor(), engine::MeshKind::Cylinder);
+  engine::GameObject* mark =
+      ShapeBuilder::AddShape(root, ItemTemplates::kOwnerMarkName, {0, 0.03f, 0},
+                             {ItemTemplates::kOwnerMarkSize, 0.01f, ItemTemplates::kOwnerMarkSize},
+                             RaceMaterials::UserLaneColor(), engine::MeshKind::Cylinder);
   mark->SetActive(false);
   item->_ownerMark = mark;
 }
@@ -47,9 +48,8 @@ void BuildDropItem(engine::GameObject& root) {
 }
 
 void RegisterItem(const std::string& name, engine::Prefab::Builder builder) {
-  engine::Resources::Register<engine::Prefab>(
-      ZorvResource::FullPath(std::string(ResourcesData::ItemPath) + "/" + name),
-      std::make_shared<engine::Prefab>(name, std::move(builder)));
+  engine::Resources::Register<engine::Prefab>(ZorvResource::FullPath(std::string(ResourcesData::ItemPath) + "/" + name),
+                                              std::make_shared<engine::Prefab>(name, std::move(builder)));
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ std::shared_ptr<engine::Material> RaceMaterials::AreaGround(const std::string& a
   if (!material) {
     const auto& colors = AreaGroundColors();
     const auto found = colors.find(areaName);
-    material = std::make_shared<engine::Material>(areaName, found != colors.end() ? found->second
-                                                                                 : engine::Color{0.85f, 0.85f, 0.82f, 1});
+    material = std::make_shared<engine::Material>(
+        areaName, found != colors.end() ? found->second : engine::Color{0.85f, 0.85f, 0.82f, 1});
   }
   return material;
 }

@@ -21,8 +21,8 @@ engine::GameObject* ShapeBuilder::AddShape(engine::GameObject& parent, const std
   return shape;
 }
 
-engine::GameObject* ShapeBuilder::AddTurnedShape(engine::GameObject& parent, const std::string& name,
-                                                 glm::vec3 centre, glm::vec3 size, glm::vec3 eulerDegrees,
+engine::GameObject* ShapeBuilder::AddTurnedShape(engine::GameObject& parent, const std::string& name, glm::vec3 centre,
+                                                 glm::vec3 size, glm::vec3 eulerDegrees,
                                                  const std::shared_ptr<engine::Material>& material,
                                                  engine::MeshKind kind) {
   engine::GameObject* shape = AddShape(parent, name, centre, size, material, kind);

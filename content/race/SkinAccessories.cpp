@@ -95,8 +95,7 @@ void SkinAccessories::Knight(engine::GameObject& body) {
 
 void SkinAccessories::Doctor(engine::GameObject& body) {
   Part(body, "HeadBand", {0, kHeadY + 0.12f, 0}, {0.52f, 0.05f, 0.52f}, kWhite, MeshKind::Cylinder);
-  Part(body, "HeadMirror", {0, kHeadY + 0.14f, 0.27f}, {0.16f, 0.04f, 0.16f}, kSilver, MeshKind::Cylinder,
-       {90, 0, 0});
+  Part(body, "HeadMirror", {0, kHeadY + 0.14f, 0.27f}, {0.16f, 0.04f, 0.16f}, kSilver, MeshKind::Cylinder, {90, 0, 0});
   Part(body, "CoatLeft", {-0.12f, 1.05f, 0.2f}, {0.14f, 0.55f, 0.03f}, kWhite);
   Part(body, "CoatRight", {0.12f, 1.05f, 0.2f}, {0.14f, 0.55f, 0.03f}, kWhite);
 }
@@ -131,10 +130,8 @@ void SkinAccessories::Wizard(engine::GameObject& body) {
 void SkinAccessories::Robot(engine::GameObject& body) {
   Part(body, "HeadBox", {0, kHeadY, 0}, {0.56f, 0.52f, 0.54f}, kSilver);
   Part(body, "Screen", {0, kHeadY + 0.02f, 0.275f}, {0.42f, 0.26f, 0.02f}, {0.15f, 0.2f, 0.25f, 1});
-  Part(body, "EyeLeft", {-0.1f, kHeadY + 0.03f, 0.29f}, {0.08f, 0.08f, 0.02f}, {0.3f, 1.0f, 0.9f, 1},
-       MeshKind::Sphere);
-  Part(body, "EyeRight", {0.1f, kHeadY + 0.03f, 0.29f}, {0.08f, 0.08f, 0.02f}, {0.3f, 1.0f, 0.9f, 1},
-       MeshKind::Sphere);
+  Part(body, "EyeLeft", {-0.1f, kHeadY + 0.03f, 0.29f}, {0.08f, 0.08f, 0.02f}, {0.3f, 1.0f, 0.9f, 1}, MeshKind::Sphere);
+  Part(body, "EyeRight", {0.1f, kHeadY + 0.03f, 0.29f}, {0.08f, 0.08f, 0.02f}, {0.3f, 1.0f, 0.9f, 1}, MeshKind::Sphere);
   Part(body, "Antenna", {0, kHeadTop + 0.12f, 0}, {0.03f, 0.22f, 0.03f}, kSilver, MeshKind::Cylinder);
   Part(body, "AntennaTip", {0, kHeadTop + 0.25f, 0}, {0.09f, 0.09f, 0.09f}, kRed, MeshKind::Sphere);
 }
@@ -159,8 +156,10 @@ void SkinAccessories::Panda(engine::GameObject& body) {
 
 void SkinAccessories::Dragon(engine::GameObject& body) {
   const Color scales{0.2f, 0.62f, 0.3f, 1};
-  Part(body, "HornLeft", {-0.12f, kHeadTop + 0.05f, -0.02f}, {0.06f, 0.2f, 0.06f}, kGold, MeshKind::Capsule, {-20, 0, 20});
-  Part(body, "HornRight", {0.12f, kHeadTop + 0.05f, -0.02f}, {0.06f, 0.2f, 0.06f}, kGold, MeshKind::Capsule, {-20, 0, -20});
+  Part(body, "HornLeft", {-0.12f, kHeadTop + 0.05f, -0.02f}, {0.06f, 0.2f, 0.06f}, kGold, MeshKind::Capsule,
+       {-20, 0, 20});
+  Part(body, "HornRight", {0.12f, kHeadTop + 0.05f, -0.02f}, {0.06f, 0.2f, 0.06f}, kGold, MeshKind::Capsule,
+       {-20, 0, -20});
   Part(body, "Spine", {0, kHeadTop - 0.05f, -0.18f}, {0.06f, 0.14f, 0.14f}, {0.95f, 0.55f, 0.2f, 1}, MeshKind::Box,
        {45, 0, 0});
   Part(body, "Tail", {0, 0.62f, -0.45f}, {0.16f, 0.6f, 0.16f}, scales, MeshKind::Capsule, {-60, 0, 0});
@@ -190,8 +189,7 @@ void SkinAccessories::Alien(engine::GameObject& body) {
   Part(body, "AntennaRight", {0.1f, kHeadTop + 0.12f, 0}, {0.03f, 0.28f, 0.03f}, antenna, MeshKind::Cylinder,
        {0, 0, -15});
   Part(body, "BulbLeft", {-0.14f, kHeadTop + 0.27f, 0}, {0.09f, 0.09f, 0.09f}, {1.0f, 0.4f, 0.8f, 1}, MeshKind::Sphere);
-  Part(body, "BulbRight", {0.14f, kHeadTop + 0.27f, 0}, {0.09f, 0.09f, 0.09f}, {1.0f, 0.4f, 0.8f, 1},
-       MeshKind::Sphere);
+  Part(body, "BulbRight", {0.14f, kHeadTop + 0.27f, 0}, {0.09f, 0.09f, 0.09f}, {1.0f, 0.4f, 0.8f, 1}, MeshKind::Sphere);
   Part(body, "BigEyes", {0, kHeadY + 0.03f, 0.2f}, {0.34f, 0.13f, 0.12f}, kBlack, MeshKind::Sphere);
   Part(body, "Belt", {0, 0.9f, 0}, {0.5f, 0.06f, 0.38f}, {0.4f, 0.9f, 1.0f, 1}, MeshKind::Cylinder);
 }

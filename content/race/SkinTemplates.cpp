@@ -80,9 +80,8 @@ const std::vector<ItemLook>& ItemSkinLooks() {
 }
 
 void RegisterSkin(const std::string& name, engine::Prefab::Builder builder) {
-  engine::Resources::Register<engine::Prefab>(
-      ZorvResource::FullPath(std::string(ResourcesData::SkinPath) + "/" + name),
-      std::make_shared<engine::Prefab>(name, std::move(builder)));
+  engine::Resources::Register<engine::Prefab>(ZorvResource::FullPath(std::string(ResourcesData::SkinPath) + "/" + name),
+                                              std::make_shared<engine::Prefab>(name, std::move(builder)));
 }
 
 // The body a character wears. Its materials are the outfit, the skin and, third, the lane

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/ingame/InGameModel.h"
+#include "game/services/ParameterService.h"
 
 const char* const InGameCameraRig::kPlayerCameraName = InGameModel::kPlayerCameraName;
 

@@ -5,7 +5,7 @@
 namespace engine {
 class Camera;
 class VirtualCamera;
-}
+}  // namespace engine
 
 // The race scene's camera rig: the main camera, driven by its brain, and the player's follow
 // camera standing behind the user's start mark and looking down the course. The follow offset

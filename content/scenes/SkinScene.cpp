@@ -56,7 +56,8 @@ void SkinScene::BuildLook() {
   engine::GameObject* floor = engine::GameObject::Create("Floor");
   floor->transform()->SetPosition({0.0f, SkinSceneModel::kModelPosition.y - 0.2f, SkinSceneModel::kModelPosition.z});
   floor->transform()->SetLocalScale({4.0f, 1.0f, 4.0f});
-  floor->AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane, std::make_shared<engine::Material>("SkinFloor", kFloor));
+  floor->AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane,
+                                            std::make_shared<engine::Material>("SkinFloor", kFloor));
 }
 
 engine::Transform* SkinScene::BuildStand() {
@@ -67,13 +68,15 @@ engine::Transform* SkinScene::BuildStand() {
   engine::GameObject* plinth = stand->AddChild("Plinth");
   plinth->transform()->SetLocalPosition({0.0f, -0.12f, 0.0f});
   plinth->transform()->SetLocalScale({1.9f, 0.1f, 1.9f});
-  plinth->AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, std::make_shared<engine::Material>("SkinPlinth", kPlinth));
+  plinth->AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder,
+                                             std::make_shared<engine::Material>("SkinPlinth", kPlinth));
 
   engine::GameObject* turntable = stand->AddChild(kTurntableName);
   turntable->AddComponent<SkinTurntable>()->degreesPerSecond = kTurnDegreesPerSecond;
   engine::GameObject* disc = turntable->AddChild("Disc");
   disc->transform()->SetLocalPosition({0.0f, -0.01f, 0.0f});
   disc->transform()->SetLocalScale({1.6f, 0.01f, 1.6f});
-  disc->AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder, std::make_shared<engine::Material>("SkinDisc", kDisc));
+  disc->AddComponent<engine::MeshRenderer>(engine::MeshKind::Cylinder,
+                                           std::make_shared<engine::Material>("SkinDisc", kDisc));
   return turntable->transform();
 }

@@ -47,8 +47,8 @@ engine::Slider* ControlBuilder::AddSlider(engine::GameObject& parent, const std:
   UiBuilder::Place(*row, position, kRowSize);
   AddRowLabel(*row, std::move(label), ink);
   constexpr float kTrackWidth = 200;
-  engine::Image* track = UiBuilder::AddPanel(*row, name, {kRowSize.x / 2 - kTrackWidth / 2 - 12, 0}, {kTrackWidth, 28},
-                                             kTrack);
+  engine::Image* track =
+      UiBuilder::AddPanel(*row, name, {kRowSize.x / 2 - kTrackWidth / 2 - 12, 0}, {kTrackWidth, 28}, kTrack);
   auto* slider = track->gameObject()->AddComponent<engine::Slider>();
   slider->SetTransition(engine::Selectable::Transition::None);
   engine::Image* fill = UiBuilder::AddPanel(*track->gameObject(), "Fill", {0, 0}, {0, 0}, kFill);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/popups/UiBuilder.h"
-#include "engine/text/Tr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
+#include "engine/text/Tr.h"
 #include "game/popups/ExitView.h"
 #include "game/sdk/CheckNalvex.h"
 

@@ -2,16 +2,16 @@
 
 #include "content/popups/UiBuilder.h"
 #include "content/screens/RaceHudPanel.h"
-#include "game/ingame/RaceWords.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/OnScreenStick.h"
+#include "game/ingame/RaceWords.h"
 #include "game/sdk/ShowOrHideNalvex.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ engine::Button* BuildRewardItemButton(engine::GameObject& homePanel, engine::Tex
   button->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   Pin(*button->gameObject(), {0.5f, 0.0f}, kRewardPosition);
   // The video mark on the left says what the button costs.
-  engine::Image* video = UiBuilder::AddPanel(*button->gameObject(), "VideoIcon", {-112, 0}, {64, 64}, engine::Colors::White);
+  engine::Image* video =
+      UiBuilder::AddPanel(*button->gameObject(), "VideoIcon", {-112, 0}, {64, 64}, engine::Colors::White);
   video->SetSprite(engine::Sprite::Named("Icon/Video"));
   video->SetRaycastTarget(false);
   label = UiBuilder::AddLabel(*button->gameObject(), InGameScreen::kRewardItemTextName, {28, 0}, {240, 80}, 38,
@@ -111,10 +112,12 @@ engine::Button* BuildRewardItemButton(engine::GameObject& homePanel, engine::Tex
 }
 
 engine::Button* BuildSkinButton(engine::GameObject& canvas, engine::GameObject*& dot) {
-  engine::Button* button = UiBuilder::AddButton(canvas, InGameScreen::kSkinButtonName, {0, 0}, kSkinSize, kSkin, engine::TrText("Skins"));
+  engine::Button* button =
+      UiBuilder::AddButton(canvas, InGameScreen::kSkinButtonName, {0, 0}, kSkinSize, kSkin, engine::TrText("Skins"));
   button->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   Pin(*button->gameObject(), {0.0f, 0.5f}, kSkinPosition);
-  engine::Image* mark = UiBuilder::AddPanel(*button->gameObject(), InGameScreen::kSkinDotName, {52, 52}, {34, 34}, kDot);
+  engine::Image* mark =
+      UiBuilder::AddPanel(*button->gameObject(), InGameScreen::kSkinDotName, {52, 52}, {34, 34}, kDot);
   mark->SetSprite(engine::Sprite::Named("UI/Dot"));
   mark->SetRaycastTarget(false);
   dot = mark->gameObject();
@@ -129,13 +132,13 @@ engine::GameObject* BuildJoyStick(engine::GameObject& canvas) {
   base->SetRounded(true);
   base->SetRaycastTarget(false);
   Pin(*base->gameObject(), {0.5f, 0.0f}, kStickPosition);
-  engine::Image* knob = UiBuilder::AddPanel(*base->gameObject(), InGameScreen::kKnobName, {0, 0}, glm::vec2(kKnobSize), kKnob);
+  engine::Image* knob =
+      UiBuilder::AddPanel(*base->gameObject(), InGameScreen::kKnobName, {0, 0}, glm::vec2(kKnobSize), kKnob);
   knob->SetSprite(engine::Sprite::Named("UI/Circle"));
   knob->gameObject()->AddComponent<engine::OnScreenStick>()->SetMovementRange(kStickRange);
   base->gameObject()->SetActive(false);
   return base->gameObject();
 }
-
 
 // Dims the standing race under the resume button and says why it stands.
 engine::GameObject* BuildPausePanel(engine::GameObject& canvas) {
@@ -166,7 +169,8 @@ InGameScreen::Built InGameScreen::Build() {
   screen.homePanel->AddComponent<ShowOrHideNalvex>();
   screen.stageLabel = BuildStageLabel(*screen.homePanel);
   screen.nameBox = BuildNameBox(*screen.homePanel);
-  screen.startButton = UiBuilder::AddButton(*screen.homePanel, kStartButtonName, {0, 0}, kStartSize, kStart, engine::TrText("Start"));
+  screen.startButton =
+      UiBuilder::AddButton(*screen.homePanel, kStartButtonName, {0, 0}, kStartSize, kStart, engine::TrText("Start"));
   screen.startButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   if (engine::Text* caption = UiBuilder::CaptionOf(*screen.startButton)) {
     caption->SetFontSize(56);
@@ -176,14 +180,17 @@ InGameScreen::Built InGameScreen::Build() {
   screen.rewardItemButton = BuildRewardItemButton(*screen.homePanel, screen.rewardItemText);
 
   screen.skinButton = BuildSkinButton(*screen.canvas, screen.skinDot);
-  screen.configButton = UiBuilder::AddButton(*screen.canvas, kConfigButtonName, {0, 0}, kConfigSize, engine::Colors::White, "");
+  screen.configButton =
+      UiBuilder::AddButton(*screen.canvas, kConfigButtonName, {0, 0}, kConfigSize, engine::Colors::White, "");
   screen.configButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("Icon/Gear"));
   Pin(*screen.configButton->gameObject(), {0.0f, 1.0f}, kConfigPosition);
-  screen.roadMapButton = UiBuilder::AddButton(*screen.homePanel, kRoadMapButtonName, {0, 0}, kSkinSize, kSkin, engine::TrText("Map"));
+  screen.roadMapButton =
+      UiBuilder::AddButton(*screen.homePanel, kRoadMapButtonName, {0, 0}, kSkinSize, kSkin, engine::TrText("Map"));
   screen.roadMapButton->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Named("UI/Panel"));
   Pin(*screen.roadMapButton->gameObject(), {1.0f, 0.5f}, kRoadMapPosition);
   screen.pausePanel = BuildPausePanel(*screen.canvas);
-  screen.resumeButton = UiBuilder::AddButton(*screen.canvas, kResumeButtonName, {0, 0}, kStartSize, kStart, engine::TrText("Resume"));
+  screen.resumeButton =
+      UiBuilder::AddButton(*screen.canvas, kResumeButtonName, {0, 0}, kStartSize, kStart, engine::TrText("Resume"));
   screen.resumeButton->gameObject()->SetActive(false);
   return screen;
 }

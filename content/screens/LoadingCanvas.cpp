@@ -3,11 +3,11 @@
 #include "content/popups/UiBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/boot/WideScreenResize.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -22,15 +22,15 @@ constexpr glm::vec2 kGlowSize{120, 20};
 
 void AddBackground(engine::GameObject& canvas) {
   // Square, as tall as the reference screen: the picture keeps its shape and its sides are cut.
-  engine::Image* background = UiBuilder::AddPanel(canvas, "Background", {0, 0}, {kReferenceHeight, kReferenceHeight},
-                                                  engine::Colors::White);
+  engine::Image* background =
+      UiBuilder::AddPanel(canvas, "Background", {0, 0}, {kReferenceHeight, kReferenceHeight}, engine::Colors::White);
   background->SetSprite(engine::Sprite::Named("Sprites/Bg/Yard"));
   background->SetRaycastTarget(false);
 }
 
 void AddTitle(engine::GameObject& canvas) {
-  engine::Text* title = UiBuilder::AddLabel(canvas, "Title", {0, 260}, {600, 160}, 96, engine::Colors::White,
-                                            LoadingCanvas::kTitle);
+  engine::Text* title =
+      UiBuilder::AddLabel(canvas, "Title", {0, 260}, {600, 160}, 96, engine::Colors::White, LoadingCanvas::kTitle);
   title->SetOutline(6, kTitleOutline);
   title->SetWrap(false);
 }

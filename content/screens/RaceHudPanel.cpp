@@ -30,9 +30,9 @@ constexpr glm::vec2 kMessagePosition{0, 170};
 constexpr int kPriceTagCount = 8;
 constexpr float kPriceFont = 32;
 
-
 engine::GameObject& BuildStrip(engine::GameObject& hud, RaceHud& view) {
-  engine::Image* frame = UiBuilder::AddPanel(hud, RaceHudPanel::kStripName, {0, 0}, kStripSize + glm::vec2(6, 6), kStripFrame);
+  engine::Image* frame =
+      UiBuilder::AddPanel(hud, RaceHudPanel::kStripName, {0, 0}, kStripSize + glm::vec2(6, 6), kStripFrame);
   frame->SetRaycastTarget(false);
   auto* rect = frame->gameObject()->GetComponent<engine::RectTransform>();
   rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
@@ -73,8 +73,9 @@ void BuildPriceTags(engine::GameObject& hud, RaceHud& view) {
 
 void BuildCountLabels(engine::GameObject& hud, RaceHud& view) {
   for (int id = 1; id <= RaceMaterials::kLaneCount; ++id) {
-    engine::Text* label = UiBuilder::AddLabel(hud, RaceHudPanel::kCountLabelPrefix + std::to_string(id), {0, 0},
-                                              kLabelSize, kLabelFont, RaceMaterials::kLanePalette[static_cast<size_t>(id - 1)]);
+    engine::Text* label =
+        UiBuilder::AddLabel(hud, RaceHudPanel::kCountLabelPrefix + std::to_string(id), {0, 0}, kLabelSize, kLabelFont,
+                            RaceMaterials::kLanePalette[static_cast<size_t>(id - 1)]);
     label->SetOutline(3, kInk);
     label->gameObject()->SetActive(false);
     view.countLabels.push_back(label);

@@ -11,8 +11,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/Service.h"
-#include "game/services/WordService.h"
 #include "game/popups/RoadMapPopup.h"
+#include "game/services/WordService.h"
 #include "game/util/ZorvUtil.h"
 
 namespace {
@@ -64,7 +64,8 @@ void BuildCell(engine::GameObject& root) {
   cell->_stageNum->SetOutline(3, kDarkInk);
   cell->_stageName = UiBuilder::AddLabel(body, "StageName", {-205, -45}, {110, 40}, 24, kDarkInk);
 
-  engine::GameObject& typeFrame = *UiBuilder::AddPanel(body, "StageTypeFrame", {-95, 0}, {104, 104}, frame)->gameObject();
+  engine::GameObject& typeFrame =
+      *UiBuilder::AddPanel(body, "StageTypeFrame", {-95, 0}, {104, 104}, frame)->gameObject();
   typeFrame.GetComponent<engine::Image>()->SetRaycastTarget(false);
   cell->_stageTypeIcon = AddPicture(typeFrame, "StageTypeIcon", {0, 0}, {92, 92}, nullptr);
   cell->_thumbnail = AddPicture(body, "Thumbnail", {40, 0}, {140, 120}, nullptr);

@@ -1,14 +1,14 @@
 #include "content/screens/SettingPanel.h"
 
 #include "content/popups/UiBuilder.h"
-#include "engine/text/Tr.h"
-#include "game/services/GameLanguage.h"
 #include "content/screens/ControlBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "game/popups/SettingView.h"
 #include "game/sdk/CheckNalvex.h"
+#include "game/services/GameLanguage.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void AddUserFeedbackPanel(engine::GameObject& root, SettingView& view) {
   engine::Image* panel = UiBuilder::AddPanel(root, "UserFeedbackPanel", {0, 0}, {500, 420}, kWindow);
   UiBuilder::AddLabel(*panel->gameObject(), "Text", {0, 40}, {440, 240}, 28, kInk,
                       engine::TrText("Tell us what you think on the channel's feedback page."));
-  view._userFeedbackCloseButton =
-      UiBuilder::AddButton(*panel->gameObject(), "UserFeedbackCloseButton", {0, -140}, {240, 76}, kClose, engine::TrText("Close"));
+  view._userFeedbackCloseButton = UiBuilder::AddButton(*panel->gameObject(), "UserFeedbackCloseButton", {0, -140},
+                                                       {240, 76}, kClose, engine::TrText("Close"));
   panel->gameObject()->SetActive(false);
   view._userFeedbackPanel = panel->gameObject();
 }
@@ -39,8 +39,9 @@ void AddLanguageRow(engine::GameObject& window, SettingView& view, glm::vec2 pos
   constexpr float kLabelWidth = 160;
   engine::GameObject* row = window.AddChild("LanguageRow");
   UiBuilder::Place(*row, position, ControlBuilder::kRowSize);
-  engine::Text* label = UiBuilder::AddLabel(*row, "Label", {-ControlBuilder::kRowSize.x / 2 + kLabelWidth / 2, 0},
-                                            {kLabelWidth, ControlBuilder::kRowSize.y}, 30, kInk, engine::TrText("Language"));
+  engine::Text* label =
+      UiBuilder::AddLabel(*row, "Label", {-ControlBuilder::kRowSize.x / 2 + kLabelWidth / 2, 0},
+                          {kLabelWidth, ControlBuilder::kRowSize.y}, 30, kInk, engine::TrText("Language"));
   label->SetAlignment(engine::UiTextAlign::MiddleLeft);
   const std::vector<std::string> codes = GameLanguage::Offered();
   if (codes.empty()) return;
@@ -61,24 +62,28 @@ void AddSettings(engine::GameObject& window, SettingView& view) {
 
   engine::GameObject* soundRow = window.AddChild("SoundRow");
   UiBuilder::Place(*soundRow, {0, 330}, ControlBuilder::kRowSize);
-  engine::Text* soundLabel = UiBuilder::AddLabel(*soundRow, "Label", {-100, 0}, {280, 72}, 30, kInk, engine::TrText("Sound"));
+  engine::Text* soundLabel =
+      UiBuilder::AddLabel(*soundRow, "Label", {-100, 0}, {280, 72}, 30, kInk, engine::TrText("Sound"));
   soundLabel->SetAlignment(engine::UiTextAlign::MiddleLeft);
   view.soundOnIcon = engine::Sprite::Named("Icon/SoundOnCheck");
   view.soundOffIcon = engine::Sprite::Named("Icon/SoundOffCross");
   view.soundButton = UiBuilder::AddButton(*soundRow, "SoundButton", {200, 0}, {72, 72}, kSound, "");
 
   view._bgmVolumeSlider = ControlBuilder::AddSlider(window, "BgmVolumeSlider", {0, 250}, engine::TrText("Music"), kInk);
-  view._seVolumeSlider = ControlBuilder::AddSlider(window, "SeVolumeSlider", {0, 170}, engine::TrText("Sound effects"), kInk);
+  view._seVolumeSlider =
+      ControlBuilder::AddSlider(window, "SeVolumeSlider", {0, 170}, engine::TrText("Sound effects"), kInk);
   view._vibeToggle = ControlBuilder::AddToggle(window, "VibeToggle", {0, 90}, engine::TrText("Vibration"), kInk);
-  view._lightModeToggle = ControlBuilder::AddToggle(window, "LightModeToggle", {0, 10}, engine::TrText("Light mode"), kInk);
-  view._markMyItemsToggle = ControlBuilder::AddToggle(window, "MarkMyItemsToggle", {0, -70}, engine::TrText("Mark my items"), kInk);
+  view._lightModeToggle =
+      ControlBuilder::AddToggle(window, "LightModeToggle", {0, 10}, engine::TrText("Light mode"), kInk);
+  view._markMyItemsToggle =
+      ControlBuilder::AddToggle(window, "MarkMyItemsToggle", {0, -70}, engine::TrText("Mark my items"), kInk);
 
   AddLanguageRow(window, view, {0, -150});
 
   view._privacyButton =
       UiBuilder::AddButton(window, "PrivacyButton", {0, -240}, kWideButton, kButton, engine::TrText("Privacy policy"));
-  view._userAgreementButton =
-      UiBuilder::AddButton(window, "UserAgreementButton", {0, -325}, kWideButton, kButton, engine::TrText("User agreement"));
+  view._userAgreementButton = UiBuilder::AddButton(window, "UserAgreementButton", {0, -325}, kWideButton, kButton,
+                                                   engine::TrText("User agreement"));
   view._userFeedbackButton =
       UiBuilder::AddButton(window, "UserFeedbackButton", {-105, -405}, {190, 70}, kButton, engine::TrText("Feedback"));
   view._moreGameButton =

@@ -6,8 +6,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/platform/Resources.h"
 #include "game/sdk/NalvexManager.h"
-#include "game/util/ZorvVibrateManager.h"
 #include "game/util/ZorvDebug.h"
+#include "game/util/ZorvVibrateManager.h"
 
 void DeviceManagers::CreateOnce() {
   if (!engine::Object::FindObjectOfType<ZorvVibrateManager>()) {

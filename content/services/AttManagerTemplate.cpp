@@ -9,6 +9,6 @@
 
 void AttManagerTemplate::Register() {
   engine::Resources::Register<engine::Prefab>(
-      AttManager::kTemplatePath,
-      std::make_shared<engine::Prefab>("AttManager", [](engine::GameObject& root) { root.AddComponent<AttManager>(); }));
+      AttManager::kTemplatePath, std::make_shared<engine::Prefab>(
+                                     "AttManager", [](engine::GameObject& root) { root.AddComponent<AttManager>(); }));
 }

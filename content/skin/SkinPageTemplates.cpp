@@ -66,7 +66,8 @@ SkinCell* BuildCell(engine::GameObject& page, int slot) {
   thumb->SetRaycastTarget(false);
   cell->_skinImage = thumb;
 
-  engine::Image* select = UiBuilder::AddPanel(*frame->gameObject(), "Select", {62, 72}, {44, 44}, engine::Colors::White);
+  engine::Image* select =
+      UiBuilder::AddPanel(*frame->gameObject(), "Select", {62, 72}, {44, 44}, engine::Colors::White);
   select->SetSprite(engine::Sprite::Named("Icon/Star"));
   select->SetRaycastTarget(false);
   cell->_selectImage = select->gameObject();

@@ -4,10 +4,10 @@
 
 #include "content/popups/UiBuilder.h"
 #include "content/skin/SkinPageTemplates.h"
-#include "engine/text/Tr.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontGlyphs.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -46,7 +46,8 @@ void PinToTopLeft(engine::RectTransform& rect, glm::vec2 offset) {
 
 SkinTabButton* BuildTab(engine::GameObject& root, const char* name, float x, const char* caption,
                         engine::Ref<engine::GameObject>& underline) {
-  engine::Button* button = UiBuilder::AddButton(root, name, {x, kTabY}, kTabSize, engine::Colors::White, engine::TrText(caption));
+  engine::Button* button =
+      UiBuilder::AddButton(root, name, {x, kTabY}, kTabSize, engine::Colors::White, engine::TrText(caption));
   auto* tab = button->gameObject()->AddComponent<SkinTabButton>();
   tab->_btn = button;
   tab->_mainColor = button->GetComponent<engine::Image>();
@@ -66,7 +67,8 @@ engine::Button* BuildBuyButton(engine::GameObject& root, const char* name, const
   caption->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   caption->SetFontSize(40);
   caption->SetOutline(2, kPlate);
-  engine::Image* coin = UiBuilder::AddPanel(*button->gameObject(), "CoinIcon", {-92, 0}, {56, 56}, engine::Colors::White);
+  engine::Image* coin =
+      UiBuilder::AddPanel(*button->gameObject(), "CoinIcon", {-92, 0}, {56, 56}, engine::Colors::White);
   coin->SetSprite(engine::Sprite::Named("Icon/Coin"));
   coin->SetRaycastTarget(false);
   return button;
@@ -127,7 +129,8 @@ SkinView* SkinScreen::Build() {
   view->UnlockSkinBtn = BuildBuyButton(*root, "UnlockSkinBtn", kBuyGreen);
   view->UnlockItemBtn = BuildBuyButton(*root, "UnlockItemBtn", kBuyOrange);
 
-  engine::Text* note = UiBuilder::AddLabel(*root, "NonPaySkinText", kNotePosition, {500, 64}, 40, kNoteInk, engine::TrText(kNonPayText));
+  engine::Text* note =
+      UiBuilder::AddLabel(*root, "NonPaySkinText", kNotePosition, {500, 64}, 40, kNoteInk, engine::TrText(kNonPayText));
   note->SetOutline(3, kNoteOutline);
   note->gameObject()->SetActive(false);
   view->_nonPaySkinText = note->gameObject();

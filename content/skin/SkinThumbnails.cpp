@@ -15,7 +15,8 @@ void SkinThumbnails::Register() {
     for (const auto& [folder, look] : {std::pair{ResourcesData::SkinThumbPath, Look::Picture},
                                        std::pair{ResourcesData::SkinSilhouettePath, Look::Silhouette}}) {
       const std::string path = std::string(folder) + "/" + name;
-      engine::Resources::Register<engine::Sprite>(ZorvResource::FullPath(path), engine::Sprite::OfModel(path, model, look));
+      engine::Resources::Register<engine::Sprite>(ZorvResource::FullPath(path),
+                                                  engine::Sprite::OfModel(path, model, look));
     }
   }
 }

@@ -49,7 +49,8 @@ void Animator::EnterDefaultStates() {
   for (size_t i = 0; i < layers.size(); ++i) {
     const int layer = static_cast<int>(i);
     if (layers_[i].state) continue;  // played before it woke
-    if (const auto* state = controller_->FindState(layer, std::string_view(layers[i].defaultState))) Enter(layer, state, 0);
+    if (const auto* state = controller_->FindState(layer, std::string_view(layers[i].defaultState)))
+      Enter(layer, state, 0);
   }
 }
 

@@ -18,7 +18,8 @@ int AnimatorController::AddLayer(std::string name, float defaultWeight) {
 
 bool AnimatorController::AddState(int layer, State state) {
   if (layer < 0 || layer >= static_cast<int>(layers_.size())) {
-    Log::Error("AnimatorController '" + name_ + "': no layer " + std::to_string(layer) + " for state '" + state.name + "'");
+    Log::Error("AnimatorController '" + name_ + "': no layer " + std::to_string(layer) + " for state '" + state.name +
+               "'");
     return false;
   }
   if (state.name.empty() || FindState(layer, state.name)) {
@@ -33,7 +34,8 @@ bool AnimatorController::AddState(int layer, State state) {
 }
 
 void AnimatorController::SetDefaultState(int layer, std::string state) {
-  if (layer >= 0 && layer < static_cast<int>(layers_.size())) layers_[static_cast<size_t>(layer)].defaultState = std::move(state);
+  if (layer >= 0 && layer < static_cast<int>(layers_.size()))
+    layers_[static_cast<size_t>(layer)].defaultState = std::move(state);
 }
 
 void AnimatorController::AddFloat(std::string name, float defaultValue) {

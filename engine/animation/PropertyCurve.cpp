@@ -17,8 +17,8 @@ float PropertyCurve::ValueAt(float normalizedTime) const {
 
 PropertyCurve PropertyCurve::LocalScale(float from, float to, tween::Ease ease) {
   return Custom(
-      "localScale", from, to, [](GameObject& animated, float value) { animated.transform()->SetLocalScale(glm::vec3(value)); },
-      ease);
+      "localScale", from, to,
+      [](GameObject& animated, float value) { animated.transform()->SetLocalScale(glm::vec3(value)); }, ease);
 }
 
 PropertyCurve PropertyCurve::CanvasGroupAlpha(float from, float to, tween::Ease ease) {

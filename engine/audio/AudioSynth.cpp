@@ -9,10 +9,9 @@ namespace engine {
 
 std::shared_ptr<AudioClip> AudioSynth::Clip(std::string name, double lengthSeconds, std::vector<SynthNote> notes,
                                             int frequency) {
-  return AudioClip::Synthesized(std::move(name), lengthSeconds, frequency,
-                                [notes = std::move(notes)](std::vector<float>& samples, int rate) {
-                                  Render(notes, samples, rate);
-                                });
+  return AudioClip::Synthesized(
+      std::move(name), lengthSeconds, frequency,
+      [notes = std::move(notes)](std::vector<float>& samples, int rate) { Render(notes, samples, rate); });
 }
 
 void AudioSynth::Render(const std::vector<SynthNote>& notes, std::vector<float>& samples, int frequency) {
@@ -50,14 +49,10 @@ float AudioSynth::Envelope(const SynthNote& note, double t) {
 
 float AudioSynth::Wave(Waveform waveform, double phase, uint32_t& noise) {
   switch (waveform) {
-    case Waveform::Sine:
-      return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
-    case Waveform::Square:
-      return phase < 0.5 ? 1.0f : -1.0f;
-    case Waveform::Triangle:
-      return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-    case Waveform::Saw:
-      return static_cast<float>(2.0 * phase - 1.0);
+    case Waveform::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * phase));
+    case Waveform::Square: return phase < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Triangle: return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+    case Waveform::Saw: return static_cast<float>(2.0 * phase - 1.0);
     case Waveform::Noise:
       noise = noise * 1664525u + 1013904223u;
       return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;

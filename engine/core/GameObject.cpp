@@ -192,7 +192,8 @@ void GameObject::MoveToSiblingIndex(size_t index) {
   if (owner.empty() || owner[from].get() != this) return;
   const size_t to = std::min(index, owner.size() - 1);
   if (from < to) {
-    std::rotate(owner.begin() + static_cast<std::ptrdiff_t>(from), owner.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+    std::rotate(owner.begin() + static_cast<std::ptrdiff_t>(from),
+                owner.begin() + static_cast<std::ptrdiff_t>(from) + 1,
                 owner.begin() + static_cast<std::ptrdiff_t>(to) + 1);
   } else if (to < from) {
     std::rotate(owner.begin() + static_cast<std::ptrdiff_t>(to), owner.begin() + static_cast<std::ptrdiff_t>(from),
@@ -291,7 +292,9 @@ std::unique_ptr<GameObject> GameObject::BuildTree(const Prefab& prefab, std::str
   return root;
 }
 
-std::unique_ptr<GameObject> GameObject::BuildDetached(const Prefab& prefab) { return BuildTree(prefab, "BuildDetached"); }
+std::unique_ptr<GameObject> GameObject::BuildDetached(const Prefab& prefab) {
+  return BuildTree(prefab, "BuildDetached");
+}
 
 GameObject* GameObject::BuildDormant(const Prefab& prefab, Transform* parent) {
   Runtime* runtime = Runtime::CurrentOrNull();

@@ -9,7 +9,7 @@ namespace engine {
 class MainThread {
  public:
   static void Post(std::function<void()> work);  // thread-safe
-  static void RunPending();                        // main thread only; runs what was posted so far
+  static void RunPending();                      // main thread only; runs what was posted so far
   static bool HasPending();
 };
 

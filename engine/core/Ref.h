@@ -21,10 +21,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) { Reset(target); }
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) {
-    Reset(other.get());
-  }
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other) { Reset(other.get()); }
 
   T* get() const { return target_ && Object::IsAlive(slot_, generation_) ? target_ : nullptr; }
   T* operator->() const { return get(); }

@@ -21,21 +21,31 @@ double ReadClock(Read read, double fallback) {
 
 }  // namespace
 
-float Time::deltaTime() { return static_cast<float>(ReadClock([](const Clock& c) { return c.deltaTime(); }, 0)); }
+float Time::deltaTime() {
+  return static_cast<float>(ReadClock([](const Clock& c) { return c.deltaTime(); }, 0));
+}
 float Time::unscaledDeltaTime() {
   return static_cast<float>(ReadClock([](const Clock& c) { return c.unscaledDeltaTime(); }, 0));
 }
 float Time::time() { return static_cast<float>(timeAsDouble()); }
-double Time::timeAsDouble() { return ReadClock([](const Clock& c) { return c.time(); }, 0); }
+double Time::timeAsDouble() {
+  return ReadClock([](const Clock& c) { return c.time(); }, 0);
+}
 float Time::unscaledTime() { return static_cast<float>(unscaledTimeAsDouble()); }
-double Time::unscaledTimeAsDouble() { return ReadClock([](const Clock& c) { return c.unscaledTime(); }, 0); }
+double Time::unscaledTimeAsDouble() {
+  return ReadClock([](const Clock& c) { return c.unscaledTime(); }, 0);
+}
 float Time::realtimeSinceStartup() {
   return static_cast<float>(ReadClock([](const Clock& c) { return c.realtimeSinceStartup(); }, 0));
 }
 float Time::fixedDeltaTime() { return static_cast<float>(Clock::kFixedDeltaTime); }
-float Time::fixedTime() { return static_cast<float>(ReadClock([](const Clock& c) { return c.fixedTime(); }, 0)); }
+float Time::fixedTime() {
+  return static_cast<float>(ReadClock([](const Clock& c) { return c.fixedTime(); }, 0));
+}
 float Time::maximumDeltaTime() { return static_cast<float>(Clock::kMaximumDeltaTime); }
-float Time::timeScale() { return static_cast<float>(ReadClock([](const Clock& c) { return c.timeScale(); }, 1)); }
+float Time::timeScale() {
+  return static_cast<float>(ReadClock([](const Clock& c) { return c.timeScale(); }, 1));
+}
 
 void Time::SetTimeScale(float scale) {
   Runtime* runtime = Runtime::CurrentOrNull();

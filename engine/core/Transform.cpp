@@ -95,7 +95,8 @@ void Transform::LookAt(const glm::vec3& point, const glm::vec3& worldUp) {
   if (length < 1e-6f) return;
   const glm::vec3 dir = direction / length;
   glm::vec3 upHint = worldUp;
-  if (glm::length(glm::cross(dir, upHint)) < 1e-6f) upHint = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+  if (glm::length(glm::cross(dir, upHint)) < 1e-6f)
+    upHint = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
   SetRotation(glm::quatLookAtLH(dir, glm::normalize(upHint)));
 }
 

@@ -10,8 +10,19 @@
 namespace engine {
 
 enum class GamepadButton {
-  South, East, West, North, LeftShoulder, RightShoulder, Start, Select,
-  DpadUp, DpadDown, DpadLeft, DpadRight, Count
+  South,
+  East,
+  West,
+  North,
+  LeftShoulder,
+  RightShoulder,
+  Start,
+  Select,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
 };
 
 // The gamepad: a physical one reported by the front-end, and/or the virtual one the on-screen

@@ -17,7 +17,6 @@ void WithSystem(Feed&& feed) {
   if (InputSystem* system = InputSystem::Current()) feed(*system);
 }
 
-
 }  // namespace
 
 void Input::FeedPointer(glm::vec2 position, bool pressed) {

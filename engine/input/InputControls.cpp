@@ -63,12 +63,9 @@ InputControls::Control InputControls::Resolve(std::string_view path) {
 std::optional<glm::vec2> InputControls::Read(const Control& control, InputSystem& system) {
   Gamepad& pad = system.gamepad();
   switch (control.kind) {
-    case Kind::None:
-      return std::nullopt;
-    case Kind::Key:
-      return glm::vec2(Pressed(system.keyboard().isPressed(control.key)), 0.0f);
-    case Kind::PointerButton:
-      return glm::vec2(Pressed(system.pointer().isPressed()), 0.0f);
+    case Kind::None: return std::nullopt;
+    case Kind::Key: return glm::vec2(Pressed(system.keyboard().isPressed(control.key)), 0.0f);
+    case Kind::PointerButton: return glm::vec2(Pressed(system.pointer().isPressed()), 0.0f);
     case Kind::GamepadStick:
       if (!pad.present()) return std::nullopt;
       return pad.leftStick();

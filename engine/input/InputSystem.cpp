@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/ExceptionReport.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputAction.h"
-#include "engine/core/PerRuntime.h"
 
 namespace engine {
 namespace {
@@ -62,8 +62,7 @@ void InputSystem::Update() {
   }
   for (size_t i = 0; i < actions_.size(); ++i) {
     if (InputAction* action = actions_[i]) {
-      ExceptionReport::Guard([action] { return "input action " + action->name(); },
-                             [&] { action->Evaluate(*this); });
+      ExceptionReport::Guard([action] { return "input action " + action->name(); }, [&] { action->Evaluate(*this); });
     }
   }
   if (actionsChanged_) {

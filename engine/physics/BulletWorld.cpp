@@ -88,7 +88,8 @@ class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
     return false;
   }
   const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);

@@ -183,8 +183,10 @@ bool CharacterController::StepUp(Motion& motion, const glm::vec3& rest, const gl
   if (length < kMinMove) return false;
   // Far enough on to stand over the edge (a ledge is met by the round bottom, short of its edge).
   const glm::vec3 heading = rest / length;
-  const float toEdge = glm::dot(glm::vec3(edge.x, 0, edge.z) - glm::vec3(motion.position.x, 0, motion.position.z), heading);
-  const float reach = std::clamp(toEdge + 2 * std::max(skinWidth, 0.0f), length, std::max(length, body()->placed.radius));
+  const float toEdge =
+      glm::dot(glm::vec3(edge.x, 0, edge.z) - glm::vec3(motion.position.x, 0, motion.position.z), heading);
+  const float reach =
+      std::clamp(toEdge + 2 * std::max(skinWidth, 0.0f), length, std::max(length, body()->placed.radius));
   const glm::vec3 ahead = heading * reach;
   const BulletWorld& bullet = world()->bullet();
   const auto& capsule = static_cast<const btConvexShape&>(*body()->shape);
@@ -221,7 +223,8 @@ void CharacterController::TellHits(std::vector<ControllerHit>& hits, const glm::
   const glm::vec3 direction = length > 0 ? displacement / length : glm::vec3(0.0f);
   std::vector<ControllerHit> told;
   for (ControllerHit& hit : hits) {
-    const bool seen = std::any_of(told.begin(), told.end(), [&](const ControllerHit& t) { return t.collider == hit.collider; });
+    const bool seen =
+        std::any_of(told.begin(), told.end(), [&](const ControllerHit& t) { return t.collider == hit.collider; });
     if (seen || !hit.collider) continue;
     hit.moveDirection = direction;
     hit.moveLength = length;

@@ -63,8 +63,7 @@ std::unique_ptr<btConvexShape> ColliderBody::MakeShape(const WorldShape& shape) 
       box->setMargin(std::min(0.04f, smallest * 0.25f));
       return box;
     }
-    case ColliderShape::Kind::Sphere:
-      return std::make_unique<btSphereShape>(shape.radius);
+    case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(shape.radius);
     case ColliderShape::Kind::Capsule:
       if (shape.halfSegment <= 0) return std::make_unique<btSphereShape>(shape.radius);
       return std::make_unique<btCapsuleShape>(shape.radius, shape.halfSegment * 2.0f);

@@ -32,7 +32,7 @@ struct ColliderBody {
 
   Collider& owner;
   Transform& ownerTransform;  // a component's object, and so its transform, is its own for life
-  const bool upright;  // a character controller's capsule does not turn
+  const bool upright;         // a character controller's capsule does not turn
   btCollisionObject object;
   std::unique_ptr<btConvexShape> shape;
   WorldShape placed;

@@ -7,9 +7,7 @@
 namespace engine {
 namespace {
 
-int64_t CellOf(float coordinate) {
-  return static_cast<int64_t>(std::floor(coordinate / ColliderGrid::kCellSize));
-}
+int64_t CellOf(float coordinate) { return static_cast<int64_t>(std::floor(coordinate / ColliderGrid::kCellSize)); }
 
 bool FiniteBox(const btVector3& min, const btVector3& max) {
   return std::isfinite(min.x()) && std::isfinite(min.z()) && std::isfinite(max.x()) && std::isfinite(max.z());
@@ -45,8 +43,8 @@ ColliderGrid::Entry ColliderGrid::EntryOf(const btCollisionObject* object, const
 }
 
 bool ColliderGrid::Meets(const Entry& entry, const btVector3& min, const btVector3& max) {
-  return entry.min.x() <= max.x() && entry.max.x() >= min.x() && entry.min.y() <= max.y() &&
-         entry.max.y() >= min.y() && entry.min.z() <= max.z() && entry.max.z() >= min.z();
+  return entry.min.x() <= max.x() && entry.max.x() >= min.x() && entry.min.y() <= max.y() && entry.max.y() >= min.y() &&
+         entry.min.z() <= max.z() && entry.max.z() >= min.z();
 }
 
 void ColliderGrid::File(const btCollisionObject* object, Filed& filed) {

@@ -234,7 +234,8 @@ void PhysicsWorld::FindOverlaps(std::vector<CandidatePair>& out) {
     if (auto* controller = dynamic_cast<CharacterController*>(mover)) AddCrossedTriggers(controller, out);
   }
   const auto order = [](const CandidatePair& a, const CandidatePair& b) {
-    if (a.first->creationIndex() != b.first->creationIndex()) return a.first->creationIndex() < b.first->creationIndex();
+    if (a.first->creationIndex() != b.first->creationIndex())
+      return a.first->creationIndex() < b.first->creationIndex();
     return a.second->creationIndex() < b.second->creationIndex();
   };
   std::sort(out.begin(), out.end(), order);

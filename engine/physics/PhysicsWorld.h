@@ -86,9 +86,9 @@ class PhysicsWorld {
   std::array<uint32_t, 32> ignored_{};  // bit b of row a: layers a and b ignore each other
   std::unique_ptr<BulletWorld> bullet_;
   std::unique_ptr<TriggerTracker> triggers_;
-  std::vector<Collider*> colliders_;  // switched on, any order
+  std::vector<Collider*> colliders_;      // switched on, any order
   std::unique_ptr<ColliderTrees> trees_;  // the same, by their root object
-  std::vector<Collider*> movers_;     // on moving objects, in creation order
+  std::vector<Collider*> movers_;         // on moving objects, in creation order
   std::vector<Rigidbody*> bodies_;
   std::vector<CandidatePair> candidates_;
 };

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/ColliderBody.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderBody.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -100,7 +100,8 @@ void RigidbodyBody::Prepare(BulletWorld& world) {
     body->setAngularVelocity(btVector3(0, 0, 0));
   } else {
     body->setLinearVelocity(ToBullet(owner.velocity + owner.pendingVelocityChange_));
-    const glm::vec3 spin = Capped(owner.angularVelocity + owner.pendingAngularVelocityChange_, owner.maxAngularVelocity);
+    const glm::vec3 spin =
+        Capped(owner.angularVelocity + owner.pendingAngularVelocityChange_, owner.maxAngularVelocity);
     body->setAngularVelocity(ToBullet(spin));
     body->applyTorqueImpulse(ToBullet(owner.pendingAngularImpulse_));
     body->setAngularVelocity(ToBullet(Capped(ToGlm(body->getAngularVelocity()), owner.maxAngularVelocity)));

@@ -80,8 +80,8 @@ std::filesystem::path DefaultPersistentPath() {
   const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec) / kGameFolderName;
   static std::once_flag warned;
   std::call_once(warned, [&temporary] {
-    Log::Warning("Neither HOME nor XDG_DATA_HOME names an absolute folder: the player's files go to " + temporary.string() +
-                 ", where a later start may not find them");
+    Log::Warning("Neither HOME nor XDG_DATA_HOME names an absolute folder: the player's files go to " +
+                 temporary.string() + ", where a later start may not find them");
   });
   return temporary;
 }

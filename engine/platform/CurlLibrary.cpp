@@ -34,13 +34,11 @@ bool CurlLibrary::Load(std::string& error) {
          Find(handle, "curl_easy_setopt", easy_setopt, error) &&
          Find(handle, "curl_easy_getinfo", easy_getinfo, error) &&
          Find(handle, "curl_easy_strerror", easy_strerror, error) &&
-         Find(handle, "curl_easy_cleanup", easy_cleanup, error) &&
-         Find(handle, "curl_multi_init", multi_init, error) &&
+         Find(handle, "curl_easy_cleanup", easy_cleanup, error) && Find(handle, "curl_multi_init", multi_init, error) &&
          Find(handle, "curl_multi_add_handle", multi_add_handle, error) &&
          Find(handle, "curl_multi_remove_handle", multi_remove_handle, error) &&
          Find(handle, "curl_multi_perform", multi_perform, error) &&
-         Find(handle, "curl_multi_poll", multi_poll, error) &&
-         Find(handle, "curl_multi_wakeup", multi_wakeup, error) &&
+         Find(handle, "curl_multi_poll", multi_poll, error) && Find(handle, "curl_multi_wakeup", multi_wakeup, error) &&
          Find(handle, "curl_multi_info_read", multi_info_read, error) &&
          Find(handle, "curl_multi_cleanup", multi_cleanup, error);
 }

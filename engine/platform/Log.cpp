@@ -27,13 +27,11 @@ LogState& State() {
 
 const char* AnsiForColourName(std::string_view name) {
   static const std::pair<std::string_view, const char*> table[] = {
-      {"black", "\x1b[30m"},     {"blue", "\x1b[34m"},      {"brown", "\x1b[33m"},
-      {"cyan", "\x1b[36m"},      {"darkblue", "\x1b[34m"},  {"green", "\x1b[32m"},
-      {"grey", "\x1b[90m"},      {"gray", "\x1b[90m"},      {"lightblue", "\x1b[94m"},
-      {"lime", "\x1b[92m"},      {"magenta", "\x1b[35m"},   {"maroon", "\x1b[31m"},
-      {"navy", "\x1b[34m"},      {"olive", "\x1b[33m"},     {"orange", "\x1b[93m"},
-      {"purple", "\x1b[35m"},    {"red", "\x1b[91m"},       {"teal", "\x1b[36m"},
-      {"yellow", "\x1b[93m"},    {"white", "\x1b[97m"},
+      {"black", "\x1b[30m"},     {"blue", "\x1b[34m"},  {"brown", "\x1b[33m"},   {"cyan", "\x1b[36m"},
+      {"darkblue", "\x1b[34m"},  {"green", "\x1b[32m"}, {"grey", "\x1b[90m"},    {"gray", "\x1b[90m"},
+      {"lightblue", "\x1b[94m"}, {"lime", "\x1b[92m"},  {"magenta", "\x1b[35m"}, {"maroon", "\x1b[31m"},
+      {"navy", "\x1b[34m"},      {"olive", "\x1b[33m"}, {"orange", "\x1b[93m"},  {"purple", "\x1b[35m"},
+      {"red", "\x1b[91m"},       {"teal", "\x1b[36m"},  {"yellow", "\x1b[93m"},  {"white", "\x1b[97m"},
   };
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -84,7 +82,8 @@ const char* LevelPrefix(LogLevel level) {
 std::string Log::StripRichText(std::string_view message) {
   std::string out;
   out.reserve(message.size());
-  ScanRichText(message, [&](char c) { out += c; }, [](std::string_view) {}, [] {});
+  ScanRichText(
+      message, [&](char c) { out += c; }, [](std::string_view) {}, [] {});
   return out;
 }
 
@@ -92,8 +91,7 @@ std::string Log::ToAnsi(std::string_view message) {
   std::string out;
   out.reserve(message.size() + 16);
   ScanRichText(
-      message, [&](char c) { out += c; },
-      [&](std::string_view colour) { out += AnsiForColourName(colour); },
+      message, [&](char c) { out += c; }, [&](std::string_view colour) { out += AnsiForColourName(colour); },
       [&] { out += "\x1b[0m"; });
   return out;
 }

@@ -175,7 +175,8 @@ std::optional<Real> ParseReal(std::string_view text) {
   // fast_float rounds correctly; a value beyond the type's range reads as infinity, one too
   // small for it as zero.
   Real value{};
-  const auto result = fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::chars_format::general);
+  const auto result =
+      fast_float::from_chars(text.data(), text.data() + text.size(), value, fast_float::chars_format::general);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   if (std::isinf(value)) return std::nullopt;
   return negative ? -value : value;

@@ -159,13 +159,21 @@ SaveFile::Entry<T> SaveFile::ReadAs(std::string_view tag, const char* typeName) 
   return {std::nullopt, "entry " + Quoted(tag) + " is not " + typeName};
 }
 
-SaveFile::Entry<std::string> SaveFile::ReadString(std::string_view tag) const { return ReadAs<std::string>(tag, "text"); }
-SaveFile::Entry<std::int64_t> SaveFile::ReadInt64(std::string_view tag) const { return ReadAs<std::int64_t>(tag, "an integer"); }
+SaveFile::Entry<std::string> SaveFile::ReadString(std::string_view tag) const {
+  return ReadAs<std::string>(tag, "text");
+}
+SaveFile::Entry<std::int64_t> SaveFile::ReadInt64(std::string_view tag) const {
+  return ReadAs<std::int64_t>(tag, "an integer");
+}
 SaveFile::Entry<double> SaveFile::ReadDouble(std::string_view tag) const { return ReadAs<double>(tag, "a number"); }
 SaveFile::Entry<bool> SaveFile::ReadBool(std::string_view tag) const { return ReadAs<bool>(tag, "a bool"); }
 
-void SaveFile::SetString(std::string_view tag, std::string value) { entries_.insert_or_assign(std::string(tag), std::move(value)); }
-void SaveFile::SetInt64(std::string_view tag, std::int64_t value) { entries_.insert_or_assign(std::string(tag), value); }
+void SaveFile::SetString(std::string_view tag, std::string value) {
+  entries_.insert_or_assign(std::string(tag), std::move(value));
+}
+void SaveFile::SetInt64(std::string_view tag, std::int64_t value) {
+  entries_.insert_or_assign(std::string(tag), value);
+}
 void SaveFile::SetDouble(std::string_view tag, double value) { entries_.insert_or_assign(std::string(tag), value); }
 void SaveFile::SetBool(std::string_view tag, bool value) { entries_.insert_or_assign(std::string(tag), value); }
 
@@ -191,7 +199,8 @@ std::int64_t SaveFile::GetInt64(const std::filesystem::path& file, std::string_v
   return CachedRead(file, tag, defaultValue, [tag](const SaveFile& f) { return f.ReadInt64(tag); });
 }
 
-std::string SaveFile::GetString(const std::filesystem::path& file, std::string_view tag, std::string_view defaultValue) {
+std::string SaveFile::GetString(const std::filesystem::path& file, std::string_view tag,
+                                std::string_view defaultValue) {
   return CachedRead(file, tag, std::string(defaultValue), [tag](const SaveFile& f) { return f.ReadString(tag); });
 }
 
@@ -211,13 +220,15 @@ bool SaveFile::StoreTag(const std::filesystem::path& file, std::string_view tag,
     Log::Warning("Save file " + path.string() + " was malformed; kept as " + keep.string());
   }
   SaveFile updated = cached.file.value_or(SaveFile{});
-  std::visit([&updated, tag](auto&& v) {
-    using T = std::decay_t<decltype(v)>;
-    if constexpr (std::is_same_v<T, std::string>) updated.SetString(tag, std::move(v));
-    if constexpr (std::is_same_v<T, std::int64_t>) updated.SetInt64(tag, v);
-    if constexpr (std::is_same_v<T, double>) updated.SetDouble(tag, v);
-    if constexpr (std::is_same_v<T, bool>) updated.SetBool(tag, v);
-  }, std::move(value));
+  std::visit(
+      [&updated, tag](auto&& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) updated.SetString(tag, std::move(v));
+        if constexpr (std::is_same_v<T, std::int64_t>) updated.SetInt64(tag, v);
+        if constexpr (std::is_same_v<T, double>) updated.SetDouble(tag, v);
+        if constexpr (std::is_same_v<T, bool>) updated.SetBool(tag, v);
+      },
+      std::move(value));
   if (auto error = updated.Save(path)) {
     Log::Error("Save file " + path.string() + " cannot be written: " + *error);
     return false;

@@ -169,9 +169,8 @@ void WebRequest::SendOverHttp() {
 }
 
 void WebRequest::DeliverOnMainThread(Outcome outcome) {
-  MainThread::Post([self = shared_from_this(), outcome = std::move(outcome)]() mutable {
-    self->Complete(std::move(outcome));
-  });
+  MainThread::Post(
+      [self = shared_from_this(), outcome = std::move(outcome)]() mutable { self->Complete(std::move(outcome)); });
 }
 
 void WebRequest::Complete(Outcome outcome) {

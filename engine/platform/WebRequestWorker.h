@@ -31,7 +31,7 @@ class WebRequestWorker {
  public:
   struct Job {
     std::string url;
-    int timeoutSeconds = 0;  // 0: no limit
+    int timeoutSeconds = 0;    // 0: no limit
     std::size_t maxBytes = 0;  // 0: no limit
     std::shared_ptr<std::atomic<bool>> aborted;
     std::function<void(WebTransferOutcome)> done;
@@ -49,7 +49,7 @@ class WebRequestWorker {
   WebRequestWorker(const WebRequestWorker&) = delete;
   WebRequestWorker& operator=(const WebRequestWorker&) = delete;
 
- // One running transfer, with the body read so far (defined with the worker).
+  // One running transfer, with the body read so far (defined with the worker).
   struct Transfer;
 
  private:

@@ -62,8 +62,8 @@ float Camera::aspect() const {
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {
-  const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), transform()->position()) *
-                                  glm::mat4_cast(transform()->rotation());
+  const glm::mat4 cameraToWorld =
+      glm::translate(glm::mat4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
   return glm::inverse(cameraToWorld);
 }
 

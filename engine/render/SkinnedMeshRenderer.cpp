@@ -5,7 +5,8 @@
 namespace engine {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(std::vector<std::string> blendShapeNames, float initialWeight)
-    : MeshRenderer(MeshKind::CharacterBody), names_(std::move(blendShapeNames)),
+    : MeshRenderer(MeshKind::CharacterBody),
+      names_(std::move(blendShapeNames)),
       weights_(names_.size(), initialWeight) {
   MarkSkinned();
 }

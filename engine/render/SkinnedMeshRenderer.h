@@ -18,8 +18,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
  public:
   static constexpr const char* SlimShape = "Slim";
 
-  explicit SkinnedMeshRenderer(std::vector<std::string> blendShapeNames = {SlimShape},
-                               float initialWeight = 100.0f);
+  explicit SkinnedMeshRenderer(std::vector<std::string> blendShapeNames = {SlimShape}, float initialWeight = 100.0f);
 
   int blendShapeCount() const { return static_cast<int>(names_.size()); }
   // -1 when the mesh has no shape of that name.

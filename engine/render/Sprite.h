@@ -21,8 +21,7 @@ class Sprite {
  public:
   enum class ModelLook { Picture, Silhouette };
 
-  explicit Sprite(std::string name, glm::vec2 size = {128.0f, 128.0f},
-                  glm::vec2 pivot = {0.5f, 0.5f});
+  explicit Sprite(std::string name, glm::vec2 size = {128.0f, 128.0f}, glm::vec2 pivot = {0.5f, 0.5f});
 
   static std::shared_ptr<Sprite> Named(std::string name, glm::vec2 size = {128.0f, 128.0f});
   static std::shared_ptr<Sprite> OfModel(std::string name, std::string modelTemplate, ModelLook look);

@@ -58,12 +58,21 @@ struct UiPaintTexture {
   glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height
 };
 
-enum class UiTextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
-                         MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class UiTextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 struct UiPaintText {
   UiBox box;
-  std::string text;  // UTF-8
+  std::string text;        // UTF-8
   float fontSize = 24.0f;  // pixels
   Color color = Colors::Black;
   UiTextAlign align = UiTextAlign::MiddleCenter;
@@ -79,8 +88,7 @@ struct UiPushClip {
 };
 struct UiPopClip {};
 
-using UiPaintCommand =
-    std::variant<UiPaintRect, UiPaintImage, UiPaintTexture, UiPaintText, UiPushClip, UiPopClip>;
+using UiPaintCommand = std::variant<UiPaintRect, UiPaintImage, UiPaintTexture, UiPaintText, UiPushClip, UiPopClip>;
 
 class UiPaintList {
  public:

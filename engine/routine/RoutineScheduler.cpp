@@ -149,12 +149,9 @@ bool RoutineScheduler::IsDue(uint32_t slot) {
   if (s.waitFrame >= clock_.frameCount()) return false;
   switch (s.kind) {
     case Wait::Kind::NextFrame:
-    case Wait::Kind::EndOfFrame:
-      return true;
-    case Wait::Kind::Seconds:
-      return clock_.frameTime() + kTimeEpsilon >= s.dueTime;
-    case Wait::Kind::SecondsRealtime:
-      return clock_.unscaledTime() + kTimeEpsilon >= s.dueTime;
+    case Wait::Kind::EndOfFrame: return true;
+    case Wait::Kind::Seconds: return clock_.frameTime() + kTimeEpsilon >= s.dueTime;
+    case Wait::Kind::SecondsRealtime: return clock_.unscaledTime() + kTimeEpsilon >= s.dueTime;
     case Wait::Kind::Until:
     case Wait::Kind::While: {
       const bool until = s.kind == Wait::Kind::Until;
@@ -177,8 +174,7 @@ bool RoutineScheduler::IsDue(uint32_t slot) {
       slots_[slot].condition = std::move(condition);
       return until ? holds : !holds;
     }
-    case Wait::Kind::None:
-      return false;
+    case Wait::Kind::None: return false;
   }
   return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/routine/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include "engine/routine/Coroutine.h"
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"

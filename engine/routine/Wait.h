@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/routine/Coroutine.h"
 #include <functional>
 #include <utility>
+#include "engine/routine/Coroutine.h"
 
 namespace engine {
 

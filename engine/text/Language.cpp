@@ -105,7 +105,8 @@ const MessageCatalogue* Language::Catalogue(std::string_view code) {
     const std::filesystem::path file = CatalogueFile(CatalogueFolder(), code);
     std::string whyNot;
     auto catalogue = MessageCatalogue::Load(file, &whyNot);
-    if (!catalogue) Log::Warning("The catalogue of language " + std::string(code) + " (" + file.string() + ") " + whyNot);
+    if (!catalogue)
+      Log::Warning("The catalogue of language " + std::string(code) + " (" + file.string() + ") " + whyNot);
     found = state.loaded.emplace(std::string(code), std::move(catalogue)).first;
   }
   return found->second ? &*found->second : nullptr;

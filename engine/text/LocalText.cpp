@@ -26,7 +26,7 @@ LocalText& LocalText::Arg(const LocalText& text) {
 
 std::string LocalText::Resolve() const {
   if (literal_ && args_.empty()) return id_;
-  const std::string_view pattern = literal_           ? std::string_view(id_)
+  const std::string_view pattern = literal_          ? std::string_view(id_)
                                    : plural_.empty() ? Language::Text(id_)
                                                      : Language::Plural(id_, plural_, count_);
   if (args_.empty() && plural_.empty()) return std::string(pattern);

@@ -69,7 +69,8 @@ std::optional<std::string_view> PluralFormsLine(std::string_view header) {
   const size_t at = header.find(kName);
   if (at == std::string_view::npos) return std::nullopt;
   const size_t end = header.find('\n', at);
-  return header.substr(at + kName.size(), end == std::string_view::npos ? std::string_view::npos : end - at - kName.size());
+  return header.substr(at + kName.size(),
+                       end == std::string_view::npos ? std::string_view::npos : end - at - kName.size());
 }
 
 bool Fail(std::string* whyNot, std::string why) {

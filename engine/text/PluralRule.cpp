@@ -105,8 +105,8 @@ class ExpressionParser {
     return condition;
   }
   // The binary operators by precedence, lowest first, as C has them.
-  static constexpr std::array<std::array<std::string_view, 4>, 6> kLevels{{
-      {"||"}, {"&&"}, {"==", "!="}, {"<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}}};
+  static constexpr std::array<std::array<std::string_view, 4>, 6> kLevels{
+      {{"||"}, {"&&"}, {"==", "!="}, {"<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}}};
 
   // One precedence level, left to right: the operands are the next level up.
   NodePtr Binaries(size_t level = 0) {
@@ -168,7 +168,8 @@ class ExpressionParser {
 // not found inside "nplurals".
 std::optional<std::string_view> Field(std::string_view header, std::string_view name) {
   for (size_t at = header.find(name); at != std::string_view::npos; at = header.find(name, at + 1)) {
-    const bool startsAlone = at == 0 || header[at - 1] == ';' || std::isspace(static_cast<unsigned char>(header[at - 1]));
+    const bool startsAlone =
+        at == 0 || header[at - 1] == ';' || std::isspace(static_cast<unsigned char>(header[at - 1]));
     size_t eq = at + name.size();
     while (eq < header.size() && std::isspace(static_cast<unsigned char>(header[eq]))) ++eq;
     if (!startsAlone || eq >= header.size() || header[eq] != '=') continue;

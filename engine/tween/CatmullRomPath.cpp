@@ -62,8 +62,7 @@ glm::vec3 CatmullRomPath::PointAtPercentage(float percentage) const {
   const float wanted = percentage * total;
   // The first sample at or beyond the wanted length, and the fraction of the way to it.
   const auto above = std::lower_bound(lengths_.begin(), lengths_.end(), wanted);
-  const size_t sample =
-      std::clamp<size_t>(static_cast<size_t>(above - lengths_.begin()), 1, lengths_.size() - 1);
+  const size_t sample = std::clamp<size_t>(static_cast<size_t>(above - lengths_.begin()), 1, lengths_.size() - 1);
   const float before = lengths_[sample - 1];
   const float span = lengths_[sample] - before;
   const float fraction = span > 0.0f ? (wanted - before) / span : 0.0f;

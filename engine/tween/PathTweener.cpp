@@ -17,8 +17,13 @@ constexpr float kLookEpsilon = 1e-5f;
 
 PathTweener::PathTweener(Transform& target, std::vector<glm::vec3> waypoints, float duration, PathType type,
                          int resolution, bool local)
-    : TweenCore(Ease::Unset), target_(target), waypoints_(std::move(waypoints)), duration_(std::max(duration, 0.0f)),
-      type_(type), resolution_(std::max(resolution, 1)), local_(local) {
+    : TweenCore(Ease::Unset),
+      target_(target),
+      waypoints_(std::move(waypoints)),
+      duration_(std::max(duration, 0.0f)),
+      type_(type),
+      resolution_(std::max(resolution, 1)),
+      local_(local) {
   SetTarget(&target);
 }
 
@@ -27,9 +32,7 @@ bool PathTweener::SetLookAhead(float lookAhead) {
   return true;
 }
 
-glm::vec3 PathTweener::CurrentPosition() const {
-  return local_ ? target_.localPosition() : target_.position();
-}
+glm::vec3 PathTweener::CurrentPosition() const { return local_ ? target_.localPosition() : target_.position(); }
 
 void PathTweener::Place(const glm::vec3& position) const {
   if (local_) {

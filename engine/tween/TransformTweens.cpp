@@ -148,8 +148,7 @@ Tween DOLocalRotate(Transform& target, const glm::vec3& endDegrees, float durati
 Tween DOPath(Transform& target, std::vector<glm::vec3> waypoints, float duration, PathType type, int resolution) {
   return PathTween(target, std::move(waypoints), duration, type, resolution, false);
 }
-Tween DOLocalPath(Transform& target, std::vector<glm::vec3> waypoints, float duration, PathType type,
-                  int resolution) {
+Tween DOLocalPath(Transform& target, std::vector<glm::vec3> waypoints, float duration, PathType type, int resolution) {
   return PathTween(target, std::move(waypoints), duration, type, resolution, true);
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 class Object;
 class Transform;
-}
+}  // namespace engine
 
 namespace engine::tween {
 
@@ -36,11 +36,10 @@ Tween DOScale(Transform& target, const glm::vec3& end, float duration);
 Tween DOScale(Transform& target, float end, float duration);
 // Euler angles in degrees, in the transform's convention.
 Tween DORotate(Transform& target, const glm::vec3& endDegrees, float duration, RotateMode mode = RotateMode::Fast);
-Tween DOLocalRotate(Transform& target, const glm::vec3& endDegrees, float duration,
-                    RotateMode mode = RotateMode::Fast);
+Tween DOLocalRotate(Transform& target, const glm::vec3& endDegrees, float duration, RotateMode mode = RotateMode::Fast);
 // From where the transform is, through the waypoints, at constant speed.
-Tween DOPath(Transform& target, std::vector<glm::vec3> waypoints, float duration,
-             PathType type = PathType::CatmullRom, int resolution = 10);
+Tween DOPath(Transform& target, std::vector<glm::vec3> waypoints, float duration, PathType type = PathType::CatmullRom,
+             int resolution = 10);
 Tween DOLocalPath(Transform& target, std::vector<glm::vec3> waypoints, float duration,
                   PathType type = PathType::CatmullRom, int resolution = 10);
 // X and Z move straight to the end while Y rises by jumpPower and falls back once per jump.

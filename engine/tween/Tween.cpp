@@ -85,7 +85,8 @@ float Tween::Elapsed() const {
 }
 
 Wait::Awaiter Tween::WaitForCompletion() const {
-  return Wait::Until([core = core_, status = status_] { return !status || status->complete || status->killed || core.expired(); });
+  return Wait::Until(
+      [core = core_, status = status_] { return !status || status->complete || status->killed || core.expired(); });
 }
 
 Wait::Awaiter Tween::WaitForKill() const {

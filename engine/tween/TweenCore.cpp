@@ -20,9 +20,7 @@ void TweenCore::SetTarget(const Object* target) {
   targetGeneration_ = target->handleGeneration();
 }
 
-bool TweenCore::TargetDestroyed() const {
-  return targetId_ && !Object::IsAlive(targetSlot_, targetGeneration_);
-}
+bool TweenCore::TargetDestroyed() const { return targetId_ && !Object::IsAlive(targetSlot_, targetGeneration_); }
 
 float TweenCore::FullLength() const { return delay_ + Duration() * static_cast<float>(IsEndless() ? 1 : loops_); }
 

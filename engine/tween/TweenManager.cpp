@@ -95,7 +95,8 @@ void TweenManager::Update() {
       Kill(tween.get(), false);
       continue;
     }
-    const bool ok = ExceptionReport::Guard("tween update", [&] { tween->Advance(tween->unscaled() ? unscaled : scaled); });
+    const bool ok =
+        ExceptionReport::Guard("tween update", [&] { tween->Advance(tween->unscaled() ? unscaled : scaled); });
     // A tween whose callback threw would throw every frame: it stops.
     if (!ok || (tween->isComplete() && tween->autoKill())) Kill(tween.get(), false);
   }

@@ -7,7 +7,9 @@
 namespace engine::tween {
 
 Tweener::Tweener(float duration, StartupFunction startup, ApplyFunction apply)
-    : TweenCore(Ease::Unset), duration_(duration > 0 ? duration : 0), startup_(std::move(startup)),
+    : TweenCore(Ease::Unset),
+      duration_(duration > 0 ? duration : 0),
+      startup_(std::move(startup)),
       apply_(std::move(apply)) {}
 
 void Tweener::Startup() {

@@ -6,8 +6,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/tween/ValueTweens.h"
 
 namespace tween = engine::tween;

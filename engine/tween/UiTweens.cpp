@@ -14,19 +14,23 @@ Tween DOAnchorPos(RectTransform& target, const glm::vec2& end, float duration) {
 
 Tween DOAnchorPosX(RectTransform& target, float end, float duration) {
   return To([&target] { return target.anchoredPosition().x; },
-            [&target](float x) { target.SetAnchoredPosition({x, target.anchoredPosition().y}); }, end, duration,
-            &target);
+            [&target](float x) {
+              target.SetAnchoredPosition({x, target.anchoredPosition().y});
+            },
+            end, duration, &target);
 }
 
 Tween DOAnchorPosY(RectTransform& target, float end, float duration) {
   return To([&target] { return target.anchoredPosition().y; },
-            [&target](float y) { target.SetAnchoredPosition({target.anchoredPosition().x, y}); }, end, duration,
-            &target);
+            [&target](float y) {
+              target.SetAnchoredPosition({target.anchoredPosition().x, y});
+            },
+            end, duration, &target);
 }
 
 Tween DOSizeDelta(RectTransform& target, const glm::vec2& end, float duration) {
-  return To([&target] { return target.sizeDelta(); },
-            [&target](const glm::vec2& value) { target.SetSizeDelta(value); }, end, duration, &target);
+  return To([&target] { return target.sizeDelta(); }, [&target](const glm::vec2& value) { target.SetSizeDelta(value); },
+            end, duration, &target);
 }
 
 Tween DOFade(CanvasGroup& target, float end, float duration) {
@@ -35,8 +39,8 @@ Tween DOFade(CanvasGroup& target, float end, float duration) {
 }
 
 Tween DOFade(Graphic& target, float end, float duration) {
-  return To([&target] { return target.color().a; }, [&target](float alpha) { target.SetAlpha(alpha); }, end,
-            duration, &target);
+  return To([&target] { return target.color().a; }, [&target](float alpha) { target.SetAlpha(alpha); }, end, duration,
+            &target);
 }
 
 }  // namespace engine::tween

@@ -8,7 +8,7 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace engine::tween {
 

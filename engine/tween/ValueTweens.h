@@ -11,7 +11,7 @@
 namespace engine {
 class Material;
 class Object;
-}
+}  // namespace engine
 
 namespace engine::tween {
 

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/PerRuntime.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {

@@ -26,7 +26,8 @@ void GridLayoutGroup::Rebuild() {
     rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect->SetPivot({0.0f, 1.0f});
     rect->SetSizeDelta(cellSize_);
-    rect->SetAnchoredPosition({left + column * (cellSize_.x + spacing_.x), -(padding_.top + row * (cellSize_.y + spacing_.y))});
+    rect->SetAnchoredPosition(
+        {left + column * (cellSize_.x + spacing_.x), -(padding_.top + row * (cellSize_.y + spacing_.y))});
   }
   if (!fitHeight_) return;
   const int rows = (index + columns_ - 1) / columns_;

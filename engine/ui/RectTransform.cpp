@@ -33,7 +33,8 @@ UiPlacement PlacementOf(const GameObject& object) {
   if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
     return canvas->RootPlacement(Ui::screenSize());
   }
-  const UiPlacement parent = object.parent() ? PlacementOf(*object.parent()) : Canvas::ScreenPlacement(Ui::screenSize());
+  const UiPlacement parent =
+      object.parent() ? PlacementOf(*object.parent()) : Canvas::ScreenPlacement(Ui::screenSize());
   const auto* rect = object.GetComponent<RectTransform>();
   return rect ? rect->PlaceIn(parent) : parent;
 }

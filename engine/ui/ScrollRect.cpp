@@ -16,8 +16,8 @@ constexpr float Tiny = 1e-4f;
 
 UiRect BoxIn(const UiPlacement& space, const UiPlacement& placed) {
   const glm::mat3 toSpace = glm::inverse(space.toScreen) * placed.toScreen;
-  const glm::vec2 corners[] = {placed.rect.min, {placed.rect.min.x, placed.rect.max.y}, placed.rect.max,
-                               {placed.rect.max.x, placed.rect.min.y}};
+  const glm::vec2 corners[] = {
+      placed.rect.min, {placed.rect.min.x, placed.rect.max.y}, placed.rect.max, {placed.rect.max.x, placed.rect.min.y}};
   UiRect box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
   for (const glm::vec2& corner : corners) {
     const glm::vec3 p = toSpace * glm::vec3(corner, 1.0f);
@@ -103,9 +103,8 @@ void ScrollRect::KeepInside() {
   if (!Bounds(view, box)) return;
   for (int axis = 0; axis < 2; ++axis) {
     const float hidden = box.size()[axis] - view.size()[axis];
-    const float wantedMin = hidden <= 0.0f
-                                ? (axis == 1 ? view.max[axis] - box.size()[axis] : view.min[axis])
-                                : std::clamp(box.min[axis], view.min[axis] - hidden, view.min[axis]);
+    const float wantedMin = hidden <= 0.0f ? (axis == 1 ? view.max[axis] - box.size()[axis] : view.min[axis])
+                                           : std::clamp(box.min[axis], view.min[axis] - hidden, view.min[axis]);
     glm::vec2 offset(0.0f);
     offset[axis] = wantedMin - box.min[axis];
     if (std::abs(offset[axis]) >= Tiny) MoveContent(offset);

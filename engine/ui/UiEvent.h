@@ -30,9 +30,7 @@ class UiEvent {
     return id;
   }
   // For events without a value: a listener that takes nothing.
-  ListenerId AddListener(std::function<void()> listener)
-    requires std::is_same_v<T, Unit>
-  {
+  ListenerId AddListener(std::function<void()> listener) requires std::is_same_v<T, Unit> {
     return AddListener(std::function<void(const T&)>([listener = std::move(listener)](const T&) { listener(); }));
   }
   void RemoveListener(ListenerId id) {

@@ -59,8 +59,7 @@ void UiRaycaster::Walk(GameObject& object, const UiPlacement& placement, std::op
   }
 }
 
-void UiRaycaster::TestGraphics(GameObject& object, const UiPlacement& placement,
-                               const std::optional<UiRect>& clip) {
+void UiRaycaster::TestGraphics(GameObject& object, const UiPlacement& placement, const std::optional<UiRect>& clip) {
   if (clip && !clip->Contains(point_)) return;
   for (Graphic* graphic : object.GetComponents<Graphic>()) {
     if (!graphic->enabled() || !graphic->raycastTarget()) continue;

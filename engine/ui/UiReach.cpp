@@ -8,8 +8,8 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 namespace {
@@ -49,12 +49,12 @@ UiReach::Result UiReach::Check(GameObject& object, Rules rules, const std::vecto
   result.screenPoint = rect->screenCenter();
   const glm::vec2 screen = Ui::screenSize();
   if (rules.shown && (result.screenPoint.x < 0 || result.screenPoint.y < 0 || result.screenPoint.x >= screen.x ||
-      result.screenPoint.y >= screen.y)) {
+                      result.screenPoint.y >= screen.y)) {
     result.whyNot = "its centre is off the screen";
     return result;
   }
-  const auto hit = canvases ? UiRaycaster(result.screenPoint).RaycastAll(*canvases)
-                            : EventSystem::Raycast(result.screenPoint);
+  const auto hit =
+      canvases ? UiRaycaster(result.screenPoint).RaycastAll(*canvases) : EventSystem::Raycast(result.screenPoint);
   GameObject* reached = nullptr;
   EventSystem::FindHandler<IPointerClickHandler>(hit ? hit->gameObject : nullptr, &reached);
   if (reached != &object) {

@@ -12,9 +12,9 @@ class Canvas;
 class GameObject;
 
 // Whether a player could press a control now: it is active in the hierarchy, takes clicks, its
-// centre is on the screen and it has been there for a frame (a control made this frame has not been drawn, nor listened to by
-// its dialog), a tap at its centre reaches it (through the event system's topmost-target routing,
-// so a covering dialog or input blocker takes the tap instead), and it is interactable.
+// centre is on the screen and it has been there for a frame (a control made this frame has not been drawn, nor listened
+// to by its dialog), a tap at its centre reaches it (through the event system's topmost-target routing, so a covering
+// dialog or input blocker takes the tap instead), and it is interactable.
 //
 //   const UiReach::Result start = UiReach::Find("StartBtn");
 //   if (start.control) Input::FeedPointer(start.screenPoint, true);   // else start.whyNot

@@ -27,8 +27,9 @@ void VerticalLayoutGroup::Rebuild() {
     } else {
       rect->SetAnchors({across, 1.0f}, {across, 1.0f});
       rect->SetPivot({across, 1.0f});
-      const float x = across == 0.0f ? padding_.left : across == 1.0f ? -padding_.right
-                                                                       : (padding_.left - padding_.right) * 0.5f;
+      const float x = across == 0.0f   ? padding_.left
+                      : across == 1.0f ? -padding_.right
+                                       : (padding_.left - padding_.right) * 0.5f;
       rect->SetAnchoredPosition({x, y});
     }
     y -= height;

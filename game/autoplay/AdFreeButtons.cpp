@@ -24,8 +24,9 @@ std::optional<size_t> AdFreeButtons::Choose(const std::vector<Control>& pressabl
 }
 
 bool AdFreeButtons::Within(const Control& control, const char* dialogNamePart) {
-  return std::any_of(control.ancestors.begin(), control.ancestors.end(),
-                     [dialogNamePart](const std::string& name) { return name.find(dialogNamePart) != std::string::npos; });
+  return std::any_of(control.ancestors.begin(), control.ancestors.end(), [dialogNamePart](const std::string& name) {
+    return name.find(dialogNamePart) != std::string::npos;
+  });
 }
 
 std::optional<int> AdFreeButtons::Rank(const Control& control, int currentStageNum) {

@@ -9,9 +9,9 @@
 #include "game/autoplay/GimmickNeeds.h"
 #include "game/race/character/CharacterModel.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
-#include "game/race/gimmicks/breakwall/BreakWallTrigger.h"
 #include "game/race/gimmicks/Gimmick.h"
 #include "game/race/gimmicks/IGimmickTrigger.h"
+#include "game/race/gimmicks/breakwall/BreakWallTrigger.h"
 #include "game/race/gimmicks/vegetable/VegetableTrigger.h"
 #include "game/race/item/DropItem.h"
 #include "game/race/item/Item.h"
@@ -29,7 +29,8 @@ bool Spent(const Gimmick& gimmick) {
   for (const auto& entry : gimmick.Triggers()) {
     const IGimmickTrigger* trigger = entry.get();
     if (!trigger) continue;
-    if (const auto* vegetable = dynamic_cast<const VegetableTrigger*>(trigger); vegetable && vegetable->_isLauch) return true;
+    if (const auto* vegetable = dynamic_cast<const VegetableTrigger*>(trigger); vegetable && vegetable->_isLauch)
+      return true;
     if (const auto* wall = dynamic_cast<const BreakWallTrigger*>(trigger); wall && wall->isLauch) return true;
     anyActive = anyActive || trigger->gameObject()->activeInHierarchy();
   }

@@ -65,7 +65,8 @@ void RaceBot::PressAnAdFreeButton() {
   std::vector<AdFreeButtons::Control> controls;
   controls.reserve(pressable.size());
   for (engine::GameObject* control : pressable) {
-    const bool before = std::any_of(pressed_.begin(), pressed_.end(), [control](const auto& ref) { return ref.get() == control; });
+    const bool before =
+        std::any_of(pressed_.begin(), pressed_.end(), [control](const auto& ref) { return ref.get() == control; });
     controls.push_back({control->name(), AncestorNames(*control), before});
   }
   const PlayerService* player = Service::Player().get();

@@ -48,14 +48,15 @@ BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std:
   switch (problem.kind) {
     case DatabaseProblem::Kind::NoKey:
       SayTitle(failure, kCannotStartTitle);
-      Say(failure.reason, failure.shownReason, engine::TrNoop("The game's key file gives no key for your saved game {0}."),
-          {problem.file});
-      Say(failure.advice, failure.shownAdvice, engine::TrNoop("Install the game again; your saved game is left as it is."));
+      Say(failure.reason, failure.shownReason,
+          engine::TrNoop("The game's key file gives no key for your saved game {0}."), {problem.file});
+      Say(failure.advice, failure.shownAdvice,
+          engine::TrNoop("Install the game again; your saved game is left as it is."));
       break;
     case DatabaseProblem::Kind::InUse:
       SayTitle(failure, kCannotStartTitle);
-      Say(failure.reason, failure.shownReason, engine::TrNoop("Your saved game {0} is in use by another program ({1})."),
-          {problem.file, problem.reason});
+      Say(failure.reason, failure.shownReason,
+          engine::TrNoop("Your saved game {0} is in use by another program ({1})."), {problem.file, problem.reason});
       Say(failure.advice, failure.shownAdvice,
           engine::TrNoop("Close the program that has it open, then start again; the file is left as it is."));
       break;
@@ -80,8 +81,7 @@ BootFailure BootFailure::FromDatabase(const DatabaseProblem& problem, const std:
           {problem.file, problem.reason});
       SayRestore(failure, copyWrittenAt, damagedCopy);
       break;
-    case DatabaseProblem::Kind::None:
-      return DataNotLoaded();
+    case DatabaseProblem::Kind::None: return DataNotLoaded();
   }
   return failure;
 }
@@ -102,7 +102,8 @@ BootFailure BootFailure::FolderInUse(const std::string& folder, const std::strin
         {folder});
   }
   Say(failure.advice, failure.shownAdvice,
-      engine::TrNoop("Close the other game first, or start this one on another folder (--data-dir). Nothing was changed."));
+      engine::TrNoop(
+          "Close the other game first, or start this one on another folder (--data-dir). Nothing was changed."));
   failure.file = lockFile;
   return failure;
 }

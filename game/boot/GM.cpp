@@ -1,7 +1,7 @@
 #include "game/core/GM.h"
 
-#include "game/core/ServiceRegistry.h"
 #include "game/boot/ZorvGameManager.h"
+#include "game/core/ServiceRegistry.h"
 
 Checked<ZorvGameManager> GM::I() {
   if (ServiceRegistry::Has<ZorvGameManager>()) {

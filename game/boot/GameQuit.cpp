@@ -20,8 +20,8 @@ namespace {
 constexpr int kSaveAttempts = 2;
 
 constexpr const char* kUnsavedTitle = engine::TrNoop("Progress not saved");
-constexpr const char* kUnsavedText = engine::TrNoop(
-    "Your progress since the last save could not be written, and it is lost if the game ends now.");
+constexpr const char* kUnsavedText =
+    engine::TrNoop("Your progress since the last save could not be written, and it is lost if the game ends now.");
 
 }  // namespace
 
@@ -42,7 +42,8 @@ std::optional<SaveFailure> GameQuit::SaveProgress() {
   data->KeepLastGoodCopy();
   data->FinishLastGoodCopy();
   const auto unsaved = UnsavedProgress();
-  if (unsaved) ZorvDebug::LogError("[DB Error] progress could not be saved for the end of the game: " + unsaved->Reason);
+  if (unsaved)
+    ZorvDebug::LogError("[DB Error] progress could not be saved for the end of the game: " + unsaved->Reason);
   return unsaved;
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GM.h"
 #include "game/core/ServiceRegistry.h"
-#include "game/boot/ZorvGameManager.h"
 
 namespace {
 

@@ -11,21 +11,20 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootProgress.h"
-#include "game/core/GameStandstill.h"
-#include "game/core/GD.h"
 #include "game/boot/GameQuit.h"
+#include "game/core/GD.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/RaceStatus.h"
 #include "game/core/Service.h"
 #include "game/core/URL.h"
 #include "game/data/ServerTimeRequest.h"
-#include "game/data/ZorvDataManager.h"
-#include "game/services/ParameterService.h"
-#include "game/services/WordService.h"
 #include "game/data/VersionService.h"
+#include "game/data/ZorvDataManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/GDPRService.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/PlayerSettings.h"
@@ -33,6 +32,7 @@
 #include "game/services/ReviewService.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
+#include "game/services/WordService.h"
 #include "game/util/ZorvDebug.h"
 
 ZorvGameManager::ZorvGameManager() = default;
@@ -67,11 +67,12 @@ bool ZorvGameManager::MayQuit() {
     return true;
   }
   const engine::Ref<ZorvGameManager> self = this;
-  const bool asked = GameQuit::AskAboutUnsavedProgress(*unsaved, [] { engine::Application::Quit(); },
-                                                       [self] {
-                                                         if (self) self->quitAnyway_ = true;
-                                                         engine::Application::Quit();
-                                                       });
+  const bool asked = GameQuit::AskAboutUnsavedProgress(
+      *unsaved, [] { engine::Application::Quit(); },
+      [self] {
+        if (self) self->quitAnyway_ = true;
+        engine::Application::Quit();
+      });
   // Without a box to ask in, the game ends as it would have.
   return !asked;
 }
@@ -108,9 +109,10 @@ void ZorvGameManager::LoadMasterDataAsync(std::function<void()> failedCB) {
   if (!isSetting_ || isInitialized_) return;
   Service::Player()->SetMasterEnv();
   // Once the masters are in: caches and services, then start-up is complete.
-  if (auto data = GD::I()) data->LoadMasterData(failedCB, [manager = engine::Ref<ZorvGameManager>(this)] {
-    if (manager) manager->OnMasterDataLoaded();
-  });
+  if (auto data = GD::I())
+    data->LoadMasterData(failedCB, [manager = engine::Ref<ZorvGameManager>(this)] {
+      if (manager) manager->OnMasterDataLoaded();
+    });
 }
 
 void ZorvGameManager::OnMasterDataLoaded() {
@@ -220,8 +222,9 @@ engine::Routine ZorvGameManager::SyncConfiguredServerTime() {
   auto synced = std::make_shared<bool>(true);
   std::function<void()> onFailed = [synced] {
     *synced = false;
-    ZorvDebug::LogError("[ZorvGameManager] the time server gave no usable answer; the game clock follows the "
-                        "device clock");
+    ZorvDebug::LogError(
+        "[ZorvGameManager] the time server gave no usable answer; the game clock follows the "
+        "device clock");
   };
   auto sync = SyncServerTime(std::move(onFailed));
   co_await sync;

@@ -23,6 +23,6 @@ enum class GameState : int32_t {
 
 template <>
 struct EnumNames<GameState> {
-  static constexpr std::array<std::string_view, 10> Values = {"None", "Play",   "TimeOut", "GameOver", "Lose",
+  static constexpr std::array<std::string_view, 10> Values = {"None",  "Play",  "TimeOut", "GameOver", "Lose",
                                                               "Clear", "Retry", "Finish",  "Skip",     "Pause"};
 };

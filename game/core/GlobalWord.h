@@ -2,11 +2,13 @@
 
 #include "engine/text/Tr.h"
 
-// Built-in texts shown to the player (English ids of the catalogue: look them up where shown), and the master-data marker for an open date bound.
+// Built-in texts shown to the player (English ids of the catalogue: look them up where shown), and the master-data
+// marker for an open date bound.
 struct GlobalWord {
   static constexpr const char* MasterNone = "none";
   static constexpr const char* FailDownloadMasterdataTitle = engine::TrNoop("Error");
-  static constexpr const char* FailDownloadMasterdataWord = engine::TrNoop("The network is unstable. Please try again later.");
+  static constexpr const char* FailDownloadMasterdataWord =
+      engine::TrNoop("The network is unstable. Please try again later.");
   static constexpr const char* ForceUpdateTitle = engine::TrNoop("Notice");
   static constexpr const char* ForceUpdateDesc = engine::TrNoop("Please update to the latest version from the store");
   static constexpr const char* SaveFailedTitle = engine::TrNoop("Progress cannot be saved");

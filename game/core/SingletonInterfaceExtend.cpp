@@ -4,8 +4,7 @@
 
 namespace Nalvex {
 
-std::map<SingletonInterfaceExtend::Key, std::function<std::shared_ptr<void>()>>&
-SingletonInterfaceExtend::Factories() {
+std::map<SingletonInterfaceExtend::Key, std::function<std::shared_ptr<void>()>>& SingletonInterfaceExtend::Factories() {
   static std::map<Key, std::function<std::shared_ptr<void>()>> factories;
   return factories;
 }

@@ -49,8 +49,7 @@ class ZorvResource {
   static std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path, LoadType loadType) {
     return Load<engine::AudioClip>(path, loadType);
   }
-  static std::shared_ptr<engine::AnimatorController> LoadAnimatorController(std::string_view path,
-                                                                            LoadType loadType) {
+  static std::shared_ptr<engine::AnimatorController> LoadAnimatorController(std::string_view path, LoadType loadType) {
     return Load<engine::AnimatorController>(path, loadType);
   }
 

@@ -91,8 +91,7 @@ int AbstructDAO::TransactionRollBack() {
 
 ExistTableState AbstructDAO::IsExistTable() {
   SqlStatement statement;
-  const std::string query =
-      "SELECT count(*) FROM sqlite_master WHERE type='table' AND name= '" + tableName_ + "';";
+  const std::string query = "SELECT count(*) FROM sqlite_master WHERE type='table' AND name= '" + tableName_ + "';";
   if (Prepare(query, statement) != SQLITE_OK) return ExistTableState::ERROR;
   if (!StepSucceeded(statement)) return ExistTableState::ERROR;
   return statement.ColumnInt(0) > 0 ? ExistTableState::EXIST_TABLE : ExistTableState::NOT_EXIST_TABLE;
@@ -131,12 +130,8 @@ int AbstructDAO::CreateTable(const std::vector<std::string>& columnAttributeList
   if (openCode != SQLITE_OK) return openCode;
   int result = SQLITE_OK;
   switch (IsExistTable()) {
-    case ExistTableState::EXIST_TABLE:
-      IsLackingForColumns(columnAttributeList, columnNameList);
-      break;
-    case ExistTableState::ERROR:
-      result = SQLITE_ERROR;
-      break;
+    case ExistTableState::EXIST_TABLE: IsLackingForColumns(columnAttributeList, columnNameList); break;
+    case ExistTableState::ERROR: result = SQLITE_ERROR; break;
     case ExistTableState::NOT_EXIST_TABLE: {
       if (columnNameList.empty() || columnAttributeList.empty()) break;
       SqlStatement statement;
@@ -212,7 +207,8 @@ int AbstructDAO::InsertData(const std::vector<std::string>& columnAttributeList,
   if (SQLiteOpen() != SQLITE_OK) return SQLITE_ERROR;
   int result = SQLITE_ERROR;
   if (TransactionStart() == SQLITE_OK) {
-    if (InsertRows(columnAttributeList, columnNameList, fieldDataList) == SQLITE_OK && TransactionCommit() == SQLITE_OK) {
+    if (InsertRows(columnAttributeList, columnNameList, fieldDataList) == SQLITE_OK &&
+        TransactionCommit() == SQLITE_OK) {
       result = SQLITE_OK;
     } else {
       TransactionRollBack();
@@ -288,12 +284,9 @@ bool AbstructDAO::HasAnyRow() {
 
 int AbstructDAO::DropInTransaction() {
   switch (IsExistTable()) {
-    case ExistTableState::NOT_EXIST_TABLE:
-      return SQLITE_OK;
-    case ExistTableState::ERROR:
-      return SQLITE_ERROR;
-    case ExistTableState::EXIST_TABLE:
-      break;
+    case ExistTableState::NOT_EXIST_TABLE: return SQLITE_OK;
+    case ExistTableState::ERROR: return SQLITE_ERROR;
+    case ExistTableState::EXIST_TABLE: break;
   }
   SqlStatement statement;
   if (Prepare("DROP TABLE " + tableName_ + ";", statement) != SQLITE_OK) return SQLITE_ERROR;

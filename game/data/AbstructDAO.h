@@ -39,15 +39,13 @@ class AbstructDAO {
   // Whether TableName exists; the connection must be open.
   ExistTableState IsExistTable();
   // Creates TableName, or appends the columns an existing table lacks; 0 / 1.
-  int CreateTable(const std::vector<std::string>& columnAttributeList,
-                  const std::vector<std::string>& columnNameList);
+  int CreateTable(const std::vector<std::string>& columnAttributeList, const std::vector<std::string>& columnNameList);
   // Appends the trailing columns an existing table lacks; the connection must be open.
   bool IsLackingForColumns(const std::vector<std::string>& columnAttributeList,
                            const std::vector<std::string>& columnNameList);
   // Inserts or replaces many rows (column-major values, all as text) in one transaction; 0 / 1.
   // `shouldClean` has no effect.
-  int InsertData(const std::vector<std::string>& columnAttributeList,
-                 const std::vector<std::string>& columnNameList,
+  int InsertData(const std::vector<std::string>& columnAttributeList, const std::vector<std::string>& columnNameList,
                  const std::vector<std::vector<std::string>>& fieldDataList, bool shouldClean = false);
   int InsertDataBySentence(const std::string& attributesText, const std::string& valuesText);
   // Runs "UPDATE TableName SET set [WHERE where];" with `values` bound as text to its
@@ -63,8 +61,7 @@ class AbstructDAO {
 
   // Drops, re-creates and fills TableName as one transaction: on any failure the table keeps
   // exactly what it held before; 0 / 1.
-  int RebuildTable(const std::vector<std::string>& columnAttributeList,
-                   const std::vector<std::string>& columnNameList,
+  int RebuildTable(const std::vector<std::string>& columnAttributeList, const std::vector<std::string>& columnNameList,
                    const std::vector<std::vector<std::string>>& fieldDataList);
 
  protected:
@@ -85,8 +82,7 @@ class AbstructDAO {
   int RunSentence(const std::string& sql, const std::vector<std::string>& values);
   // Drops TableName if it exists, inside the caller's transaction; 0 / 1.
   int DropInTransaction();
-  int InsertRows(const std::vector<std::string>& columnAttributeList,
-                 const std::vector<std::string>& columnNameList,
+  int InsertRows(const std::vector<std::string>& columnAttributeList, const std::vector<std::string>& columnNameList,
                  const std::vector<std::vector<std::string>>& fieldDataList);
 
  private:

@@ -66,7 +66,8 @@ DatabaseProblem DatabaseHealth::Check(EncryptedDatabase& database) {
   const std::string playerDamage = ReadPlayerTables(database);
   database.Reset();
   if (!playerDamage.empty()) {
-    return {DatabaseProblem::Kind::PlayerTablesDamaged, database.Path(), playerDamage + "; the page check says: " + damage};
+    return {DatabaseProblem::Kind::PlayerTablesDamaged, database.Path(),
+            playerDamage + "; the page check says: " + damage};
   }
   return {DatabaseProblem::Kind::MasterTablesDamaged, database.Path(), damage};
 }
@@ -74,19 +75,12 @@ DatabaseProblem DatabaseHealth::Check(EncryptedDatabase& database) {
 DatabaseProblem DatabaseHealth::ProblemOfOpen(EncryptedDatabase& database, int code) {
   DatabaseProblem problem{DatabaseProblem::Kind::CannotOpen, database.Path(), database.LastError()};
   switch (code & 0xff) {
-    case SQLITE_AUTH:
-      problem.kind = DatabaseProblem::Kind::NoKey;
-      break;
+    case SQLITE_AUTH: problem.kind = DatabaseProblem::Kind::NoKey; break;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      problem.kind = DatabaseProblem::Kind::InUse;
-      break;
+    case SQLITE_LOCKED: problem.kind = DatabaseProblem::Kind::InUse; break;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      problem.kind = DatabaseProblem::Kind::Unreadable;
-      break;
-    default:
-      break;
+    case SQLITE_CORRUPT: problem.kind = DatabaseProblem::Kind::Unreadable; break;
+    default: break;
   }
   return problem;
 }

@@ -66,8 +66,7 @@ int StepOnce(sqlite3* handle, const char* sql) {
 
 }  // namespace
 
-EncryptedDatabase::EncryptedDatabase(std::string path, KeyProvider keyProvider,
-                                     ConnectionPolicy policy)
+EncryptedDatabase::EncryptedDatabase(std::string path, KeyProvider keyProvider, ConnectionPolicy policy)
     : path_(std::move(path)), keyProvider_(std::move(keyProvider)), policy_(policy) {}
 
 EncryptedDatabase::~EncryptedDatabase() { Reset(); }
@@ -189,11 +188,10 @@ int EncryptedDatabase::OpenWithKey(const std::string& key, bool& opened) {
   opened = false;
   sqlite3* handle = nullptr;
   DiskSyncWatch::Install();
-  const int openCode =
-      sqlite3_open_v2(path_.c_str(), &handle, kOpenFlags, nullptr);
+  const int openCode = sqlite3_open_v2(path_.c_str(), &handle, kOpenFlags, nullptr);
   if (openCode != SQLITE_OK) {
-    std::string reason = "cannot open " + path_ + ": " +
-                         (handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(openCode));
+    std::string reason =
+        "cannot open " + path_ + ": " + (handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(openCode));
     sqlite3_close_v2(handle);
     return Fail(openCode, std::move(reason));
   }

@@ -21,8 +21,7 @@ class EncryptedDatabase {
  public:
   using KeyProvider = std::function<std::string()>;
 
-  EncryptedDatabase(std::string path, KeyProvider keyProvider,
-                    ConnectionPolicy policy = ConnectionPolicy::KeepOpen);
+  EncryptedDatabase(std::string path, KeyProvider keyProvider, ConnectionPolicy policy = ConnectionPolicy::KeepOpen);
   ~EncryptedDatabase();
   EncryptedDatabase(const EncryptedDatabase&) = delete;
   EncryptedDatabase& operator=(const EncryptedDatabase&) = delete;

@@ -38,5 +38,4 @@ class LastGoodCopy {
   // it was.
   static std::optional<std::string> Restore(const std::string& databasePath, const EncryptedDatabase::KeyProvider& keys,
                                             std::string& error);
-
 };

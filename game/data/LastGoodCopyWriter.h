@@ -15,9 +15,9 @@
 // Keeps the last good copy of the player's database fresh without holding up a frame: a copy
 // asked for is made on a thread of its own (at once where the platform has no threads), which
 // reads the database file on a connection of its own (keyed once, so the key derivation is paid
-// once per process) between two of the game's writes, and writes the copy (LastGoodCopy). Copies asked for while one is being made come
-// together into one more. Outcomes are kept for the main thread to log, since the game's log
-// receivers run game code.
+// once per process) between two of the game's writes, and writes the copy (LastGoodCopy). Copies asked for while one is
+// being made come together into one more. Outcomes are kept for the main thread to log, since the game's log receivers
+// run game code.
 class LastGoodCopyWriter {
  public:
   // How a copy ended: nothing when it is in place, else why it is not.

@@ -58,10 +58,14 @@ enum class Kind { Integer, Number, Flag, Text };
 
 template <typename Field>
 constexpr Kind KindOf() {
-  if constexpr (std::is_same_v<Field, float>) return Kind::Number;
-  else if constexpr (std::is_same_v<Field, bool>) return Kind::Flag;
-  else if constexpr (std::is_same_v<Field, std::string>) return Kind::Text;
-  else return Kind::Integer;  // int32_t, int64_t and the skin kind are all read as 32-bit integers
+  if constexpr (std::is_same_v<Field, float>)
+    return Kind::Number;
+  else if constexpr (std::is_same_v<Field, bool>)
+    return Kind::Flag;
+  else if constexpr (std::is_same_v<Field, std::string>)
+    return Kind::Text;
+  else
+    return Kind::Integer;  // int32_t, int64_t and the skin kind are all read as 32-bit integers
 }
 
 Range RangeOf(std::string_view table, std::string_view column, Kind kind) {
@@ -107,7 +111,8 @@ Fault CellFault(const Node& cell, Kind kind, const Range& range) {
   if (!number || !std::isfinite(*number)) return "is not a number";
   if (kind == Kind::Integer && std::trunc(*number) != *number) return "is not a whole number";
   if (range.leastExcluded ? *number <= range.least : *number < range.least) {
-    return std::string(range.leastExcluded ? "is not above " : "is below ") + engine::Numbers::FormatDouble(range.least);
+    return std::string(range.leastExcluded ? "is not above " : "is below ") +
+           engine::Numbers::FormatDouble(range.least);
   }
   if (*number > range.most) return "is above " + engine::Numbers::FormatDouble(range.most);
   return std::nullopt;
@@ -156,10 +161,12 @@ Fault CheckRow(const Node& row, size_t number, const std::vector<size_t>& positi
       return "table " + table + ", row " + std::to_string(number) + " has no cell for " + column.Name;
     }
     const Node& cell = CellAt(row, position);
-    const Kind kind = std::visit([](auto member) {
-      using Field = std::remove_cvref_t<decltype(std::declval<T&>().*member)>;
-      return KindOf<Field>();
-    }, column.Member);
+    const Kind kind = std::visit(
+        [](auto member) {
+          using Field = std::remove_cvref_t<decltype(std::declval<T&>().*member)>;
+          return KindOf<Field>();
+        },
+        column.Member);
     Range range = RangeOf(table, column.Name, kind);
     if constexpr (std::is_same_v<T, ParameterEntity>) {
       // A parameter's range follows its keyword, the entity's second column.
@@ -207,28 +214,19 @@ Fault FirstFault(std::initializer_list<Fault> faults) {
 
 std::optional<std::string> MasterValueCheck::Check(DownloadTypes type, const Node& gameMaster) {
   if (type == DownloadTypes::Version) {
-    return FirstFault({CheckTable<VersionEntity>(gameMaster, kRequired),
-                       CheckTable<ReleasedResourceEntity>(gameMaster, kOptional)});
+    return FirstFault(
+        {CheckTable<VersionEntity>(gameMaster, kRequired), CheckTable<ReleasedResourceEntity>(gameMaster, kOptional)});
   }
   return FirstFault({
-      CheckTable<ParameterEntity>(gameMaster, kRequired),
-      CheckTable<WordEntity>(gameMaster, kOptional),
-      CheckTable<SdkIdsEntity>(gameMaster, kOptional),
-      CheckTable<PushEntity>(gameMaster, kOptional),
-      CheckTable<SkinEntity>(gameMaster, kRequired),
-      CheckTable<BoxCoinEntity>(gameMaster, kRequired),
-      CheckTable<StageEntity>(gameMaster, kRequired),
-      CheckTable<StageContentEntity>(gameMaster, kOptional),
-      CheckTable<GimmickEntity>(gameMaster, kRequired),
-      CheckTable<FieldEntity>(gameMaster, kRequired),
-      CheckTable<StageOrderEntity>(gameMaster, kRequired),
-      CheckTable<BgEntity>(gameMaster, kRequired),
-      CheckTable<NPCEntity>(gameMaster, kRequired),
-      CheckTable<ChallengeEntity>(gameMaster, kRequired),
-      CheckTable<GoalEntity>(gameMaster, kRequired),
-      CheckTable<RouletteEntity>(gameMaster, kRequired),
-      CheckTable<NPCNameEntity>(gameMaster, kRequired),
-      CheckTable<GDPRPartnerLinkEntity>(gameMaster, kOptional),
+      CheckTable<ParameterEntity>(gameMaster, kRequired),  CheckTable<WordEntity>(gameMaster, kOptional),
+      CheckTable<SdkIdsEntity>(gameMaster, kOptional),     CheckTable<PushEntity>(gameMaster, kOptional),
+      CheckTable<SkinEntity>(gameMaster, kRequired),       CheckTable<BoxCoinEntity>(gameMaster, kRequired),
+      CheckTable<StageEntity>(gameMaster, kRequired),      CheckTable<StageContentEntity>(gameMaster, kOptional),
+      CheckTable<GimmickEntity>(gameMaster, kRequired),    CheckTable<FieldEntity>(gameMaster, kRequired),
+      CheckTable<StageOrderEntity>(gameMaster, kRequired), CheckTable<BgEntity>(gameMaster, kRequired),
+      CheckTable<NPCEntity>(gameMaster, kRequired),        CheckTable<ChallengeEntity>(gameMaster, kRequired),
+      CheckTable<GoalEntity>(gameMaster, kRequired),       CheckTable<RouletteEntity>(gameMaster, kRequired),
+      CheckTable<NPCNameEntity>(gameMaster, kRequired),    CheckTable<GDPRPartnerLinkEntity>(gameMaster, kOptional),
       CheckTable<CountryEntity>(gameMaster, kRequired),
   });
 }

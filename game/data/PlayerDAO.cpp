@@ -9,24 +9,14 @@ constexpr const char* kDefault = " NOT NULL DEFAULT ";
 void PlayerDAO::SetColumnInfo(const std::string& columnName, EAttributeType type, const std::string& defaultValue) {
   std::string attribute;
   switch (type) {
-    case EAttributeType::PrimaryKey:
-      attribute = "INTEGER PRIMARY KEY NOT NULL";
-      break;
+    case EAttributeType::PrimaryKey: attribute = "INTEGER PRIMARY KEY NOT NULL"; break;
     case EAttributeType::PrimaryKeyAutoincrement:
       attribute = "INTEGER PRIMARY KEY AUTOINCREMENT" + (kDefault + defaultValue);
       break;
-    case EAttributeType::Integer:
-      attribute = "INTEGER" + (kDefault + defaultValue);
-      break;
-    case EAttributeType::Real:
-      attribute = "REAL" + (kDefault + defaultValue);
-      break;
-    case EAttributeType::Text:
-      attribute = "TEXT" + (kDefault + defaultValue);
-      break;
-    default:
-      attribute = kDefault + defaultValue;
-      break;
+    case EAttributeType::Integer: attribute = "INTEGER" + (kDefault + defaultValue); break;
+    case EAttributeType::Real: attribute = "REAL" + (kDefault + defaultValue); break;
+    case EAttributeType::Text: attribute = "TEXT" + (kDefault + defaultValue); break;
+    default: attribute = kDefault + defaultValue; break;
   }
   columnNameList_.push_back(columnName);
   columnAttributeList_.push_back(std::move(attribute));

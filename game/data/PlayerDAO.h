@@ -110,7 +110,6 @@ class PlayerDAO : public BaseDAO {
     return result;
   }
 
-
  private:
   void DefinePlayerInfoColumns();
   void DefinePlayerAnalyticsColumns();

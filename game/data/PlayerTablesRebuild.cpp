@@ -103,8 +103,8 @@ std::optional<std::string> PlayerTablesRebuild::CopyPlayerRows(EncryptedDatabase
     if (failure || columns.empty()) continue;  // a table the old file never had keeps its seeded row
     const std::string target = "rebuilt." + Quoted(table);
     if (Exec(damaged, "DELETE FROM " + target + ";") != SQLITE_OK ||
-        Exec(damaged, "INSERT INTO " + target + " (" + columns + ") SELECT " + columns + " FROM main." +
-                         Quoted(table) + ";") != SQLITE_OK) {
+        Exec(damaged, "INSERT INTO " + target + " (" + columns + ") SELECT " + columns + " FROM main." + Quoted(table) +
+                          ";") != SQLITE_OK) {
       failure = "the rows of " + table + " cannot be copied: " + ErrorOf(damaged);
     }
   }

@@ -49,7 +49,8 @@ std::optional<Block> DeriveBlock(const std::string& passphrase, const std::strin
   }
   Block sum = u;
   for (int round = 1; round < SqlCipherRawKey::kRounds; ++round) {
-    if (EVP_MAC_init(context.get(), nullptr, 0, nullptr) != 1 || EVP_MAC_update(context.get(), u.data(), u.size()) != 1 ||
+    if (EVP_MAC_init(context.get(), nullptr, 0, nullptr) != 1 ||
+        EVP_MAC_update(context.get(), u.data(), u.size()) != 1 ||
         EVP_MAC_final(context.get(), u.data(), &length, u.size()) != 1) {
       return std::nullopt;
     }

@@ -44,10 +44,8 @@ DbValue SqlStatement::ColumnValue(int index) const {
   // directly is sound here: a connection has no lock of its own and one thread uses it.
   sqlite3_value* cell = sqlite3_column_value(statement_, index);
   switch (sqlite3_value_type(cell)) {
-    case SQLITE_INTEGER:
-      return static_cast<int32_t>(sqlite3_value_int(cell));
-    case SQLITE_FLOAT:
-      return sqlite3_value_double(cell);
+    case SQLITE_INTEGER: return static_cast<int32_t>(sqlite3_value_int(cell));
+    case SQLITE_FLOAT: return sqlite3_value_double(cell);
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
       const int bytes = sqlite3_value_bytes(cell);
@@ -58,8 +56,7 @@ DbValue SqlStatement::ColumnValue(int index) const {
       const int bytes = sqlite3_value_bytes(cell);
       return std::vector<uint8_t>(blob, blob + bytes);
     }
-    default:
-      return std::monostate{};
+    default: return std::monostate{};
   }
 }
 

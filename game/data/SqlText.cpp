@@ -8,7 +8,6 @@
 
 #include "engine/platform/Numbers.h"
 
-
 namespace {
 
 bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
@@ -35,9 +34,9 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 
 bool IsKnownAttributeWord(const std::string& word) {
   static constexpr std::array<std::string_view, 22> kWords = {
-      "INTEGER", "INT", "REAL", "TEXT", "BLOB", "NUMERIC", "FLOAT", "DOUBLE", "BOOLEAN", "PRIMARY", "KEY",
-      "AUTOINCREMENT", "NOT", "NULL", "UNIQUE", "DEFAULT", "ASC", "DESC", "COLLATE", "NOCASE", "BINARY",
-      "RTRIM"};
+      "INTEGER", "INT",     "REAL",    "TEXT",          "BLOB",   "NUMERIC", "FLOAT",  "DOUBLE",
+      "BOOLEAN", "PRIMARY", "KEY",     "AUTOINCREMENT", "NOT",    "NULL",    "UNIQUE", "DEFAULT",
+      "ASC",     "DESC",    "COLLATE", "NOCASE",        "BINARY", "RTRIM"};
   return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
 }
 

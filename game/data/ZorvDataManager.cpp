@@ -251,9 +251,9 @@ void ZorvDataManager::LogCopyOutcomes() {
       ZorvDebug::DBLog("the last good copy of the progress is kept in " + copy);
       continue;
     }
-    ZorvDebug::LogError("[DB Error] the last good copy of the progress was not kept (" + *failure + "); " +
-                        (LastGoodCopy::Exists(copyWriter_->DatabasePath()) ? "the previous copy stays"
-                                                                           : "there is no earlier copy"));
+    ZorvDebug::LogError(
+        "[DB Error] the last good copy of the progress was not kept (" + *failure + "); " +
+        (LastGoodCopy::Exists(copyWriter_->DatabasePath()) ? "the previous copy stays" : "there is no earlier copy"));
   }
 }
 
@@ -277,12 +277,12 @@ std::optional<std::string> ZorvDataManager::RestoreLastGoodCopy(std::string& err
     return std::nullopt;
   }
   ZorvDebug::DBLog("the last good copy " + LastGoodCopy::PathFor(DatabasePath()) + " is restored" +
-                        (aside->empty() ? std::string() : "; the replaced database is kept as " + *aside));
+                   (aside->empty() ? std::string() : "; the replaced database is kept as " + *aside));
   return aside;
 }
 
 void ZorvDataManager::LogUnopenedDatabase() const {
-  const std::string reason = !databaseProblem_.reason.empty()   ? databaseProblem_.reason
+  const std::string reason = !databaseProblem_.reason.empty() ? databaseProblem_.reason
                              : database_->LastError().empty() ? "a player table cannot be set up"
                                                               : database_->LastError();
   ZorvDebug::LogError("[DB Error] the game database " + database_->Path() + " cannot be used: " + reason +
@@ -425,9 +425,9 @@ engine::Routine ZorvDataManager::GetMasterDataAsync(DownloadTypes type, Action f
   if (result == engine::WebRequest::Result::ConnectionError ||
       result == engine::WebRequest::Result::DataProcessingError) {
     if (failedCB) failedCB();
-    MasterDownLoadErrorHandring({request->isTimedOut() ? MasterDownloadError::Kind::Timeout
-                                                       : MasterDownloadError::Kind::WebRequest,
-                                 request->error()});
+    MasterDownLoadErrorHandring(
+        {request->isTimedOut() ? MasterDownloadError::Kind::Timeout : MasterDownloadError::Kind::WebRequest,
+         request->error()});
     co_return;
   }
   auto importing = OnSuccessMasterDataDownload(type, request, failedCB);
@@ -457,14 +457,14 @@ engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,
   const std::string name = DownloadTypeName(type);
   if (request->responseCode() != 200) {
     if (failedCB) failedCB();
-    MasterDownLoadErrorHandring({MasterDownloadError::Kind::Other,
-                                 "responseCode=" + std::to_string(request->responseCode())});
+    MasterDownLoadErrorHandring(
+        {MasterDownloadError::Kind::Other, "responseCode=" + std::to_string(request->responseCode())});
   } else if (request->text().empty()) {
     if (failedCB) failedCB();
-    MasterDownLoadErrorHandring({MasterDownloadError::Kind::Other,
-                                 name + " Master Download Failed [receivedData.text is empty]"});
+    MasterDownLoadErrorHandring(
+        {MasterDownloadError::Kind::Other, name + " Master Download Failed [receivedData.text is empty]"});
   } else if (!parser_->StartParseDownloadedData(type, request->text(),
-                                               [this](DownloadTypes done) { OnParseEnd(done); })) {
+                                                [this](DownloadTypes done) { OnParseEnd(done); })) {
     // A body that is not a master text, or one the game cannot compute with, imports nothing:
     // the tables keep what they hold.
     if (failedCB) failedCB();
@@ -473,8 +473,9 @@ engine::Routine ZorvDataManager::OnSuccessMasterDataDownload(DownloadTypes type,
 }
 
 void ZorvDataManager::MasterDownLoadErrorHandring(const MasterDownloadError& exception) {
-  const char* prefix = exception.kind == MasterDownloadError::Kind::Timeout      ? "[Master] download failed: timed out ["
-                       : exception.kind == MasterDownloadError::Kind::WebRequest ? "[Master] download failed: network error ["
-                                                                                 : "[Master] download failed: [";
+  const char* prefix = exception.kind == MasterDownloadError::Kind::Timeout ? "[Master] download failed: timed out ["
+                       : exception.kind == MasterDownloadError::Kind::WebRequest
+                           ? "[Master] download failed: network error ["
+                           : "[Master] download failed: [";
   ZorvDebug::LogError(prefix + exception.message + "]");
 }

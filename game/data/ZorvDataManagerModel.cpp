@@ -218,23 +218,15 @@ void ZorvDataManagerModel::AddStep(SaveBatch& batch, PendingWrite write) {
   std::optional<Step> step;
   unsigned writes = write;
   switch (write) {
-    case kPendingPlayer:
-      step = RecordStep<Step>(playerDAO_, PlayerEntity.Value(), writes);
-      break;
-    case kPendingAnalytics:
-      step = RecordStep<Step>(playerAnalyticsDAO_, PlayerAnalyticsEntity.Value(), writes);
-      break;
+    case kPendingPlayer: step = RecordStep<Step>(playerDAO_, PlayerEntity.Value(), writes); break;
+    case kPendingAnalytics: step = RecordStep<Step>(playerAnalyticsDAO_, PlayerAnalyticsEntity.Value(), writes); break;
     case kPendingSkinRebuild:
       // A rebuilt skin table holds the whole list.
       writes |= pendingWrites_ & kPendingSkins;
       step = ListStep<Step>(playerSkinDAO_, PlayerSkinList, true, writes);
       break;
-    case kPendingSkins:
-      step = ListStep<Step>(playerSkinDAO_, PlayerSkinList, false, writes);
-      break;
-    case kPendingStages:
-      step = ListStep<Step>(playerStageDAO_, PlayerClearStageList, false, writes);
-      break;
+    case kPendingSkins: step = ListStep<Step>(playerSkinDAO_, PlayerSkinList, false, writes); break;
+    case kPendingStages: step = ListStep<Step>(playerStageDAO_, PlayerClearStageList, false, writes); break;
   }
   batch.writes |= writes;
   // A table with nothing new in it is in already.

@@ -20,8 +20,8 @@
 
 namespace {
 
-const ZorvParseManager::Node& TableElement(const std::string& table, const ZorvParseManager::Node& master,
-                                           size_t index, const char* what) {
+const ZorvParseManager::Node& TableElement(const std::string& table, const ZorvParseManager::Node& master, size_t index,
+                                           const char* what) {
   const auto& array = master.at(table);
   if (!array.is_array() || array.size() <= index) throw std::runtime_error(std::string("it has no ") + what);
   const auto& element = array[index];
@@ -45,8 +45,8 @@ std::string Lower(std::string name) {
 }
 
 bool IsPlayerTable(const std::string& name) {
-  static constexpr std::array<std::string_view, 4> kPlayerTables = {"player_info", "player_analytics",
-                                                                   "player_skin", "player_clear_stage"};
+  static constexpr std::array<std::string_view, 4> kPlayerTables = {"player_info", "player_analytics", "player_skin",
+                                                                    "player_clear_stage"};
   return std::find(kPlayerTables.begin(), kPlayerTables.end(), Lower(name)) != kPlayerTables.end();
 }
 
@@ -80,7 +80,9 @@ std::string ZorvParseManager::CellText(const Node& cell) {
   if (cell.is_number_unsigned()) return std::to_string(cell.get<uint64_t>());
   if (cell.is_number_integer()) return std::to_string(cell.get<int64_t>());
   if (cell.is_number_float()) return engine::Numbers::FormatDouble(cell.get<double>());
-  throw std::runtime_error(std::string("a cell is ") + (cell.is_null() ? "null" : cell.is_object() ? "an object" : "an array"));
+  throw std::runtime_error(std::string("a cell is ") + (cell.is_null()     ? "null"
+                                                        : cell.is_object() ? "an object"
+                                                                           : "an array"));
 }
 
 std::vector<std::string> ZorvParseManager::CreateColumnNameList(const std::string& masterTableName,
@@ -130,8 +132,8 @@ BaseDAO* ZorvParseManager::Reader(const std::string& tableName) {
 
 ZorvParseManager::TableText ZorvParseManager::ReadTable(const std::string& tableName, const Node& gameMaster) {
   if (!gameMaster.at(tableName).is_array()) throw std::runtime_error("it is not an array");
-  TableText table{tableName, CreateColumnNameList(tableName, gameMaster),
-                  CreateColumnAttributeList(tableName, gameMaster), {}};
+  TableText table{
+      tableName, CreateColumnNameList(tableName, gameMaster), CreateColumnAttributeList(tableName, gameMaster), {}};
   CheckSqlSafety(tableName, table.columnNames, table.attributes);
   table.fields = CreateFieldDataList(tableName, gameMaster);
   return table;
@@ -155,7 +157,8 @@ bool ZorvParseManager::ImportTable(const TableText& table, MasterDigest::TableRo
 }
 
 bool ZorvParseManager::IsImported(DownloadTypes type, const std::string& text) {
-  return reader_ != nullptr && MasterDigest::IsImported(reader_->Database(), DownloadTypeName(type), MasterDigest::Of(text));
+  return reader_ != nullptr &&
+         MasterDigest::IsImported(reader_->Database(), DownloadTypeName(type), MasterDigest::Of(text));
 }
 
 std::optional<ZorvParseManager::Node> ZorvParseManager::ReadGameMaster(DownloadTypes type, const std::string& text) {
@@ -233,7 +236,7 @@ bool ZorvParseManager::StartParseDownloadedData(DownloadTypes type, const std::s
 }
 
 bool ZorvParseManager::ParseServerTimeData(const std::string& receivedData,
-                                          const std::function<void(bool)>& afterDownloadAction) {
+                                           const std::function<void(bool)>& afterDownloadAction) {
   std::string error;
   const auto answer = ServerTimeReader::Read(receivedData, SaveFileUtility::GetServerTimeKey(),
                                              SaveFileUtility::GetServerTimeIV(), error);

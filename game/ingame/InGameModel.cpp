@@ -185,7 +185,8 @@ void InGameModel::CreateStage() {
 
 void InGameModel::PlaceCourseSection(const StageContentEntity& content, float& z, int32_t fieldNum) {
   const std::optional<FieldEntity> fieldRow = Service::Stage()->GetFieldEntity(content.FieldId);
-  engine::GameObject* fieldObject = fieldRow ? InstantiateFrom(ResourcesData::FieldPath, fieldRow->Name, {0, 0, z}) : nullptr;
+  engine::GameObject* fieldObject =
+      fieldRow ? InstantiateFrom(ResourcesData::FieldPath, fieldRow->Name, {0, 0, z}) : nullptr;
   if (fieldObject) {
     if (auto* field = fieldObject->GetComponent<Field>()) {
       field->Init(content.IsShowKey, _bg.value_or(BgEntity{}));
@@ -323,7 +324,8 @@ std::vector<engine::GameObject*> InGameModel::TargetsOf(int32_t playerId) const 
   for (const auto& gimmick : gimmickList) {
     if (gimmick && gimmick->PlayerId == playerId) own.push_back(gimmick.get());
   }
-  std::stable_sort(own.begin(), own.end(), [](const Gimmick* a, const Gimmick* b) { return a->FieldNum < b->FieldNum; });
+  std::stable_sort(own.begin(), own.end(),
+                   [](const Gimmick* a, const Gimmick* b) { return a->FieldNum < b->FieldNum; });
   std::vector<engine::GameObject*> targets;
   for (const Gimmick* gimmick : own) {
     if (gimmick->Start) targets.push_back(gimmick->Start.get());

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/GM.h"
 #include "game/boot/ZorvGameManager.h"
+#include "game/core/GM.h"
 
 void InGamePauseView::Start() {
   auto manager = GM::I();

@@ -6,7 +6,7 @@
 namespace engine {
 class Button;
 class GameObject;
-}
+}  // namespace engine
 
 // The race's resume button while the race is paused because the player turned away (the window
 // lost the focus or went to the background): shown exactly while the game manager holds the

@@ -215,7 +215,8 @@ void InGamePresenter::OnChallengeStart() {
     CharacterPresenter* user = _model->Player.get();
     if (!current) return;
     _model->AddChallengeCount();
-    if (user && user->Model) user->Model->SetItemCount(CountMath::AddCapped(user->Model->ItemCount(), current->ItemCount()));
+    if (user && user->Model)
+      user->Model->SetItemCount(CountMath::AddCapped(user->Model->ItemCount(), current->ItemCount()));
     current->Launch();
   };
   auto endChallenge = [this] { StartGoalGimmick(); };
@@ -314,12 +315,14 @@ void InGamePresenter::SetEvent() {
   if (view->StartBtn) view->StartBtn->onClick.AddListener([this] { OnStartButton(); });
   if (view->RewardItemBtn) view->RewardItemBtn->onClick.AddListener([this] { OnRewardItemButton(); });
   if (view->ResumeBtn) view->ResumeBtn->onClick.AddListener([this] { OnResumeButton(); });
-  if (view->ConfigBtn) view->ConfigBtn->onClick.AddListener([this] {
-    if (_view) _view->ShowSettingPanel();
-  });
-  if (view->NameBox) view->NameBox->onEndEdit.AddListener([this](const std::string& name) {
-    if (_view) _view->UpdatePlayerName(_model->Player.get(), name);
-  });
+  if (view->ConfigBtn)
+    view->ConfigBtn->onClick.AddListener([this] {
+      if (_view) _view->ShowSettingPanel();
+    });
+  if (view->NameBox)
+    view->NameBox->onEndEdit.AddListener([this](const std::string& name) {
+      if (_view) _view->UpdatePlayerName(_model->Player.get(), name);
+    });
 }
 
 void InGamePresenter::StartGameSdk() {

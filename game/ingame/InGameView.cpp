@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Wait.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -14,8 +17,6 @@
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/data/entity/PlayerEntity.h"
-#include "engine/core/Transform.h"
-#include "engine/routine/Wait.h"
 #include "game/data/entity/StageOrderEntity.h"
 #include "game/popups/ChallengePopup.h"
 #include "game/popups/MaxPowerPopup.h"
@@ -36,7 +37,6 @@
 #include "game/services/TreasureChest.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvVibrateManager.h"
-#include "engine/text/Tr.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/autoplay/GimmickNeeds.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
-#include "game/autoplay/GimmickNeeds.h"
 #include "game/ingame/InGameModel.h"
 #include "game/ingame/RaceWords.h"
 #include "game/race/ItemShortage.h"
@@ -32,8 +32,8 @@ void SetShown(engine::Component* component, bool shown) {
 
 engine::Color RaceHud::LaneColorOf(int32_t playerId) {
   const std::string name = playerId == 1 ? "Player1" : "NPC" + std::to_string(playerId);
-  const auto material =
-      ZorvResource::LoadMaterial(std::string(ResourcesData::MaterialPath) + "/" + name, ZorvResource::LoadType::BuildIn);
+  const auto material = ZorvResource::LoadMaterial(std::string(ResourcesData::MaterialPath) + "/" + name,
+                                                   ZorvResource::LoadType::BuildIn);
   return material ? material->color() : engine::Colors::White;
 }
 

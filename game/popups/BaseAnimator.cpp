@@ -40,6 +40,4 @@ void BaseAnimator::SkipAnimation(const std::string& StateName) {
   if (Animator) Animator->Play(StateName, 0, 1.0f);
 }
 
-int BaseAnimator::GetCurrentNameHash() const {
-  return Animator ? Animator->GetCurrentStateInfo(0).fullPathHash : 0;
-}
+int BaseAnimator::GetCurrentNameHash() const { return Animator ? Animator->GetCurrentStateInfo(0).fullPathHash : 0; }

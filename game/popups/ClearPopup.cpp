@@ -14,7 +14,6 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
-#include "game/services/ParameterService.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
 #include "game/data/entity/StageOrderEntity.h"
@@ -23,6 +22,7 @@
 #include "game/sdk/NalvexManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageResultBooking.h"
@@ -35,7 +35,8 @@ namespace {
 constexpr float kRateSlack = 1e-4f;
 
 engine::Color RgbColor(int red, int green, int blue) {
-  return {static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f, static_cast<float>(blue) / 255.0f, 1.0f};
+  return {static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f, static_cast<float>(blue) / 255.0f,
+          1.0f};
 }
 
 int IntParam(const std::string& keyword) { return static_cast<int>(Service::Param()->GetParam(keyword)); }
@@ -59,9 +60,9 @@ void SendInGameResult(const char* result) {
 
 }  // namespace
 
-const std::vector<engine::Color> ClearPopup::_colorList = {
-    RgbColor(158, 85, 233), RgbColor(0, 193, 234), RgbColor(215, 33, 33), RgbColor(166, 234, 0),
-    RgbColor(158, 85, 233)};
+const std::vector<engine::Color> ClearPopup::_colorList = {RgbColor(158, 85, 233), RgbColor(0, 193, 234),
+                                                           RgbColor(215, 33, 33), RgbColor(166, 234, 0),
+                                                           RgbColor(158, 85, 233)};
 
 int ClearPopup::SegmentAt(float phase, const std::vector<float>& rates) {
   const float place = (180.0f - PingPong(phase, 180.0f)) / 1.8f;
@@ -183,10 +184,11 @@ void ClearPopup::SetUpRoulette() {
     const float direction = glm::radians(180.0f - (from + (to - from) * 0.5f));
     engine::GameObject* label = Instantiate(*_textMagnification, _bonusRouletteParent->transform());
     if (auto* labelRect = label->GetComponent<engine::RectTransform>()) {
-      labelRect->SetAnchoredPosition({width / 2 * std::cos(direction) / 1.4f,
-                                      width / 2 * std::sin(direction) / 1.4f - parentHeight / 2});
+      labelRect->SetAnchoredPosition(
+          {width / 2 * std::cos(direction) / 1.4f, width / 2 * std::sin(direction) / 1.4f - parentHeight / 2});
     }
-    if (auto* text = label->GetComponentInChildren<engine::Text>()) text->SetText("x" + std::to_string(segment.MagnifyRate));
+    if (auto* text = label->GetComponentInChildren<engine::Text>())
+      text->SetText("x" + std::to_string(segment.MagnifyRate));
   }
 }
 
@@ -332,9 +334,7 @@ engine::Routine ClearPopup::SlideResultRows() {
     co_return;
   }
   engine::Ref<ClearPopup> self = this;
-  engine::tween::DOAnchorPosX(*powerRow, 0.0f, _resultMoveTime)
-      .SetEase(engine::tween::Ease::Linear)
-      .OnComplete([self] {
-        if (ClearPopup* popup = self.get()) popup->FinishSkinUp();
-      });
+  engine::tween::DOAnchorPosX(*powerRow, 0.0f, _resultMoveTime).SetEase(engine::tween::Ease::Linear).OnComplete([self] {
+    if (ClearPopup* popup = self.get()) popup->FinishSkinUp();
+  });
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,6 @@
 #include "game/popups/ArrowRateValue.h"
 #include "game/popups/BasePopup.h"
 #include "game/popups/StageProgress.h"
-#include "engine/text/Tr.h"
 
 class StageEntity;
 class StageOrderEntity;

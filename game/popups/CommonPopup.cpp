@@ -26,8 +26,7 @@ void CommonPopup::Init(engine::LocalText title, engine::LocalText desc, engine::
   SetShown(_yesBtn.get(), true);
 }
 
-void CommonPopup::Init(engine::LocalText title, engine::LocalText desc, engine::LocalText yes,
-                       engine::LocalText no) {
+void CommonPopup::Init(engine::LocalText title, engine::LocalText desc, engine::LocalText yes, engine::LocalText no) {
   Init(std::move(title), std::move(desc), std::move(yes));
   SetText(_noTxt.get(), std::move(no));
   SetShown(_noBtn.get(), true);

@@ -2,11 +2,11 @@
 
 #include "engine/platform/Numbers.h"
 #include "engine/routine/Wait.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/popups/PopupControls.h"
 #include "game/popups/RewardedVideo.h"
 #include "game/sdk/NalvexManager.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/StageService.h"
 
@@ -23,9 +23,7 @@ void GameOverPopup::Init(int32_t currentStageNum, const StageEntity& stage) {
   if (!RewardedVideo::IsReady("pass_mfzs")) PopupControls::SetShown(_noBtn.get(), false);
 }
 
-void GameOverPopup::SetOutcome(const engine::LocalText& outcome) {
-  PopupControls::SetLine(OutcomeText.get(), outcome);
-}
+void GameOverPopup::SetOutcome(const engine::LocalText& outcome) { PopupControls::SetLine(OutcomeText.get(), outcome); }
 
 engine::Routine GameOverPopup::ShowCloseBtn() {
   co_await engine::Wait::Seconds(Service::Param()->GetParam("show_gameover_close_btn_time"));

@@ -5,11 +5,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/popups/BasePopup.h"
 #include "game/popups/StageProgress.h"
-#include "engine/text/Tr.h"
 
 class StageEntity;
 

@@ -11,7 +11,8 @@ const glm::vec3 kModelTurn{0.0f, 180.0f, 0.0f};
 }  // namespace
 
 void NormalSkinPopup::OnEnable() {
-  if (NalvexManager* sdk = NalvexManager::instance.get(); sdk && GetBtn) sdk->CheckAdReady("skin_mfzs", GetBtn->gameObject());
+  if (NalvexManager* sdk = NalvexManager::instance.get(); sdk && GetBtn)
+    sdk->CheckAdReady("skin_mfzs", GetBtn->gameObject());
 }
 
 void NormalSkinPopup::Init(const SkinEntity& skin) {

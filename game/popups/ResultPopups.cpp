@@ -11,10 +11,10 @@
 #include "engine/platform/Random.h"
 #include "engine/reactive/Observable.h"
 #include "engine/routine/Wait.h"
+#include "engine/text/Tr.h"
 #include "game/core/GameReport.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Popup.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
@@ -30,13 +30,13 @@
 #include "game/sdk/NalvexManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageResultBooking.h"
 #include "game/services/StageService.h"
 #include "game/util/CountMath.h"
 #include "game/util/ZorvDebug.h"
-#include "engine/text/Tr.h"
 
 namespace {
 
@@ -58,9 +58,7 @@ bool ResultPopups::PassesGaugeTest(int gauge, int step) {
   return gauge % step == 0;
 }
 
-int ResultPopups::ReportedSeconds(double seconds) {
-  return std::clamp(static_cast<int>(seconds), 1, 300);
-}
+int ResultPopups::ReportedSeconds(double seconds) { return std::clamp(static_cast<int>(seconds), 1, 300); }
 
 void ResultPopups::ReportPlayTime(double seconds) {
   if (NalvexManager* sdk = NalvexManager::instance.get()) {
@@ -133,7 +131,8 @@ engine::Routine ResultPopups::ShowSkinRewardPopup(SkinType type) {
   if (!skin) co_return;
   PlayerService& player = *Service::Player();
   const int gauge = isItem ? player.PlayerLaserParamCount() : player.PlayerNormalSkinParamCount();
-  if (!PassesGaugeTest(gauge, IntParam(isItem ? "show_item_popup_by_item_param" : "show_normal_skin_popup_by_gift_param"))) {
+  if (!PassesGaugeTest(gauge,
+                       IntParam(isItem ? "show_item_popup_by_item_param" : "show_normal_skin_popup_by_gift_param"))) {
     co_return;
   }
   ZorvPopupManager* popups = Popups();
@@ -267,7 +266,8 @@ engine::Routine ResultPopups::ShowSkinGaugePopup(float stageSkinParameter) {
 }
 
 engine::Routine ResultPopups::ShowGameOverPanel(int32_t interstitialCount, const StageEntity& stage,
-                                                const StageOrderEntity& order, int32_t clearTime, engine::LocalText outcome) {
+                                                const StageOrderEntity& order, int32_t clearTime,
+                                                engine::LocalText outcome) {
   if (NalvexManager* sdk = NalvexManager::instance.get()) sdk->OnTjLevelFail(Service::Player()->CurrentStageNum());
   ReportPlayTime(clearTime);
   ZorvPopupManager* popups = Popups();

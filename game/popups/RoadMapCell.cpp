@@ -1,13 +1,13 @@
+#include "game/popups/RoadMapCell.h"
 #include "game/core/MasterText.h"
 #include "game/data/entity/BgEntity.h"
 #include "game/data/entity/CountryEntity.h"
 #include "game/data/entity/StageOrderEntity.h"
-#include "game/popups/RoadMapCell.h"
 
 #include <algorithm>
-#include <string>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,13 +19,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ResourcesData.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
-#include "game/services/WordService.h"
 #include "game/core/ZorvResource.h"
 #include "game/sdk/NalvexManager.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/StageService.h"
+#include "game/services/WordService.h"
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvUtil.h"
 
@@ -193,7 +193,8 @@ void RoadMapCell::RestoreTemplateLook() {
   // The first build records the template's colours; every later one goes back to them.
   if (!templateLookRecorded_) {
     templateLookRecorded_ = true;
-    for (engine::Image* image : GetComponentsInChildren<engine::Image>(true)) templateLook_.emplace_back(image, image->color());
+    for (engine::Image* image : GetComponentsInChildren<engine::Image>(true))
+      templateLook_.emplace_back(image, image->color());
     return;
   }
   for (auto& [image, color] : templateLook_) {

@@ -13,10 +13,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameReport.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/services/ParameterService.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/ParameterService.h"
 #include "game/services/StageService.h"
 #include "game/util/ScrollRectExtension.h"
 #include "game/util/ZorvDebug.h"
@@ -86,7 +86,8 @@ std::vector<RoadMapCell*> RoadMapPopup::BuiltCells() const {
   for (const auto& [order, cell] : built_) {
     if (cell) cells.push_back(cell.get());
   }
-  std::sort(cells.begin(), cells.end(), [](const RoadMapCell* a, const RoadMapCell* b) { return a->orderId() < b->orderId(); });
+  std::sort(cells.begin(), cells.end(),
+            [](const RoadMapCell* a, const RoadMapCell* b) { return a->orderId() < b->orderId(); });
   return cells;
 }
 
@@ -107,8 +108,8 @@ void RoadMapPopup::RefreshVisibleCells() {
   const float viewHeight = view ? view->rect().height() : CellHeight;
   const float scrolled = std::max(content->anchoredPosition().y, 0.0f);
   const auto first = std::max<int32_t>(1, static_cast<int32_t>(std::floor(scrolled / CellHeight)) + 1 - kSpareRows);
-  const auto last = std::min<int32_t>(
-      cellCount_, static_cast<int32_t>(std::ceil((scrolled + viewHeight) / CellHeight)) + kSpareRows);
+  const auto last =
+      std::min<int32_t>(cellCount_, static_cast<int32_t>(std::ceil((scrolled + viewHeight) / CellHeight)) + kSpareRows);
   for (auto it = built_.begin(); it != built_.end();) {
     if (it->first < first || it->first > last || !it->second) {
       if (it->second) {
@@ -152,7 +153,8 @@ void RoadMapPopup::PlaceCell(RoadMapCell& cell, int32_t orderId) {
     rect->SetPivot({0.5f, 1.0f});
     rect->SetAnchoredPosition({0.0f, -CellHeight * static_cast<float>(orderId - 1)});
   }
-  cell.Init(orderId, [this](int32_t order) { OnCellReplay(order); }, draws_[orderId]);
+  cell.Init(
+      orderId, [this](int32_t order) { OnCellReplay(order); }, draws_[orderId]);
 }
 
 float RoadMapPopup::ContinueHeight() const {

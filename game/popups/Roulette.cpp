@@ -77,7 +77,8 @@ void Roulette::AnnouncePrize(int row) {
   if (row < static_cast<int>(cells_.size())) {
     if (RouletteCell* cell = cells_[static_cast<size_t>(row)].get(); cell && cell->_bg) {
       const engine::Color base = cell->_bg->color();
-      cell->_bg->SetColor({std::min(base.r + 0.3f, 1.0f), std::min(base.g + 0.3f, 1.0f), std::min(base.b + 0.3f, 1.0f), base.a});
+      cell->_bg->SetColor(
+          {std::min(base.r + 0.3f, 1.0f), std::min(base.g + 0.3f, 1.0f), std::min(base.b + 0.3f, 1.0f), base.a});
     }
   }
   engine::Text* prize = _prizeText.get();

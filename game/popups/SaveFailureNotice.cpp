@@ -17,16 +17,12 @@ constexpr const char* kOkCaption = engine::TrNoop("OK");
 
 std::string SaveFailureNotice::PlayerReason(int sqliteCode) {
   switch (sqliteCode & 0xff) {
-    case SQLITE_FULL:
-      return GlobalWord::SaveFailedDiskFull;
+    case SQLITE_FULL: return GlobalWord::SaveFailedDiskFull;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-      return GlobalWord::SaveFailedReadOnly;
-    case SQLITE_IOERR:
-      return GlobalWord::SaveFailedDiskError;
-    default:
-      return GlobalWord::SaveFailedOther;
+    case SQLITE_CANTOPEN: return GlobalWord::SaveFailedReadOnly;
+    case SQLITE_IOERR: return GlobalWord::SaveFailedDiskError;
+    default: return GlobalWord::SaveFailedOther;
   }
 }
 

@@ -9,8 +9,8 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/UiTweens.h"
 #include "game/core/GD.h"
-#include "game/core/ResourcesData.h"
 #include "game/core/GameReport.h"
+#include "game/core/ResourcesData.h"
 #include "game/core/RewardType.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
@@ -80,7 +80,8 @@ void SelectBoxPopup::Init(const std::optional<SkinEntity>& skin) {
     if (!box) continue;
     const bool holdsSkin = i == skinBoxIndex_;
     const int32_t coin = holdsSkin || coins.empty() ? 0 : coins[nextCoin++ % coins.size()];
-    box->Init(coin, [this] { DecreaseKey(); }, holdsSkin ? skin : std::nullopt);
+    box->Init(
+        coin, [this] { DecreaseKey(); }, holdsSkin ? skin : std::nullopt);
     if (holdsSkin) box->SetSkin(_renderTexture);
   }
   if (_retryKeyBtn && !retryBound_) {
@@ -117,8 +118,8 @@ std::vector<int32_t> SelectBoxPopup::ShuffledBoxCoins(int needed) const {
 }
 
 void SelectBoxPopup::GenerateSkin(const SkinEntity& skin) {
-  const auto prefab =
-      ZorvResource::LoadGameObject(std::string(ResourcesData::SkinPath) + "/" + skin.Name, ZorvResource::LoadType::BuildIn);
+  const auto prefab = ZorvResource::LoadGameObject(std::string(ResourcesData::SkinPath) + "/" + skin.Name,
+                                                   ZorvResource::LoadType::BuildIn);
   if (!prefab) return;
   engine::Transform* parent = _modelStage ? _modelStage.get() : transform();
   engine::GameObject* model = Instantiate(*prefab, parent);

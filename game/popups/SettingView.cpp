@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Language.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -11,7 +12,6 @@
 #include "game/core/GameReport.h"
 #include "game/core/Service.h"
 #include "game/sdk/NalvexManager.h"
-#include "engine/text/Language.h"
 #include "game/services/GameAudioVolumes.h"
 #include "game/services/GameLanguage.h"
 #include "game/services/PlayerService.h"
@@ -70,7 +70,8 @@ void SettingView::WireSettings() {
     _seVolumeSlider->onValueCommitted.AddListener([](float v) { Service::Player()->SetSeVolume(v); });
   }
   if (_vibeToggle) _vibeToggle->onValueChanged.AddListener([](bool on) { Service::Player()->SetVibe(on); });
-  if (_lightModeToggle) _lightModeToggle->onValueChanged.AddListener([](bool on) { Service::Player()->SetLightMode(on); });
+  if (_lightModeToggle)
+    _lightModeToggle->onValueChanged.AddListener([](bool on) { Service::Player()->SetLightMode(on); });
   if (_markMyItemsToggle) {
     _markMyItemsToggle->onValueChanged.AddListener([](bool on) { Service::Player()->SetMarkMyItems(on); });
   }

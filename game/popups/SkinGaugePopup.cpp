@@ -11,11 +11,11 @@
 #include "engine/platform/Numbers.h"
 #include "engine/routine/Wait.h"
 #include "game/core/Service.h"
-#include "game/services/ParameterService.h"
 #include "game/popups/PopupControls.h"
 #include "game/popups/RewardedVideo.h"
-#include "game/services/PlayerService.h"
 #include "game/sdk/NalvexManager.h"
+#include "game/services/ParameterService.h"
+#include "game/services/PlayerService.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ void SkinGaugePopup::Awake() {
 }
 
 void SkinGaugePopup::OnEnable() {
-  if (NalvexManager* sdk = NalvexManager::instance.get(); sdk && ClaimBtn) sdk->CheckAdReady(kVideo, ClaimBtn->gameObject());
+  if (NalvexManager* sdk = NalvexManager::instance.get(); sdk && ClaimBtn)
+    sdk->CheckAdReady(kVideo, ClaimBtn->gameObject());
 }
 
 void SkinGaugePopup::Init(const SkinEntity& skin, float stageSkinParameter) {

@@ -6,11 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/popups/SkinModelPopup.h"
-#include "engine/text/Tr.h"
 
 // The skin gift gauge after a clear: the gauge fills from the points before the stage to the
 // points after it, a mask over the next reward skin rising with it, and the skin strikes a pose

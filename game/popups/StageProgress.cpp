@@ -10,12 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/GD.h"
-#include "game/services/ParameterService.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/BgEntity.h"
+#include "game/services/ParameterService.h"
 #include "game/services/StageService.h"
 
 namespace {
@@ -38,8 +38,9 @@ void StageProgress::SetStageProgress(int32_t /*nowStageNum*/, const StageEntity&
   const StageService& stages = *Service::Stage();
   const int32_t currentOrder = stages.GetStageOrderById(stage.Id);
   const std::vector<std::optional<StageEntity>> order = stages.GetStageOrder();
-  auto it = std::find_if(order.begin(), order.end(),
-                         [&stage](const std::optional<StageEntity>& entry) { return entry && entry->BgId == stage.BgId; });
+  auto it = std::find_if(order.begin(), order.end(), [&stage](const std::optional<StageEntity>& entry) {
+    return entry && entry->BgId == stage.BgId;
+  });
   for (; it != order.end() && *it && (*it)->BgId == stage.BgId; ++it) {
     GenerateCell(stages.GetStageOrderById((*it)->Id) > currentOrder ? StageType::Lock : StageType::Clear);
   }
@@ -67,9 +68,11 @@ void StageProgress::SetRandomProgress(int32_t nowStageNum, int32_t randomStartId
 void StageProgress::SetStageThumb(engine::Image* thumb, int32_t bgId) {
   if (!thumb) return;
   const auto& backgrounds = GD::M()->BgList;
-  const auto found = std::find_if(backgrounds.begin(), backgrounds.end(), [bgId](const BgEntity& row) { return row.Id == bgId; });
+  const auto found =
+      std::find_if(backgrounds.begin(), backgrounds.end(), [bgId](const BgEntity& row) { return row.Id == bgId; });
   const std::string name = found == backgrounds.end() ? kRandomBackground : found->Name;
-  thumb->SetSprite(ZorvResource::LoadSprite(std::string(ResourcesData::BgThumbPath) + "/" + name, ZorvResource::LoadType::BuildIn));
+  thumb->SetSprite(
+      ZorvResource::LoadSprite(std::string(ResourcesData::BgThumbPath) + "/" + name, ZorvResource::LoadType::BuildIn));
 }
 
 void StageProgress::GenerateCell(StageType type) {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameStandstill.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GameReport.h"
+#include "game/core/GameStandstill.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"

@@ -25,9 +25,9 @@ enum class GimmickType {
 
 template <>
 struct EnumNames<GimmickType> {
-  static constexpr std::array<std::string_view, 11> Values = {
-      "Collect", "Swim", "Weight", "Tricycle", "WallLifting", "PushWall",
-      "Run",     "Vegetable", "FallDown", "Dance", "BreakWall"};
+  static constexpr std::array<std::string_view, 11> Values = {"Collect",     "Swim",     "Weight",   "Tricycle",
+                                                              "WallLifting", "PushWall", "Run",      "Vegetable",
+                                                              "FallDown",    "Dance",    "BreakWall"};
 };
 
 // "Swim" for GimmickType::Swim; "?" for a number outside the enumeration.

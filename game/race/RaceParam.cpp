@@ -1,7 +1,7 @@
 #include "game/race/RaceParam.h"
 
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
+#include "game/services/ParameterService.h"
 
 float RaceParam::Float(const char* keyword) {
   const auto param = Service::Param();

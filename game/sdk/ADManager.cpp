@@ -4,10 +4,10 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "engine/routine/Wait.h"
 #include "game/sdk/ADAndroid.h"
 #include "game/util/ZorvDebug.h"
 

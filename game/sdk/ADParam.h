@@ -12,7 +12,8 @@ namespace Nalvex {
 class ADParam {
  public:
   // The keys of the '#'-separated answer, in the order their values come.
-  static constexpr std::array<const char*, 6> kKeys = {"positionName", "result", "ecpm", "sid", "agentName", "openType"};
+  static constexpr std::array<const char*, 6> kKeys = {"positionName", "result",    "ecpm",
+                                                       "sid",          "agentName", "openType"};
 
   ADParam() = default;
   explicit ADParam(std::map<std::string, std::string> values);

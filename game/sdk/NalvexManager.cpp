@@ -76,8 +76,7 @@ void NalvexManager::OnShowAd(const std::string& title, std::function<void()> cal
   OnShowAd(title, std::move(callback), nullptr);
 }
 
-void NalvexManager::OnShowAd(const std::string& title, std::function<void()> callback,
-                             std::function<void()> noReward) {
+void NalvexManager::OnShowAd(const std::string& title, std::function<void()> callback, std::function<void()> noReward) {
   if (GetChannel()) {
     if (callback) callback();
     return;
@@ -89,8 +88,8 @@ void NalvexManager::OnShowAd(const std::string& title, std::function<void()> cal
     return;
   }
   engine::Ref<NalvexManager> self = this;
-  ads->OpenAd(title, [self, callback = std::move(callback), noReward = std::move(noReward)](
-                         Nalvex::ADResult result, const Nalvex::ADParam&) {
+  ads->OpenAd(title, [self, callback = std::move(callback), noReward = std::move(noReward)](Nalvex::ADResult result,
+                                                                                            const Nalvex::ADParam&) {
     if (result == Nalvex::ADResult::Success) {
       if (callback) callback();
       return;

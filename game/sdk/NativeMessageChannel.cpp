@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
-#include "game/sdk/INativeMessageReceiver.h"
 #include "engine/platform/Log.h"
+#include "game/sdk/INativeMessageReceiver.h"
 
 namespace Nalvex {
 

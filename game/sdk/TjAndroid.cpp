@@ -11,7 +11,9 @@ void TjAndroid::Register() {
   SingletonInterfaceExtend::Register<ITjInterface>(kClassName, [] { return std::make_shared<TjAndroid>(); });
 }
 
-void TjAndroid::TJCustomEvent(const std::string& eventId) { AndroidBridge::Instance().Call("TJCustomEvent", {eventId}); }
+void TjAndroid::TJCustomEvent(const std::string& eventId) {
+  AndroidBridge::Instance().Call("TJCustomEvent", {eventId});
+}
 
 void TjAndroid::TJCustomEvent(const std::string& eventId, const NativeMap& attributes) {
   AndroidBridge::Instance().Call("TJCustomEvent", {eventId, attributes});

@@ -5,12 +5,12 @@
 #include "engine/platform/Random.h"
 #include "engine/reactive/Observable.h"
 #include "game/core/GD.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/SdkIdsEntity.h"
 #include "game/services/DebugService.h"
 #include "game/services/GameAudioVolumes.h"
+#include "game/services/ParameterService.h"
 #include "game/util/ZorvTimeUtil.h"
 
 bool AdService::CanShowFullScreenAd() {
@@ -66,6 +66,7 @@ void AdService::ShowRewardVideoAd(const Action& onSuccess, const Action& /*onFai
 
 std::string AdService::GetSdkId(const std::string& key) const {
   const auto& ids = GD::M()->SdkIdsList;
-  const auto found = std::find_if(ids.begin(), ids.end(), [&key](const SdkIdsEntity& row) { return row.Keyword == key; });
+  const auto found =
+      std::find_if(ids.begin(), ids.end(), [&key](const SdkIdsEntity& row) { return row.Keyword == key; });
   return found == ids.end() ? std::string() : found->Android;
 }

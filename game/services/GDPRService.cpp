@@ -7,10 +7,10 @@
 #include "engine/platform/Application.h"
 #include "game/core/GD.h"
 #include "game/core/Service.h"
-#include "game/services/WordService.h"
 #include "game/core/ZorvAppVersion.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/services/DeviceInfo.h"
+#include "game/services/WordService.h"
 #include "game/util/ZorvDebug.h"
 #include "game/util/ZorvUtil.h"
 

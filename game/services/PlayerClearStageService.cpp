@@ -4,10 +4,10 @@
 
 #include "engine/platform/Random.h"
 #include "game/core/GD.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/StageOrderEntity.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/StageService.h"
 #include "game/util/ZorvDebug.h"
@@ -41,8 +41,7 @@ void PlayerClearStageService::CreatePlayerClearStage(int32_t orderId, int32_t st
   GD::M()->SavePlayerStageData();
 }
 
-void PlayerClearStageService::UpdateClearStage(int32_t orderId, int32_t stageId, int32_t itemCount,
-                                               int32_t clearTime) {
+void PlayerClearStageService::UpdateClearStage(int32_t orderId, int32_t stageId, int32_t itemCount, int32_t clearTime) {
   auto& list = GD::M()->PlayerClearStageList;
   const PlayerClearStageEntity* found = list.GetElement(HasOrder(orderId));
   if (found == nullptr) return;

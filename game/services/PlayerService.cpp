@@ -56,8 +56,8 @@ bool PlayerService::PayCoin(int32_t num) {
     return false;
   }
   if (!left) {
-    ZorvDebug::LogError("[PlayerService] not enough coins: held " + std::to_string(Record().Coin) +
-                        ", to spend " + std::to_string(num));
+    ZorvDebug::LogError("[PlayerService] not enough coins: held " + std::to_string(Record().Coin) + ", to spend " +
+                        std::to_string(num));
     return false;
   }
   Record().Coin = *left;
@@ -144,7 +144,8 @@ void PlayerService::SetAgreeServiceTerms(bool agree) {
 }
 
 void PlayerService::SetMasterEnv() {
-  std::optional<std::string> env = Service::Analytics()->GetRemoteConfigValue(GlobalMasterEnv::Key, GlobalMasterEnv::Dev);
+  std::optional<std::string> env =
+      Service::Analytics()->GetRemoteConfigValue(GlobalMasterEnv::Key, GlobalMasterEnv::Dev);
   if (DebugService::IsForceUpdateMaster) env = DebugService::MasterEnv;
 
   auto& record = Record();

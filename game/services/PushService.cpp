@@ -1,6 +1,6 @@
+#include "game/services/PushService.h"
 #include "game/core/MasterText.h"
 #include "game/data/entity/PushEntity.h"
-#include "game/services/PushService.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #include "game/services/ReviewService.h"
 
 #include "game/core/GD.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/services/ParameterService.h"
 
 void ReviewService::IncreaseClearCountForReview() {
   GD::M()->PlayerEntity.Value().ClearCountForReview += 1;

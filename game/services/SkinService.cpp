@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/core/GD.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "game/util/LinqExt.h"
 #include "game/util/ZorvUtil.h"
@@ -40,9 +40,7 @@ void SkinService::DeleteAllPlayerSkin() {
   });
 }
 
-int32_t SkinService::GetPlayerSkinListCount() const {
-  return static_cast<int32_t>(GD::M()->PlayerSkinList.Count());
-}
+int32_t SkinService::GetPlayerSkinListCount() const { return static_cast<int32_t>(GD::M()->PlayerSkinList.Count()); }
 
 bool SkinService::IsPlayerUnlock(int32_t id) const {
   return GD::M()->PlayerSkinList.GetElement([id](const PlayerSkinEntity& owned) { return owned.SkinId == id; }) !=
@@ -99,7 +97,9 @@ std::optional<SkinEntity> SkinService::GetSkinEntity(int32_t skinId) const {
   return *found;
 }
 
-std::optional<SkinEntity> SkinService::GetLockSkinData() const { return LinqExt::RandomAtOrNone(OnOffer(SkinType::Normal)); }
+std::optional<SkinEntity> SkinService::GetLockSkinData() const {
+  return LinqExt::RandomAtOrNone(OnOffer(SkinType::Normal));
+}
 
 bool SkinService::IsLockSkinData() const { return GetLockSkinData().has_value(); }
 

@@ -27,14 +27,10 @@ RewardType CoinRewardOf(Outcome outcome) {
   switch (outcome) {
     case Outcome::Clear:
     case Outcome::ReplayClear:
-    case Outcome::ClearBonus:
-      return RewardType::ClearCoin;
-    case Outcome::GameOverCoin:
-      return RewardType::GameOverCoin;
-    case Outcome::Skip:
-      return RewardType::Skip;
-    case Outcome::GiveUp:
-      break;
+    case Outcome::ClearBonus: return RewardType::ClearCoin;
+    case Outcome::GameOverCoin: return RewardType::GameOverCoin;
+    case Outcome::Skip: return RewardType::Skip;
+    case Outcome::GiveUp: break;
   }
   return RewardType::None;
 }

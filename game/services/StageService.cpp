@@ -7,21 +7,21 @@
 
 #include "game/core/GD.h"
 #include "game/core/Service.h"
+#include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/BgEntity.h"
 #include "game/data/entity/ChallengeEntity.h"
 #include "game/data/entity/CountryEntity.h"
-#include "game/data/entity/GoalEntity.h"
-#include "game/data/entity/NPCEntity.h"
-#include "game/data/entity/RouletteEntity.h"
-#include "game/data/entity/StageContentEntity.h"
-#include "game/services/ParameterService.h"
-#include "game/services/WordService.h"
-#include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/FieldEntity.h"
 #include "game/data/entity/GimmickEntity.h"
-#include "game/data/entity/StageOrderEntity.h"
+#include "game/data/entity/GoalEntity.h"
+#include "game/data/entity/NPCEntity.h"
 #include "game/data/entity/NPCNameEntity.h"
+#include "game/data/entity/RouletteEntity.h"
+#include "game/data/entity/StageContentEntity.h"
+#include "game/data/entity/StageOrderEntity.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerClearStageService.h"
+#include "game/services/WordService.h"
 #include "game/util/LinqExt.h"
 #include "game/util/ZorvUtil.h"
 
@@ -45,8 +45,8 @@ std::vector<Entity> UnlockedRows(const std::vector<Entity>& list) {
 // The first unlocked row of that id.
 template <class Entity>
 std::optional<Entity> FirstUnlocked(const std::vector<Entity>& list, int32_t id) {
-  const auto found =
-      std::find_if(list.begin(), list.end(), [id](const Entity& row) { return row.Id == id && ZorvUtil::IsUnlock(row); });
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [id](const Entity& row) { return row.Id == id && ZorvUtil::IsUnlock(row); });
   if (found == list.end()) return std::nullopt;
   return *found;
 }

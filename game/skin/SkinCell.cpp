@@ -9,12 +9,12 @@
 #include "game/core/Popup.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
-#include "game/services/WordService.h"
 #include "game/core/ZorvResource.h"
 #include "game/popups/SpecialSkinPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
+#include "game/services/WordService.h"
 #include "game/util/ZorvUtil.h"
 
 void SkinCell::Init(const SkinEntity& skin, std::function<void(const SkinEntity&)> onClick) {
@@ -81,9 +81,10 @@ void SkinCell::SetItem(bool owned) {
 }
 
 void SkinCell::ChooseOnTap() {
-  if (_skinBtn) _skinBtn->onClick.AddListener([this] {
-    if (_onClick) _onClick(_skin);
-  });
+  if (_skinBtn)
+    _skinBtn->onClick.AddListener([this] {
+      if (_onClick) _onClick(_skin);
+    });
 }
 
 // The skin's own model as a silhouette: what it is shows, not how it looks.

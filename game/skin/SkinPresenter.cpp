@@ -8,18 +8,20 @@
 #include "engine/ui/Button.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/sdk/NalvexManager.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/util/ZorvDebug.h"
 
 namespace {
 
-const char* PriceParameterOf(SkinType skinType) { return skinType == SkinType::Item ? "get_item_coin" : "get_skin_coin"; }
+const char* PriceParameterOf(SkinType skinType) {
+  return skinType == SkinType::Item ? "get_item_coin" : "get_skin_coin";
+}
 
 void RefreshWallet() {
   if (ZorvPopupManager* popups = ZorvPopupManager::InstanceIfAny()) popups->ShowWallet();

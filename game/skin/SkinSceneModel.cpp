@@ -8,8 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/core/ResourcesData.h"
-#include "game/skin/SkinTurntable.h"
 #include "game/core/ZorvResource.h"
+#include "game/skin/SkinTurntable.h"
 
 SkinSceneModel::SkinSceneModel(const SkinEntity& skin) : _skin(Selected{skin}) {}
 
@@ -30,8 +30,8 @@ void SkinSceneModel::RevealSkin() {
 void SkinSceneModel::CreateSkinModelObject() {
   if (engine::GameObject* previous = _skinModelObject.get()) engine::Object::Destroy(previous);
   _skinModelObject = nullptr;
-  const auto prefab =
-      ZorvResource::LoadGameObject(std::string(ResourcesData::SkinPath) + "/" + Skin().Name, ZorvResource::LoadType::BuildIn);
+  const auto prefab = ZorvResource::LoadGameObject(std::string(ResourcesData::SkinPath) + "/" + Skin().Name,
+                                                   ZorvResource::LoadType::BuildIn);
   if (!prefab) return;
   const glm::quat facing(glm::radians(kModelEulerAngles));
   engine::GameObject* model = engine::Object::Instantiate(*prefab, kModelPosition, facing);

@@ -11,10 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
-#include "game/services/WordService.h"
+#include "game/services/ParameterService.h"
 #include "game/services/SkinService.h"
+#include "game/services/WordService.h"
 #include "game/util/LinqExt.h"
 #include "game/util/ZorvUtil.h"
 
@@ -73,7 +73,8 @@ void SkinView::ShowTab(SkinType kind, const SkinEntity& skin) {
 
   const std::vector<SkinEntity> list = Service::Skin()->GetSkinTypeList(kind);
   std::vector<SkinData> pages;
-  for (std::vector<SkinEntity>& page : LinqExt::Chunks(list, kSkinsPerPage)) pages.emplace_back(std::move(page), _changeSkinAction);
+  for (std::vector<SkinEntity>& page : LinqExt::Chunks(list, kSkinsPerPage))
+    pages.emplace_back(std::move(page), _changeSkinAction);
   if (_scrollView) _scrollView->UpdateData(pages);
 
   if (kind == SkinType::Normal) {
@@ -89,7 +90,8 @@ void SkinView::ShowTab(SkinType kind, const SkinEntity& skin) {
     SetShown(UnlockSkinBtn, false);
   }
 
-  const auto found = std::find_if(list.begin(), list.end(), [&skin](const SkinEntity& each) { return each.Id == skin.Id; });
+  const auto found =
+      std::find_if(list.begin(), list.end(), [&skin](const SkinEntity& each) { return each.Id == skin.Id; });
   const int index = found == list.end() ? -1 : static_cast<int>(std::distance(list.begin(), found));
   // A skin not in the list gives -1, which selects the first page.
   if (_scrollView) _scrollView->SelectCell(std::max(index / kSkinsPerPage, 0));
@@ -103,7 +105,9 @@ void SkinView::ShowUnderline(SkinType kind) {
 
 void SkinView::ShowGachaBtn() { SetShown(UnlockSkinBtn, Service::Skin()->GetGachaSkin(SkinType::Normal).has_value()); }
 
-void SkinView::ShowItemGachaBtn() { SetShown(UnlockItemBtn, Service::Skin()->GetGachaSkin(SkinType::Item).has_value()); }
+void SkinView::ShowItemGachaBtn() {
+  SetShown(UnlockItemBtn, Service::Skin()->GetGachaSkin(SkinType::Item).has_value());
+}
 
 void SkinView::ShowPaySkinText() {
   if (_nonPaySkinText) _nonPaySkinText->SetActive(true);

@@ -73,8 +73,7 @@ bool ReadDigits(std::string_view text, std::size_t& pos, TokenWidth width, int& 
 
 bool IsValid(const Fields& f) {
   if (f.month < 1 || f.month > 12 || f.hour > 23 || f.minute > 59 || f.second > 59) return false;
-  const std::chrono::year_month_day date{std::chrono::year{f.year},
-                                         std::chrono::month{static_cast<unsigned>(f.month)},
+  const std::chrono::year_month_day date{std::chrono::year{f.year}, std::chrono::month{static_cast<unsigned>(f.month)},
                                          std::chrono::day{static_cast<unsigned>(f.day)}};
   return f.day >= 1 && date.ok();
 }
@@ -87,20 +86,15 @@ std::string Padded(int value, std::size_t width) {
 
 }  // namespace
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                             int millisecond) {
-  const std::chrono::year_month_day date{std::chrono::year{year},
-                                         std::chrono::month{static_cast<unsigned>(month)},
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                          std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok()) throw std::invalid_argument("DateTime: not a calendar date");
   const std::int64_t days = std::chrono::sys_days{date}.time_since_epoch().count();
-  return DateTime(days * kMsPerDay + hour * kMsPerHour + minute * kMsPerMinute +
-                  second * kMsPerSecond + millisecond);
+  return DateTime(days * kMsPerDay + hour * kMsPerHour + minute * kMsPerMinute + second * kMsPerSecond + millisecond);
 }
 
-DateTime DateTime::FromMillisecondsSinceEpoch(std::int64_t milliseconds) {
-  return DateTime(milliseconds);
-}
+DateTime DateTime::FromMillisecondsSinceEpoch(std::int64_t milliseconds) { return DateTime(milliseconds); }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view format) {
   Fields fields;
@@ -144,30 +138,18 @@ double DateTime::SecondsSince(const DateTime& earlier) const {
   return static_cast<double>(milliseconds_ - earlier.milliseconds_) / kMsPerSecond;
 }
 
-DateTime DateTime::AddMilliseconds(std::int64_t milliseconds) const {
-  return DateTime(milliseconds_ + milliseconds);
-}
-DateTime DateTime::AddSeconds(std::int64_t seconds) const {
-  return AddMilliseconds(seconds * kMsPerSecond);
-}
+DateTime DateTime::AddMilliseconds(std::int64_t milliseconds) const { return DateTime(milliseconds_ + milliseconds); }
+DateTime DateTime::AddSeconds(std::int64_t seconds) const { return AddMilliseconds(seconds * kMsPerSecond); }
 DateTime DateTime::AddHours(std::int64_t hours) const { return AddMilliseconds(hours * kMsPerHour); }
 DateTime DateTime::AddDays(std::int64_t days) const { return AddMilliseconds(days * kMsPerDay); }
 DateTime DateTime::Date() const { return DateTime(DaysSinceEpoch() * kMsPerDay); }
 
 int DateTime::Year() const { return static_cast<int>(CivilDate(DaysSinceEpoch()).year()); }
-int DateTime::Month() const {
-  return static_cast<int>(static_cast<unsigned>(CivilDate(DaysSinceEpoch()).month()));
-}
-int DateTime::Day() const {
-  return static_cast<int>(static_cast<unsigned>(CivilDate(DaysSinceEpoch()).day()));
-}
+int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilDate(DaysSinceEpoch()).month())); }
+int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilDate(DaysSinceEpoch()).day())); }
 int DateTime::Hour() const { return static_cast<int>(MillisecondOfDay() / kMsPerHour); }
-int DateTime::Minute() const {
-  return static_cast<int>(MillisecondOfDay() % kMsPerHour / kMsPerMinute);
-}
-int DateTime::Second() const {
-  return static_cast<int>(MillisecondOfDay() % kMsPerMinute / kMsPerSecond);
-}
+int DateTime::Minute() const { return static_cast<int>(MillisecondOfDay() % kMsPerHour / kMsPerMinute); }
+int DateTime::Second() const { return static_cast<int>(MillisecondOfDay() % kMsPerMinute / kMsPerSecond); }
 int DateTime::Millisecond() const { return static_cast<int>(MillisecondOfDay() % kMsPerSecond); }
 
 int DateTime::DayOfWeek() const {
@@ -177,6 +159,4 @@ int DateTime::DayOfWeek() const {
 
 std::int64_t DateTime::DaysSinceEpoch() const { return FloorDiv(milliseconds_, kMsPerDay); }
 
-std::int64_t DateTime::MillisecondOfDay() const {
-  return milliseconds_ - DaysSinceEpoch() * kMsPerDay;
-}
+std::int64_t DateTime::MillisecondOfDay() const { return milliseconds_ - DaysSinceEpoch() * kMsPerDay; }

@@ -13,8 +13,8 @@ class DateTime {
  public:
   DateTime() = default;  // 1970-01-01 00:00:00.000
 
-  static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                            int second = 0, int millisecond = 0);
+  static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                            int millisecond = 0);
   static DateTime FromMillisecondsSinceEpoch(std::int64_t milliseconds);
 
   // Reads `text` that must match `format` completely. Tokens: yyyy, M, MM, d, dd, H, HH, m, mm,

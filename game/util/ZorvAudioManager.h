@@ -46,8 +46,7 @@ class ZorvAudioManager : public ZorvSingletonComponent<ZorvAudioManager> {
   // Lowers the music to 0 over `time` seconds, then stops it and unloads its clip.
   void FadeOutBGM(float time);
   // Fades the music out over outTime, then fades `path` in over inTime.
-  void CrossFadeBGM(const std::string& path, float outTime, float inTime, bool isLoop,
-                    ZorvResource::LoadType loadType);
+  void CrossFadeBGM(const std::string& path, float outTime, float inTime, bool isLoop, ZorvResource::LoadType loadType);
 
  protected:
   void Awake() override;

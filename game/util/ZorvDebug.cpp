@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 18> kColorNames = {
-    "black", "blue",   "brown",  "cyan",   "darkblue", "green",  "grey", "lightblue", "lime",
-    "magenta", "maroon", "navy", "olive", "orange",   "purple", "red",  "teal",      "yellow"};
+constexpr std::array<const char*, 18> kColorNames = {"black", "blue",      "brown",  "cyan",    "darkblue", "green",
+                                                     "grey",  "lightblue", "lime",   "magenta", "maroon",   "navy",
+                                                     "olive", "orange",    "purple", "red",     "teal",     "yellow"};
 
 }  // namespace
 

@@ -23,8 +23,8 @@ std::function<DateTime()>& DeviceClock() {
 }
 
 DateTime FromTm(const std::tm& tm, int millisecond) {
-  return DateTime::FromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                             tm.tm_sec, millisecond);
+  return DateTime::FromParts(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                             millisecond);
 }
 
 DateTime SystemLocalNow() {
@@ -67,15 +67,13 @@ DateTime ZorvTimeUtil::GetLocalDateTime(std::int64_t UnixTime) {
 DateTime ZorvTimeUtil::ParseMasterDateTime(std::string_view text) {
   const auto parsed = DateTime::ParseExact(text, DateFormat);
   if (!parsed) {
-    throw std::invalid_argument("String '" + std::string(text) +
-                                "' was not recognized as a valid date of the form " + DateFormat);
+    throw std::invalid_argument("String '" + std::string(text) + "' was not recognized as a valid date of the form " +
+                                DateFormat);
   }
   return *parsed;
 }
 
-std::int64_t ZorvTimeUtil::ConvertStringToDate(std::string_view Date) {
-  return GetUnixTime(ParseMasterDateTime(Date));
-}
+std::int64_t ZorvTimeUtil::ConvertStringToDate(std::string_view Date) { return GetUnixTime(ParseMasterDateTime(Date)); }
 
 void ZorvTimeUtil::InitDiffTimeFromServer(double ServerTime) {
   const auto serverSeconds = static_cast<std::int64_t>(std::trunc(ServerTime));
@@ -98,16 +96,13 @@ std::int64_t ZorvTimeUtil::GetNow() {
 
 std::int64_t ZorvTimeUtil::GetNowDay() { return GetUnixTime(GetDateTime(GetNow())) / kSecondsPerDay; }
 
-int ZorvTimeUtil::GetNowWeek() {
-  return GetDateTime(ZorvUtil::GetNextDate()).AddDays(-1).DayOfWeek();
-}
+int ZorvTimeUtil::GetNowWeek() { return GetDateTime(ZorvUtil::GetNextDate()).AddDays(-1).DayOfWeek(); }
 
 bool ZorvTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view EndDate) {
   return IsDurgingTerm(StartDate, EndDate, GetDateTime(GetNow()));
 }
 
-bool ZorvTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view EndDate,
-                                 const DateTime& Now) {
+bool ZorvTimeUtil::IsDurgingTerm(std::string_view StartDate, std::string_view EndDate, const DateTime& Now) {
   std::optional<DateTime> start;
   std::optional<DateTime> end;
   if (!IsOpenBound(StartDate) && !(start = ReadMasterDate(StartDate))) return false;

@@ -40,8 +40,7 @@ class ZorvTimeUtil {
   // Master terms: a bound of "none" is open; both bounds count as inside. A date that does not
   // match DateFormat is logged and answers false, so the row it belongs to is not offered.
   static bool IsDurgingTerm(std::string_view StartDate, std::string_view EndDate);
-  static bool IsDurgingTerm(std::string_view StartDate, std::string_view EndDate,
-                            const DateTime& Now);
+  static bool IsDurgingTerm(std::string_view StartDate, std::string_view EndDate, const DateTime& Now);
   static bool IsPrevDateTime(std::string_view dateStr, std::int64_t now);
   static bool IsFutureDateTime(std::string_view dateStr, std::int64_t now);
 

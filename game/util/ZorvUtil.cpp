@@ -6,8 +6,8 @@
 #include <regex>
 #include <stdexcept>
 
-#include <glm/geometric.hpp>
 #include <openssl/rand.h>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -30,15 +30,14 @@ int ParseInt32(std::string_view text) {
 
 // The characters a URI data string keeps as they are (ASCII only, whatever the locale).
 bool IsUnreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '_' || c == '.' || c == '~';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == '.' || c == '~';
 }
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos;
-       at = text.find(separator, start)) {
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
     pieces.push_back(text.substr(start, at - start));
     start = at + 1;
   }
@@ -222,12 +221,10 @@ bool ZorvUtil::IsContainNumbers(const std::vector<int>& A, const std::vector<int
   return std::any_of(A.begin(), A.end(), [&B](int a) { return IsContainNum(a, B); });
 }
 
-bool ZorvUtil::SafeEquals(float Self, float Obj, float Threshold) {
-  return std::fabs(Self - Obj) <= Threshold;
-}
+bool ZorvUtil::SafeEquals(float Self, float Obj, float Threshold) { return std::fabs(Self - Obj) <= Threshold; }
 
-engine::Transform* ZorvUtil::GetNearObject(const engine::Transform* TargetParent,
-                                           const engine::Transform* SelfObject, bool IsTargetContainSelf) {
+engine::Transform* ZorvUtil::GetNearObject(const engine::Transform* TargetParent, const engine::Transform* SelfObject,
+                                           bool IsTargetContainSelf) {
   std::vector<engine::Transform*> children;
   for (std::size_t i = 0; TargetParent != nullptr && i < TargetParent->childCount(); ++i) {
     children.push_back(TargetParent->GetChild(i));
@@ -255,15 +252,14 @@ engine::Transform* ZorvUtil::GetNearObject(const std::vector<engine::Transform*>
 void ZorvUtil::ShowStopwatch(std::string_view Tag, const std::function<void()>& CB) {
   const auto start = std::chrono::steady_clock::now();
   SafeCall(CB);
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - start);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   engine::Log::Info(std::string(Tag) + " : " + std::to_string(elapsed.count()) + "ms");
 }
 
 std::string ZorvUtil::CreateUuid() {
   const std::string hex = GenerateUUIDv4();
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
-         hex.substr(16, 4) + "-" + hex.substr(20);
+  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+         hex.substr(20);
 }
 
 std::string ZorvUtil::GenerateUUIDv4() {
@@ -273,8 +269,7 @@ std::string ZorvUtil::GenerateUUIDv4() {
 
 std::string ZorvUtil::GenerateUserID(int Length) {
   // Letters and digits that cannot be mistaken for one another when read aloud or copied.
-  static constexpr std::string_view kAlphabet =
-      "abcdefghkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  static constexpr std::string_view kAlphabet = "abcdefghkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   std::string id;
   for (int i = 0; i < Length; ++i) {
     id.push_back(kAlphabet[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kAlphabet.size())))]);

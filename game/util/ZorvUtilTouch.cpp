@@ -18,16 +18,11 @@ namespace {
 
 ZorvUtil::TouchInfo PhaseOf(engine::TouchPhase phase) {
   switch (phase) {
-    case engine::TouchPhase::Began:
-      return ZorvUtil::TouchInfo::BEGAN;
-    case engine::TouchPhase::Moved:
-      return ZorvUtil::TouchInfo::MOVED;
-    case engine::TouchPhase::Stationary:
-      return ZorvUtil::TouchInfo::STATIONARY;
-    case engine::TouchPhase::Ended:
-      return ZorvUtil::TouchInfo::ENDED;
-    case engine::TouchPhase::Canceled:
-      return ZorvUtil::TouchInfo::CANCELED;
+    case engine::TouchPhase::Began: return ZorvUtil::TouchInfo::BEGAN;
+    case engine::TouchPhase::Moved: return ZorvUtil::TouchInfo::MOVED;
+    case engine::TouchPhase::Stationary: return ZorvUtil::TouchInfo::STATIONARY;
+    case engine::TouchPhase::Ended: return ZorvUtil::TouchInfo::ENDED;
+    case engine::TouchPhase::Canceled: return ZorvUtil::TouchInfo::CANCELED;
   }
   return ZorvUtil::TouchInfo::NONE;
 }

@@ -15,9 +15,9 @@ std::optional<int> ParseArgs(std::vector<const char*> args, AppOptions& options)
 
 TEST(CommandLineTest, ReadsEveryHeadlessOption) {
   AppOptions options;
-  EXPECT_FALSE(ParseArgs({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--server-time-url",
-                          "http://127.0.0.1:9/t"},
-                         options));
+  EXPECT_FALSE(
+      ParseArgs({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--server-time-url", "http://127.0.0.1:9/t"},
+                options));
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/x");
   EXPECT_DOUBLE_EQ(options.seconds, 2.5);

@@ -25,17 +25,17 @@
 #include "game/core/URL.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
+#include "game/data/BaseDAO.h"
+#include "game/data/EncryptedDatabase.h"
 #include "game/data/HexBytes.h"
 #include "game/data/SaveFileUtility.h"
 #include "game/util/ZorvTimeUtil.h"
-#include "game/data/BaseDAO.h"
-#include "game/data/EncryptedDatabase.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/TestHttpServer.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/KillAtLine.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SmallFilesystem.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 
@@ -148,7 +148,8 @@ TEST_F(HeadlessDriverTest, VersionAndTheExitCodesOfABadCommandLine) {
 // Ctrl+C on a headless run in the race: the game quits as a player does, at once, with 0.
 TEST_F(HeadlessDriverTest, SigintEndsARunAsAQuit) {
   const KilledRun run = SignalAtLine(
-      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--seconds", "100000", "--data-dir", (dir / "quit").string()},
+      {std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--seconds", "100000", "--data-dir",
+       (dir / "quit").string()},
       [](const std::string& line) { return line.find(R"("scene":"InGame")") != std::string::npos; }, 60, SIGINT);
   ASSERT_TRUE(run.killed) << "the race never came";
   EXPECT_EQ(run.exitCode, 0);
@@ -164,8 +165,9 @@ TEST_F(HeadlessDriverTest, TheLogIsQuietUnlessAskedAndABotRunWritesAHandfulOfLin
   EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
   EXPECT_LE(std::count(quiet.output.begin(), quiet.output.end(), '\n'), 5) << quiet.output;
 
-  const CommandRun verbose = RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo -v --headless --autoplay --stages 5 --seed 3 --data-dir " +
-                                        folder + " 2>&1 >/dev/null");
+  const CommandRun verbose =
+      RunCommand(std::string(PLIMBO_BINARY_DIR) +
+                 "/app/plimbo -v --headless --autoplay --stages 5 --seed 3 --data-dir " + folder + " 2>&1 >/dev/null");
   EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
   EXPECT_NE(verbose.output.find("Headless run finished"), std::string::npos) << verbose.output;
   // No message comes once per master row (the shipped masters hold hundreds): none repeats more
@@ -287,15 +289,16 @@ TEST_F(HeadlessDriverTest, AFolderInUseIsRefusedWithoutTouchingAFile) {
   const auto before = FolderState(folder);
   for (const std::string arguments : {"--headless --until-scene InGame", "--headless --autoplay", "--restore-backup"}) {
     const std::string errors = (dir / "stderr").string();
-    const CommandRun refused = RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo " + arguments +
-                                          " --data-dir " + folder.string() + " 2>" + errors);
+    const CommandRun refused = RunCommand(std::string(PLIMBO_BINARY_DIR) + "/app/plimbo " + arguments + " --data-dir " +
+                                          folder.string() + " 2>" + errors);
     EXPECT_EQ(refused.exitCode, HeadlessDriver::kFolderInUseExitCode) << arguments << "\n" << refused.output;
-    EXPECT_EQ(refused.output.rfind(R"({"event":"error","kind":"folder_in_use","reason":"The data folder )" +
-                                       folder.string() + " is in use by another game (process " +
-                                       std::to_string(getpid()) + ")",
-                                   0),
-              0u)
-        << arguments << "\n" << refused.output;
+    EXPECT_EQ(
+        refused.output.rfind(R"({"event":"error","kind":"folder_in_use","reason":"The data folder )" + folder.string() +
+                                 " is in use by another game (process " + std::to_string(getpid()) + ")",
+                             0),
+        0u)
+        << arguments << "\n"
+        << refused.output;
     EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'), 1) << refused.output;
     std::ifstream in(errors);
     const std::string stderrText((std::istreambuf_iterator<char>(in)), {});
@@ -363,7 +366,8 @@ int SavedStage(const std::filesystem::path& folder, const char* file = "tmp.png"
   return player.Empty() ? -1 : std::get<int32_t>(player[0]["current_stage_num"]);
 }
 
-KilledRun PlayStages(const std::filesystem::path& folder, int stages, const std::function<bool(const std::string&)>& onLine) {
+KilledRun PlayStages(const std::filesystem::path& folder, int stages,
+                     const std::function<bool(const std::string&)>& onLine) {
   return KillAtLine({std::string(PLIMBO_BINARY_DIR) + "/app/plimbo", "--headless", "--autoplay", "--stages",
                      std::to_string(stages), "--seed", "11", "--data-dir", folder.string()},
                     onLine, 240);

@@ -2,8 +2,8 @@
 // `texts` of `dump`, as a player reading them would.
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -59,8 +59,9 @@ class LanguagePlayTest : public ::testing::Test {
                                              const std::string& environment = "") {
     const auto file = dir / "tour.script";
     std::ofstream(file) << script;
-    const std::string command = environment + " " + std::string(PLIMBO_BINARY_DIR) + "/app/plimbo --headless --seed 3 --script " +
-                                file.string() + " --data-dir " + (dir / "player").string() + " " + more + " 2>/dev/null";
+    const std::string command = environment + " " + std::string(PLIMBO_BINARY_DIR) +
+                                "/app/plimbo --headless --seed 3 --script " + file.string() + " --data-dir " +
+                                (dir / "player").string() + " " + more + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::vector<std::vector<std::string>> dumps;
     std::string line;
@@ -92,7 +93,9 @@ class LanguagePlayTest : public ::testing::Test {
     }
   }
 
-  static bool HasCjk(const std::string& text) { return std::regex_search(text, std::regex("[\xE3-\xE9][\x80-\xBF][\x80-\xBF]")); }
+  static bool HasCjk(const std::string& text) {
+    return std::regex_search(text, std::regex("[\xE3-\xE9][\x80-\xBF][\x80-\xBF]"));
+  }
 
   TempDir dir;
   int exitCode = -1;
@@ -156,7 +159,8 @@ quit
   ASSERT_EQ(dumps.size(), 1u);
   // At once, without a restart.
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "设置"), dumps[0].end());
-  dumps = Play("until scene InGame\nuntil button StartBtn 20\ndump\nquit\n", "", "LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES=");
+  dumps =
+      Play("until scene InGame\nuntil button StartBtn 20\ndump\nquit\n", "", "LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES=");
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_NE(std::find(dumps[0].begin(), dumps[0].end(), "开始"), dumps[0].end());
 }

@@ -106,27 +106,31 @@ TEST_F(ProgressKillTest, APurchaseKilledAtAnyMomentTakesExactlyThePricesOfWhatIs
   // Uncut, the script buys skins of every kind, and takes the time the kills are spread over:
   // from the skin scene on.
   std::chrono::steady_clock::time_point inTheShop;
-  const KilledRun whole = KillAtLine(Play({"--seed", "7", "--channel", "vivo", "--script", script.string()}),
-                                     [&inTheShop](const std::string& line) {
-                                       if (IsSceneLoaded(line, "Skin")) inTheShop = std::chrono::steady_clock::now();
-                                       return false;
-                                     },
-                                     120);
-  const auto shopping = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inTheShop);
+  const KilledRun whole = KillAtLine(
+      Play({"--seed", "7", "--channel", "vivo", "--script", script.string()}),
+      [&inTheShop](const std::string& line) {
+        if (IsSceneLoaded(line, "Skin")) inTheShop = std::chrono::steady_clock::now();
+        return false;
+      },
+      120);
+  const auto shopping =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inTheShop);
   std::set<int64_t> types;
   for (int64_t skin : OwnedSkins()) {
-    if (!ownedBefore.count(skin)) types.insert(player.Integer("SELECT skin_type FROM skin WHERE id = " + std::to_string(skin)));
+    if (!ownedBefore.count(skin))
+      types.insert(player.Integer("SELECT skin_type FROM skin WHERE id = " + std::to_string(skin)));
   }
-  ASSERT_EQ(types, (std::set<int64_t>{1, 2, 3})) << "normal, item and special skins bought; last line: "
-                                                  << (whole.lines.empty() ? "" : whole.lines.back());
+  ASSERT_EQ(types, (std::set<int64_t>{1, 2, 3}))
+      << "normal, item and special skins bought; last line: " << (whole.lines.empty() ? "" : whole.lines.back());
 
   std::uniform_int_distribution<int64_t> moment(0, shopping.count());
   for (int round = 0; round < 16; ++round) {
     const std::chrono::microseconds delay(moment(random));
     SCOPED_TRACE("killed " + std::to_string(delay.count()) + " us after the skin scene loaded");
     RestoreFolder();
-    KillAtLine(Play({"--seed", "7", "--channel", "vivo", "--script", script.string()}), [](const std::string& line) { return IsSceneLoaded(line, "Skin"); },
-               120, delay);
+    KillAtLine(
+        Play({"--seed", "7", "--channel", "vivo", "--script", script.string()}),
+        [](const std::string& line) { return IsSceneLoaded(line, "Skin"); }, 120, delay);
     int64_t prices = 0;
     for (int64_t skin : OwnedSkins()) {
       if (!ownedBefore.count(skin)) prices += PriceOf(skin);
@@ -194,8 +198,8 @@ TEST_F(ProgressKillTest, AStageResultOrATreasureChestKilledAtAnyMomentIsBookedWh
   ASSERT_TRUE(player.Boot());
   // The coins of every clear are its order's; the other coins are in the lines.
   int64_t coinsBesideClears = 0;
-  const int64_t largestSingleCoins = std::max(player.Integer("SELECT MAX(coin) FROM stage_order"),
-                                              player.Integer("SELECT MAX(coin) FROM box_coin"));
+  const int64_t largestSingleCoins =
+      std::max(player.Integer("SELECT MAX(coin) FROM stage_order"), player.Integer("SELECT MAX(coin) FROM box_coin"));
   // The clear's booking twice as often as each of the chest's moments; a booking with its disk
   // syncs takes tens of milliseconds on a busy disk, the kills are spread over more.
   std::discrete_distribution<size_t> which({2, 1, 1});

@@ -120,7 +120,9 @@ TEST_F(RewardKillTest, AChestLeftOpenOpensAgainAtTheNextStartWithTheTriesItHadLe
   std::ofstream(script) << kPlayToTheChest;
   const KilledRun first = KillAtLine(
       {Executable(), "--headless", "--script", script.string(), "--seed", "7", "--data-dir", Folder().string()},
-      [](const std::string& text) { return IsReward(nlohmann::json::parse(text, nullptr, false), {"BoxCoin", "BoxSkin"}); },
+      [](const std::string& text) {
+        return IsReward(nlohmann::json::parse(text, nullptr, false), {"BoxCoin", "BoxSkin"});
+      },
       240);
   ASSERT_TRUE(first.killed);
   EXPECT_EQ(player.Integer("SELECT chest_open IN ('True', 1) FROM player_info"), 1);

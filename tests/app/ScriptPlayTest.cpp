@@ -233,8 +233,8 @@ TEST_F(ScriptPlayTest, AMasterServersNegativePriceIsRefusedAndTheShippedPricesAr
   const PlayedRun run = Play("until scene InGame\nquit\n", "player", "--master-url " + server.url("/m/{1}"));
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   const auto steps = run.Events("boot_step");
-  const auto download = std::find_if(steps.begin(), steps.end(),
-                                     [](const auto& step) { return step["step"] == "DownloadMasterData"; });
+  const auto download =
+      std::find_if(steps.begin(), steps.end(), [](const auto& step) { return step["step"] == "DownloadMasterData"; });
   ASSERT_NE(download, steps.end());
   EXPECT_EQ((*download)["downloaded"], 0);
   EXPECT_NE(run.errors.find("the downloaded Game master is refused (table skin, row 3, coin = -500 is below 0)"),
@@ -423,7 +423,7 @@ TEST_F(ScriptPlayTest, TheStartButtonsSkinOfferIsTakenOrRefusedThroughClicks) {
     const char* name;
     int stage;
     std::string options;
-    std::string afterStart;      // script lines once the start button has been pressed
+    std::string afterStart;  // script lines once the start button has been pressed
     bool offered;
     std::string buttonsAtFirst;  // of the offer, while it is up
     bool videoPaid = false;
@@ -433,7 +433,8 @@ TEST_F(ScriptPlayTest, TheStartButtonsSkinOfferIsTakenOrRefusedThroughClicks) {
        "until button YesBtn 5\nwait 3\ndump\nclick YesBtn\nwait 1\ndump\n", true, R"(["YesBtn"])"},
       {"stage 5: a watched video", 5, "--channel vivo --ad-video-seconds 0.5",
        "until button YesBtn 5\ndump\nclick YesBtn\nwait 1\ndump\n", true, R"(["YesBtn"])", true},
-      {"stage 5: a video that fails, then the refuse button", 5, "--channel vivo --ad-video-fails --ad-video-seconds 0.5",
+      {"stage 5: a video that fails, then the refuse button", 5,
+       "--channel vivo --ad-video-fails --ad-video-seconds 0.5",
        "until button YesBtn 5\nclick YesBtn\nwait 1\nuntil button NoBtn 3\ndump\nclick NoBtn\nwait 1\ndump\n", true,
        R"(["YesBtn","NoBtn"])"},
       {"stage 5: no video ready", 5, "--channel vivo --ad-ready none", "wait 1\ndump\nwait 1\ndump\n", false, "[]"},
@@ -443,8 +444,8 @@ TEST_F(ScriptPlayTest, TheStartButtonsSkinOfferIsTakenOrRefusedThroughClicks) {
     std::filesystem::remove_all(dir / "player");
     ASSERT_EQ(Play("until scene InGame 10\nquit\n").exitCode, 0);
     SetPlayerProgress("player", c.stage, 0);
-    const PlayedRun run = Play("until scene InGame 10\nuntil button StartBtn 10\nclick StartBtn\n" + c.afterStart,
-                               "player", c.options);
+    const PlayedRun run =
+        Play("until scene InGame 10\nuntil button StartBtn 10\nclick StartBtn\n" + c.afterStart, "player", c.options);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto popups = run.Events("popup");
     const auto dumps = run.Events("state");

@@ -40,8 +40,7 @@ TEST(SdkCommandLine, ConfiguresTheDesktopDeviceSide) {
 }
 
 TEST(SdkCommandLine, RefusesAnUnknownChannelOrANegativeVideo) {
-  for (std::vector<const char*> bad : {std::vector<const char*>{"--channel", "huawei"},
-                                       {"--ad-video-seconds", "-1"}}) {
+  for (std::vector<const char*> bad : {std::vector<const char*>{"--channel", "huawei"}, {"--ad-video-seconds", "-1"}}) {
     AppOptions options;
     const auto code = ParseArgs(bad, options);
     ASSERT_TRUE(code) << bad[0];

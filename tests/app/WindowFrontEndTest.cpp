@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TempDir.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ std::string WithDisplayLibrariesRefused(const std::string& arguments) {
 
 TEST(WindowFrontEndTest, TheHeadlessGameReachesTheRaceWhereNoDisplayLibraryCanBeLoaded) {
   TempDir dir;
-  const CommandRun run =
-      RunWithErrors(WithDisplayLibrariesRefused("--headless --until-scene InGame --data-dir " + (dir / "player").string()));
+  const CommandRun run = RunWithErrors(
+      WithDisplayLibrariesRefused("--headless --until-scene InGame --data-dir " + (dir / "player").string()));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(R"("event":"scene_loaded","scene":"InGame")"), std::string::npos) << run.output;
 }
@@ -39,8 +39,8 @@ TEST(WindowFrontEndTest, TheHeadlessGameReachesTheRaceWhereNoDisplayLibraryCanBe
 // in them.
 TEST(WindowFrontEndTest, AScreenshotLoadsTheDisplayLibrariesOnlyThroughTheWindowModule) {
   TempDir dir;
-  const CommandRun shot = RunWithErrors(WithDisplayLibrariesRefused("--screenshot " + (dir / "shot.png").string() +
-                                                             " --frames 1 --data-dir " + (dir / "player").string()));
+  const CommandRun shot = RunWithErrors(WithDisplayLibrariesRefused(
+      "--screenshot " + (dir / "shot.png").string() + " --frames 1 --data-dir " + (dir / "player").string()));
   EXPECT_NE(shot.exitCode, 0) << shot.output;
   const bool refused = shot.output.find("a display library was loaded") != std::string::npos ||
                        shot.output.find("undefined symbol") != std::string::npos;

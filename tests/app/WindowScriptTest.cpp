@@ -17,9 +17,9 @@
 
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
+#include "tests/support/CommandRun.h"
 #include "tests/support/KillAtLine.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/CommandRun.h"
 
 namespace {
 
@@ -55,10 +55,11 @@ render::PixelImage ShootTheRaceInAWindow(const TempDir& dir, const std::string& 
   const auto script = dir / "shot.script";
   const auto shot = dir / "frame.png";
   std::filesystem::remove(shot);
-  std::ofstream(script) << "until scene InGame 20\nuntil button StartBtn 10\nscreenshot " << shot.string() << "\nquit\n";
-  const CommandRun run = RunCommand(std::string(PLIMBO_BINARY_DIR "/app/plimbo --script ") + script.string() +
-                                    (size.empty() ? "" : " --size " + size) + " --data-dir " +
-                                    (dir / "player").string() + " 2>/dev/null");
+  std::ofstream(script) << "until scene InGame 20\nuntil button StartBtn 10\nscreenshot " << shot.string()
+                        << "\nquit\n";
+  const CommandRun run =
+      RunCommand(std::string(PLIMBO_BINARY_DIR "/app/plimbo --script ") + script.string() +
+                 (size.empty() ? "" : " --size " + size) + " --data-dir " + (dir / "player").string() + " 2>/dev/null");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   return render::PixelImage::ReadPng(shot.string());
 }
@@ -102,7 +103,8 @@ TEST(WindowScriptTest, SigtermDuringARaceSavesAndQuitsAtOnce) {
   const auto database = folder / "tmp.png";
   std::filesystem::file_time_type beforeTheSignal;
   const KilledRun run = SignalAtLine(
-      {PLIMBO_BINARY_DIR "/app/plimbo", "--script", script.string(), "--size", "270x480", "--data-dir", folder.string()},
+      {PLIMBO_BINARY_DIR "/app/plimbo", "--script", script.string(), "--size", "270x480", "--data-dir",
+       folder.string()},
       [&](const std::string& line) {
         if (line.find(R"("event":"game_state","state":"Play")") == std::string::npos) return false;
         beforeTheSignal = std::filesystem::last_write_time(database);

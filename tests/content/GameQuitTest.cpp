@@ -4,9 +4,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/ui/Ui.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GD.h"
 #include "game/core/Service.h"
-#include "game/boot/ZorvGameManager.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/popups/CommonPopup.h"

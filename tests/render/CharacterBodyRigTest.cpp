@@ -38,9 +38,9 @@ TEST(CharacterBodyRigTest, StandsOnItsFeetAndFacesForward) {
 TEST(CharacterBodyRigTest, EveryStateThePlayersSeeHasItsOwnPose) {
   const auto pose = [](const char* state) { return CharacterBodyRig::Build(100, Pose(state, 0.6f)); };
   const auto idle = pose("Idle");
-  for (const char* state : {"Run", "Walk", "Swim", "SwimIdle", "Tricycle", "PushWall", "Weight", "Vegetable",
-                            "FallDown", "Dance", "Sad", "Joy", "Pose1", "Pose2", "Pose3", "Pose4", "Sit", "Stand",
-                            "Cheer", "Punch"}) {
+  for (const char* state :
+       {"Run", "Walk", "Swim",  "SwimIdle", "Tricycle", "PushWall", "Weight", "Vegetable", "FallDown", "Dance",
+        "Sad", "Joy",  "Pose1", "Pose2",    "Pose3",    "Pose4",    "Sit",    "Stand",     "Cheer",    "Punch"}) {
     const auto parts = pose(state);
     float moved = 0;
     for (size_t i = 0; i < parts.size(); ++i) moved += glm::length(Centre(parts[i]) - Centre(idle[i]));
@@ -87,7 +87,9 @@ TEST(CharacterBodyRigTest, RunningSwingsLegsInTurnAndLoops) {
 }
 
 TEST(CharacterBodyRigTest, PosesDifferWhereTheGameShowsThem) {
-  const auto head = [](const char* state, float t) { return Centre(CharacterBodyRig::Build(100, Pose(state, t))[Head]); };
+  const auto head = [](const char* state, float t) {
+    return Centre(CharacterBodyRig::Build(100, Pose(state, t))[Head]);
+  };
   const glm::vec3 standing = head("Idle", 0);
   EXPECT_LT(head("FallDown", 1).y, 0.8f) << "fallen flat";
   EXPECT_LT(head("FallDown", 1).z, -0.7f) << "on its back";

@@ -31,8 +31,8 @@
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
 #include "support/GlTestContext.h"
-#include "tests/content/popups/DialogGame.h"
 #include "support/ScreenTexts.h"
+#include "tests/content/popups/DialogGame.h"
 #include "tests/render/support/ShotPath.h"
 
 namespace {
@@ -49,7 +49,8 @@ struct PixelArea {
 PixelArea AreaOf(const engine::GameObject& object) {
   const engine::UiRect box = object.GetComponent<engine::RectTransform>()->screenBounds();
   return {std::max(static_cast<int>(box.min.x) + 2, 0), std::max(kHeight - static_cast<int>(box.max.y) + 2, 0),
-          std::min(static_cast<int>(box.max.x) - 2, kWidth), std::min(kHeight - static_cast<int>(box.min.y) - 2, kHeight)};
+          std::min(static_cast<int>(box.max.x) - 2, kWidth),
+          std::min(kHeight - static_cast<int>(box.min.y) - 2, kHeight)};
 }
 
 bool Near(glm::vec4 pixel, glm::vec3 color, float tolerance = 0.08f) {
@@ -114,7 +115,8 @@ class DialogScreenshotTest : public ::testing::Test {
   static void ExpectButton(const render::PixelImage& image, const engine::Button& button) {
     const auto* face = button.GetComponent<engine::Image>();
     ASSERT_NE(face, nullptr);
-    EXPECT_GT(Share(image, AreaOf(*button.gameObject()), glm::vec3(face->color())), 0.3f) << button.gameObject()->name();
+    EXPECT_GT(Share(image, AreaOf(*button.gameObject()), glm::vec3(face->color())), 0.3f)
+        << button.gameObject()->name();
     if (engine::Transform* caption = button.transform()->Find("Text")) {
       ExpectWords(image, *caption->gameObject()->GetComponent<engine::Text>());
     }
@@ -145,8 +147,9 @@ TEST_F(DialogScreenshotTest, TheTreasureChestShowsItsPrizeKeysBoxesAndThenItsBut
   EXPECT_GT(Share(closed, prize, {0.62f, 0.8f, 0.98f}), 0.2f) << "the dialog camera's backdrop";
   EXPECT_GT(closed.CountDiffering(prize.x0, prize.y0, prize.x1, prize.y1, 40), prize.count() / 20) << "the model";
   for (const auto& key : chest->_keyCells) {
-    EXPECT_GT(Count(closed, AreaOf(*key->gameObject()), [](glm::vec4 p) { return p.r > 0.85f && p.g > 0.7f && p.b < 0.4f; }),
-              40)
+    EXPECT_GT(
+        Count(closed, AreaOf(*key->gameObject()), [](glm::vec4 p) { return p.r > 0.85f && p.g > 0.7f && p.b < 0.4f; }),
+        40)
         << "a lit key";
   }
   for (const auto& box : chest->_boxCells) {
@@ -185,8 +188,10 @@ TEST_F(DialogScreenshotTest, TheChallengeDialogStandsUnderTheRouletteWheel) {
   const auto prefab = engine::Resources::Load<engine::Prefab>(
       ZorvResource::FullPath(std::string(ResourcesData::ChallengePath) + "/" + ChallengeTemplates::kRouletteName));
   const glm::vec3 wheelAt = camera->transform()->position() + camera->transform()->forward() * 12.0f;
-  auto* roulette = engine::Object::Instantiate(*prefab, wheelAt - glm::vec3(0, 3.6f, 0), {1, 0, 0, 0})->GetComponent<Roulette>();
-  engine::GameObject* object = ChallengeTemplates::InstantiateChallengePopup(engine::GameObject::Find("InGameCanvas")->transform());
+  auto* roulette =
+      engine::Object::Instantiate(*prefab, wheelAt - glm::vec3(0, 3.6f, 0), {1, 0, 0, 0})->GetComponent<Roulette>();
+  engine::GameObject* object =
+      ChallengeTemplates::InstantiateChallengePopup(engine::GameObject::Find("InGameCanvas")->transform());
   auto* popup = object->GetComponent<ChallengePopup>();
   object->SetActive(true);
   popup->Init();
@@ -207,7 +212,8 @@ TEST_F(DialogScreenshotTest, TheChallengeDialogStandsUnderTheRouletteWheel) {
 }
 
 TEST_F(DialogScreenshotTest, TheMaxPowerOfferShowsItsWordsAndBothButtons) {
-  engine::GameObject* object = ChallengeTemplates::InstantiateMaxPowerPopup(engine::GameObject::Find("InGameCanvas")->transform());
+  engine::GameObject* object =
+      ChallengeTemplates::InstantiateMaxPowerPopup(engine::GameObject::Find("InGameCanvas")->transform());
   auto* offer = object->GetComponent<MaxPowerPopup>();
   object->SetActive(true);
   offer->Init(nullptr);

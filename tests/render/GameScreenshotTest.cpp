@@ -15,8 +15,8 @@
 
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ class GameScreenshotTest : public ::testing::Test {
 TEST_F(GameScreenshotTest, WritesThePngOfTheAskedSize) {
   const std::string shot = (dir / "shot.png").string();
   const CommandRun run = RunPlimboWithoutDisplay("--screenshot " + shot + " --frames 20 --size 270x480 --data-dir " +
-                                          (dir / "data").string());
+                                                 (dir / "data").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const render::PixelImage image = render::PixelImage::ReadPng(shot);
   EXPECT_EQ(image.width(), 270);
@@ -84,7 +84,7 @@ TEST_F(GameScreenshotTest, PeakMemoryStaysFlatOverALongScreenshotRun) {
 
 TEST_F(GameScreenshotTest, AScreenshotThatCannotBeWrittenFails) {
   const CommandRun run = RunPlimboWithoutDisplay("--screenshot /nonexistent-folder/shot.png --frames 1 --data-dir " +
-                                          (dir / "data").string());
+                                                 (dir / "data").string());
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.output.find("screenshot not written"), std::string::npos) << run.output;
 }

@@ -17,8 +17,8 @@
 #include "game/autoplay/RaceBot.h"
 #include "game/core/Autoplayers.h"
 #include "game/core/GameReport.h"
-#include "game/core/RaceEvent.h"
 #include "game/core/GlobalSceneName.h"
+#include "game/core/RaceEvent.h"
 #include "game/core/Service.h"
 #include "game/services/PlayerService.h"
 #include "render/PixelImage.h"
@@ -44,7 +44,8 @@ class GoalWheelScreenshotTest : public BootedGameShot {
  protected:
   // Order 2 played by the bot until the race event `until` and then until `thenUntil` holds (the bot
   // also answers the challenge dialog, which may offer a second spin).
-  void PlayUntil(BootedGame& game, RaceEvent until, const std::function<bool()>& thenUntil = [] { return true; }) {
+  void PlayUntil(
+      BootedGame& game, RaceEvent until, const std::function<bool()>& thenUntil = [] { return true; }) {
     Service::Player()->InCreaseCurrentStageNum();
     game.LoadScene(GlobalSceneName::InGame);
     bool reached = false;
@@ -84,8 +85,7 @@ TEST_F(GoalWheelScreenshotTest, TheWholeWheelAndItsPointerAreInsideThePortraitFr
       EXPECT_LE(box.max.y, static_cast<float>(size.y)) << part;
     }
     // The rim as drawn: its colour at the wheel's left, right and bottom edges.
-    const engine::UiRect rim =
-        BoardPart("Board/Rim")->GetComponent<engine::RectTransform>()->screenBounds();
+    const engine::UiRect rim = BoardPart("Board/Rim")->GetComponent<engine::RectTransform>()->screenBounds();
     const int midRow = size.y - static_cast<int>((rim.min.y + rim.max.y) / 2);
     const int midColumn = static_cast<int>((rim.min.x + rim.max.x) / 2);
     const int band = size.x / 60;

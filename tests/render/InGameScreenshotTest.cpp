@@ -22,8 +22,8 @@
 #include "game/popups/ZorvPopupManager.h"
 #include "render/PixelImage.h"
 #include "render/VirtualDisplay.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/CommandRun.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ constexpr int kHeight = 960;
 constexpr int kFrames = 180;
 
 int RunPlimboWithoutDisplay(const std::string& arguments, std::string& output) {
-  const CommandRun run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " PLIMBO_BINARY_DIR
-                                    "/app/plimbo " + arguments + " 2>&1");
+  const CommandRun run = RunCommand(
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " PLIMBO_BINARY_DIR "/app/plimbo " + arguments + " 2>&1");
   output += run.output;
   return run.exitCode;
 }
@@ -129,8 +129,7 @@ TEST_F(InGameScreenshotTest, TheRaceSceneShowsTheWorldTheCoinOverlayAndTheStageL
   ASSERT_GT(areas.coinIcon.count(), 100) << "the coin overlay's layout could not be read";
   // The coin icon is a drawn gold coin: most of its square is gold (the round coin covers about
   // two thirds of it, its darker rim and mark the rest).
-  EXPECT_GT(CountPixels(image, areas.coinIcon, [](glm::vec4 p) { return IsGold(p); }),
-            areas.coinIcon.count() * 4 / 10);
+  EXPECT_GT(CountPixels(image, areas.coinIcon, [](glm::vec4 p) { return IsGold(p); }), areas.coinIcon.count() * 4 / 10);
   // The coins ("0" for a new player) in the digits' colour on the overlay's dark plate.
   EXPECT_GT(CountPixels(image, areas.coinDigits, [&](glm::vec4 p) { return Near(p, areas.coinDigitsColor); }), 20);
   EXPECT_GT(CountPixels(image, areas.coinDigits, [](glm::vec4 p) { return Brightness(p) < 0.45f; }),

@@ -25,24 +25,27 @@ constexpr const char* kEmpty = "Test/Thumbnail/Empty";
 // A standing body with a red hat, a wide flat slab (and a blob shadow that is never pictured),
 // and a template that shows nothing.
 void RegisterModels() {
-  engine::Resources::Register<engine::Prefab>(kBody, std::make_shared<engine::Prefab>("Body", [](engine::GameObject& root) {
-    auto* body = root.AddChild("Body")->AddComponent<engine::SkinnedMeshRenderer>();
-    body->SetSharedMaterials({std::make_shared<engine::Material>("Outfit", engine::Color{0.2f, 0.5f, 0.9f, 1})});
-    engine::GameObject* hat = body->gameObject()->AddChild("Hat");
-    hat->transform()->SetLocalPosition({0, 2.0f, 0});
-    hat->transform()->SetLocalScale({0.5f, 0.2f, 0.5f});
-    hat->AddComponent<engine::MeshRenderer>(engine::MeshKind::Box,
-                                            std::make_shared<engine::Material>("Hat", engine::Color{0.9f, 0.1f, 0.1f, 1}));
-  }));
-  engine::Resources::Register<engine::Prefab>(kFlat, std::make_shared<engine::Prefab>("Flat", [](engine::GameObject& root) {
-    root.transform()->SetLocalScale({3.0f, 0.4f, 0.4f});
-    root.AddComponent<engine::MeshRenderer>(engine::MeshKind::Box,
-                                            std::make_shared<engine::Material>("Slab", engine::Color{0.3f, 0.8f, 0.3f, 1}));
-    engine::GameObject* shadow = root.AddChild("Shadow");
-    shadow->transform()->SetLocalPosition({0, -5.0f, 0});
-    shadow->AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane)->SetIsShadow(true);
-  }));
-  engine::Resources::Register<engine::Prefab>(kEmpty, std::make_shared<engine::Prefab>("Empty", [](engine::GameObject&) {}));
+  engine::Resources::Register<engine::Prefab>(
+      kBody, std::make_shared<engine::Prefab>("Body", [](engine::GameObject& root) {
+        auto* body = root.AddChild("Body")->AddComponent<engine::SkinnedMeshRenderer>();
+        body->SetSharedMaterials({std::make_shared<engine::Material>("Outfit", engine::Color{0.2f, 0.5f, 0.9f, 1})});
+        engine::GameObject* hat = body->gameObject()->AddChild("Hat");
+        hat->transform()->SetLocalPosition({0, 2.0f, 0});
+        hat->transform()->SetLocalScale({0.5f, 0.2f, 0.5f});
+        hat->AddComponent<engine::MeshRenderer>(
+            engine::MeshKind::Box, std::make_shared<engine::Material>("Hat", engine::Color{0.9f, 0.1f, 0.1f, 1}));
+      }));
+  engine::Resources::Register<engine::Prefab>(
+      kFlat, std::make_shared<engine::Prefab>("Flat", [](engine::GameObject& root) {
+        root.transform()->SetLocalScale({3.0f, 0.4f, 0.4f});
+        root.AddComponent<engine::MeshRenderer>(
+            engine::MeshKind::Box, std::make_shared<engine::Material>("Slab", engine::Color{0.3f, 0.8f, 0.3f, 1}));
+        engine::GameObject* shadow = root.AddChild("Shadow");
+        shadow->transform()->SetLocalPosition({0, -5.0f, 0});
+        shadow->AddComponent<engine::MeshRenderer>(engine::MeshKind::Plane)->SetIsShadow(true);
+      }));
+  engine::Resources::Register<engine::Prefab>(kEmpty,
+                                              std::make_shared<engine::Prefab>("Empty", [](engine::GameObject&) {}));
 }
 
 // The box around the picture's opaque pixels: x0, y0, x1, y1 (exclusive).

@@ -18,8 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GameReport.h"
-#include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameModel.h"
+#include "game/ingame/InGamePresenter.h"
 #include "game/ingame/RaceHud.h"
 #include "game/ingame/RaceWords.h"
 #include "game/race/character/CharacterModel.h"
@@ -82,8 +82,7 @@ TEST_F(RaceHudScreenshotTest, EachRunnersCountIsDrawnInItsLaneColourOverItsHeadW
     const CharacterPresenter& runner = *entry;
     const int id = runner.Model->PlayerId;
     SCOPED_TRACE("runner " + std::to_string(id));
-    const engine::GameObject* label =
-        engine::GameObject::Find(RaceHudPanel::kCountLabelPrefix + std::to_string(id));
+    const engine::GameObject* label = engine::GameObject::Find(RaceHudPanel::kCountLabelPrefix + std::to_string(id));
     ASSERT_NE(label, nullptr);
     const glm::vec3 feet = camera->WorldToScreenPoint(runner.transform()->position());
     if (feet.x < 0 || feet.x > kWidth || feet.y < 0 || feet.y > kHeight) continue;

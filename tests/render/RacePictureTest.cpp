@@ -142,21 +142,25 @@ TEST_F(RacePictureTest, RunnersShowWhereTheFollowCameraSeesThem) {
 
 // Every state the race and the goal play reads on screen, the judge's poses included.
 TEST_F(RacePictureTest, EveryAnimatorStateIsDrawn) {
-  const std::vector<std::string> states{"Idle",   "Run",      "Walk", "Swim",  "SwimIdle", "Tricycle",
-                                        "PushWall", "Weight", "Vegetable", "FallDown", "Dance", "Sad",
-                                        "Joy",    "Pose1",    "Pose2", "Pose3", "Pose4"};
-  const std::vector<std::string> skins{"SkinBasic", "SkinSporty", "SkinChef",  "SkinPirate", "SkinNinja",
-                                       "SkinCowboy", "SkinDiver", "SkinKnight", "SkinDoctor", "SkinFirefighter",
-                                       "SkinAstronaut", "SkinWizard", "SkinRobot", "SkinSamurai", "SpecialPanda",
-                                       "SpecialDragon", "SpecialGoldKing", "SpecialAlien", "SpecialMecha"};
+  const std::vector<std::string> states{"Idle",     "Run",    "Walk",      "Swim",     "SwimIdle", "Tricycle",
+                                        "PushWall", "Weight", "Vegetable", "FallDown", "Dance",    "Sad",
+                                        "Joy",      "Pose1",  "Pose2",     "Pose3",    "Pose4"};
+  const std::vector<std::string> skins{
+      "SkinBasic",    "SkinSporty",    "SkinChef",        "SkinPirate",    "SkinNinja",   "SkinCowboy", "SkinDiver",
+      "SkinKnight",   "SkinDoctor",    "SkinFirefighter", "SkinAstronaut", "SkinWizard",  "SkinRobot",  "SkinSamurai",
+      "SpecialPanda", "SpecialDragon", "SpecialGoldKing", "SpecialAlien",  "SpecialMecha"};
   RaceStageScene::BuildCourse({});
   std::vector<RaceStageScene::Runner> gallery;
   for (size_t i = 0; i < states.size(); ++i) {
     const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
     // The effects the race shows on characters: confetti at the dance, smoke when items change.
     const std::string effect = states[i] == "Dance" ? "Confett" : states[i] == "Run" ? "Smoke" : "";
-    gallery.push_back({skins[i % skins.size()], states[i], static_cast<int>(i) * 2,
-                       {-4.2f + 2.8f * column, 0, 6.0f + 3.0f * row}, static_cast<int>(i % 4) + 1, effect});
+    gallery.push_back({skins[i % skins.size()],
+                       states[i],
+                       static_cast<int>(i) * 2,
+                       {-4.2f + 2.8f * column, 0, 6.0f + 3.0f * row},
+                       static_cast<int>(i % 4) + 1,
+                       effect});
   }
   for (engine::GameObject* runner : AddRunners(gallery)) {
     runner->transform()->SetEulerAngles({0, 180, 0});  // facing the camera, as at the goal

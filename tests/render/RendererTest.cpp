@@ -35,14 +35,15 @@ render::SceneFrame CourseScene(glm::ivec2 size) {
   pass.camera = LookAt({0, 6, -8}, {0, 0, 6}, float(size.x) / float(size.y));
   pass.instances.push_back({MeshKind::Plane, glm::scale(glm::mat4(1), {1, 1, 4}), {0.45f, 0.75f, 0.35f, 1}});
   for (int i = 0; i < 6; ++i) {
-    pass.instances.push_back({MeshKind::Box, glm::translate(glm::mat4(1), {-2.0f + i * 0.8f, 0.5f, 4.0f + i}),
+    pass.instances.push_back({MeshKind::Box,
+                              glm::translate(glm::mat4(1), {-2.0f + i * 0.8f, 0.5f, 4.0f + i}),
                               {0.9f, 0.3f + 0.1f * i, 0.2f, 1}});
   }
   pass.instances.push_back({MeshKind::Sphere, glm::translate(glm::mat4(1), {1.5f, 1, 2}), {0.2f, 0.4f, 0.9f, 0.5f}});
   for (const auto& part : render::CharacterBodyRig::Build(60, RunPose())) {
-    pass.instances.push_back({part.kind, part.transform, part.role == render::BodyPartRole::Eye
-                                                             ? glm::vec4(0.1f, 0.1f, 0.1f, 1)
-                                                             : glm::vec4(0.95f, 0.6f, 0.2f, 1)});
+    pass.instances.push_back(
+        {part.kind, part.transform,
+         part.role == render::BodyPartRole::Eye ? glm::vec4(0.1f, 0.1f, 0.1f, 1) : glm::vec4(0.95f, 0.6f, 0.2f, 1)});
   }
   frame.passes.push_back(pass);
   return frame;
@@ -122,11 +123,11 @@ int CountDark(const render::PixelImage& frame, glm::ivec2 min, glm::ivec2 max) {
 
 TEST_F(RendererTest, LargePlainAreasBlendAndClipLikeSmallOnes) {
   engine::UiPaintList ui;
-  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {1, 1, 1, 1}, 0});       // large: the untextured path
-  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {0, 0, 0, 0.5f}, 0});    // a dialog's dimming blocker
-  ui.Add(engine::UiPaintRect{{{10, 10}, {60, 60}}, {0, 0, 0, 0.5f}, 0});    // small: ordinary triangles
+  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {1, 1, 1, 1}, 0});     // large: the untextured path
+  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {0, 0, 0, 0.5f}, 0});  // a dialog's dimming blocker
+  ui.Add(engine::UiPaintRect{{{10, 10}, {60, 60}}, {0, 0, 0, 0.5f}, 0});  // small: ordinary triangles
   ui.Add(engine::UiPushClip{{0, 500}, {540, 960}});
-  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {1, 0, 0, 1}, 0});       // large, clipped to the lower half
+  ui.Add(engine::UiPaintRect{{{0, 0}, {540, 960}}, {1, 0, 0, 1}, 0});  // large, clipped to the lower half
   ui.Add(engine::UiPopClip{});
   const render::PixelImage frame = Draw({}, ui);
   EXPECT_NEAR(frame.Get(270, 300).r, 0.5f, 0.02f);

@@ -10,11 +10,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Tr.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Popup.h"
 #include "game/data/entity/StageOrderEntity.h"
@@ -23,10 +23,10 @@
 #include "game/popups/GameOverPopup.h"
 #include "game/popups/SkinGaugePopup.h"
 #include "game/popups/SpecialSkinPopup.h"
-#include "game/skin/SkinNames.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/SkinService.h"
 #include "game/services/StageService.h"
+#include "game/skin/SkinNames.h"
 #include "render/PixelImage.h"
 #include "render/WindowDriver.h"
 #include "support/GlTestContext.h"
@@ -91,7 +91,8 @@ class ResultPopupsScreenshotTest : public ::testing::Test {
     ASSERT_NE(plate, nullptr) << path;
     const PixelArea area = AreaOf(*plate);
     const glm::vec4 window{0.98f, 0.96f, 0.9f, 1.0f};
-    EXPECT_GT(CountPixels(shot, area, [&](glm::vec4 p) { return !Near(p, window, 0.1f); }), area.count() * 3 / 4) << path;
+    EXPECT_GT(CountPixels(shot, area, [&](glm::vec4 p) { return !Near(p, window, 0.1f); }), area.count() * 3 / 4)
+        << path;
   }
   // A button: its face in its own colour over most of its rectangle.
   void ExpectButtonDrawn(const render::PixelImage& shot, const std::string& path) {
@@ -131,9 +132,11 @@ TEST_F(ResultPopupsScreenshotTest, ClearDialogShowsCoinsGaugeRewardAndCloseButto
   ExpectTextDrawn(shot, "ClearPopup/Window/CoinText", "+" + std::to_string(order.Coin));
   ExpectButtonDrawn(shot, "ClearPopup/Window/BonusRoulette/RewardBtn");
   ExpectButtonDrawn(shot, "ClearPopup/Window/CloseBtn");
-  ExpectTextDrawn(shot, "ClearPopup/Window/CloseBtn/Text", engine::TrText(ClearPopup::kCloseFormat).Arg(order.Coin).Resolve());
+  ExpectTextDrawn(shot, "ClearPopup/Window/CloseBtn/Text",
+                  engine::TrText(ClearPopup::kCloseFormat).Arg(order.Coin).Resolve());
   // Five coloured segments across the gauge, in their own colours.
-  const PixelArea gauge = AreaOf(*engine::GameObject::Find(ResultPopupsGame::Dialog("ClearPopup/Window/BonusRoulette")));
+  const PixelArea gauge =
+      AreaOf(*engine::GameObject::Find(ResultPopupsGame::Dialog("ClearPopup/Window/BonusRoulette")));
   for (const engine::Color& color : ClearPopup::_colorList) {
     EXPECT_GT(CountPixels(shot, gauge, [&](glm::vec4 p) { return Near(p, color, 0.1f); }), 200);
   }
@@ -150,7 +153,8 @@ TEST_F(ResultPopupsScreenshotTest, TheCoinAndKeyBoxesStayClearOfTheClearDialog) 
     engine::Ui::SetScreenSize(size);
     game.StepSeconds(1.0);
     const engine::UiRect panel = engine::GameObject::Find(ResultPopupsGame::Dialog("ClearPopup/Window"))
-                                     ->GetComponent<engine::RectTransform>()->screenBounds();
+                                     ->GetComponent<engine::RectTransform>()
+                                     ->screenBounds();
     for (const char* box : {"ZorvPopupManager/Wallet", "ZorvPopupManager/Key"}) {
       const engine::GameObject* object = engine::GameObject::Find(box);
       ASSERT_TRUE(object && object->activeInHierarchy()) << box;
@@ -168,7 +172,8 @@ TEST_F(ResultPopupsScreenshotTest, ClearTestFormShowsTheResultRows) {
   const render::PixelImage shot = Screenshot("popup_clear_test_a");
   ASSERT_FALSE(shot.empty());
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/Rows/ClearTimeRow/Text", "01:15s");
-  ExpectTextDrawn(shot, "ClearPopupTestA/Window/Rows/PowerRow/Text", engine::TrText(ClearPopup::kPowerFormat).Arg(12).Resolve());
+  ExpectTextDrawn(shot, "ClearPopupTestA/Window/Rows/PowerRow/Text",
+                  engine::TrText(ClearPopup::kPowerFormat).Arg(12).Resolve());
   ExpectTextDrawn(shot, "ClearPopupTestA/Window/OutcomeText", RaceWords::UserFirst().Resolve());
   ExpectPlateDrawn(shot, "ClearPopupTestA/Window/StageProgressBar");
   ExpectButtonDrawn(shot, "ClearPopupTestA/Window/BonusRoulette/RewardBtn");
@@ -186,7 +191,8 @@ TEST_F(ResultPopupsScreenshotTest, GameOverDialogShowsItsThreeWaysOn) {
   ExpectButtonDrawn(shot, "GameOverPopup/Window/NoBtn");
   ExpectButtonDrawn(shot, "GameOverPopup/Window/CloseBtn");
   ExpectTextDrawn(shot, "GameOverPopup/Window/YesBtn/GetCoinText", std::to_string(order.Coin * 2));
-  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text", engine::TrText(GameOverPopup::kGiveUpFormat).Arg(order.Coin).Resolve());
+  ExpectTextDrawn(shot, "GameOverPopup/Window/CloseBtn/Text",
+                  engine::TrText(GameOverPopup::kGiveUpFormat).Arg(order.Coin).Resolve());
 }
 
 // The model view: the dialog camera's backdrop with the skin drawn over part of it.
@@ -201,7 +207,8 @@ void ExpectModelDrawn(const render::PixelImage& shot, const std::string& path) {
 
 TEST_F(ResultPopupsScreenshotTest, SkinGaugeDialogShowsTheSkinTheGaugeAndItsButtons) {
   ResultPopupsGame::SetParam("show_normal_skin_popup_by_gift_param", 5);
-  ResultPopupsGame::Player().AddToPlayerNormalSkinParamCount(7 - ResultPopupsGame::Player().PlayerNormalSkinParamCount());
+  ResultPopupsGame::Player().AddToPlayerNormalSkinParamCount(7 -
+                                                             ResultPopupsGame::Player().PlayerNormalSkinParamCount());
   game.Start(game.host->ShowSkinGaugePopup(1));
   game.StepSeconds(2.5);
   const render::PixelImage shot = Screenshot("popup_skin_gauge");

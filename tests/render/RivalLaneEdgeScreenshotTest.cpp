@@ -53,7 +53,8 @@ TEST_F(RivalLaneEdgeScreenshotTest, TheShutLanesEdgeIsDrawnAndRunningIntoItBumps
   for (const engine::GameObject* candidate : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
     if (candidate->name().find("RivalLaneEdge") == std::string::npos) continue;
     const glm::vec3 at = candidate->transform()->position();
-    const bool acrossUser = std::abs(at.x - user->transform()->position().x) < candidate->transform()->localScale().x / 2 + 0.5f;
+    const bool acrossUser =
+        std::abs(at.x - user->transform()->position().x) < candidate->transform()->localScale().x / 2 + 0.5f;
     if (acrossUser && at.z > stoppedZ && (!edge || at.z < edge->transform()->position().z)) edge = candidate;
   }
   ASSERT_NE(edge, nullptr) << "an edge across the lane the user ran into";
@@ -80,8 +81,9 @@ TEST_F(RivalLaneEdgeScreenshotTest, TheShutLanesEdgeIsDrawnAndRunningIntoItBumps
   // The edge's striped bar is drawn where the camera sees it: red and white across the lane.
   const glm::vec3 bar = camera->WorldToScreenPoint(edge->transform()->position() + glm::vec3(0, 0.9f, 0));
   const int row = kHeight - static_cast<int>(bar.y);
-  const float half = std::abs(camera->WorldToScreenPoint(edge->transform()->position() + glm::vec3(1, 0.9f, 0)).x - bar.x) *
-                     edge->transform()->localScale().x / 2;
+  const float half =
+      std::abs(camera->WorldToScreenPoint(edge->transform()->position() + glm::vec3(1, 0.9f, 0)).x - bar.x) *
+      edge->transform()->localScale().x / 2;
   int red = 0, white = 0;
   for (int y = row - 6; y <= row + 6; ++y) {
     for (int x = static_cast<int>(bar.x - half); x < static_cast<int>(bar.x + half); ++x) {

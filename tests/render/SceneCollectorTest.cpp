@@ -11,8 +11,8 @@
 #include "engine/render/BodyPose.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace {
@@ -114,7 +114,8 @@ TEST_F(SceneCollectorTest, WhatTheBodyWearsGrowsWithTheBody) {
 // The marker hangs on the character, not on its body, yet it must float over the grown head.
 TEST_F(SceneCollectorTest, TheMarkerFloatsOverTheHeadOfTheCharacterItMarks) {
   Pose("Idle", 0);
-  auto* marker = runner_->AddChild("Marker")->AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Kind::Marker);
+  auto* marker =
+      runner_->AddChild("Marker")->AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Kind::Marker);
   marker->color = {1, 0, 1, 1};
   const auto lowestMarkerPart = [this] {
     float lowest = 1e9f;
@@ -154,7 +155,8 @@ TEST_F(SceneCollectorTest, WhatLiesWhollyOutsideTheViewIsLeftOut) {
     engine::GameObject* shape = engine::GameObject::Create(c.name);
     shape->transform()->SetPosition(c.at);
     shape->transform()->SetLocalScale(c.scale);
-    shape->AddComponent<engine::MeshRenderer>(engine::MeshKind::Box, std::make_shared<engine::Material>(c.name, kBelly));
+    shape->AddComponent<engine::MeshRenderer>(engine::MeshKind::Box,
+                                              std::make_shared<engine::Material>(c.name, kBelly));
     const auto drawnNow = [&] {
       int count = 0;
       for (const auto& instance : Collect()) count += glm::length(instance.color - glm::vec4(kBelly)) < 1e-4f ? 1 : 0;

@@ -156,8 +156,9 @@ TEST_F(ScreensScreenshotTest, TheSettingsPanelShowsEveryControl) {
   view->gameObject()->SetActive(true);
   const render::PixelImage image = Shoot("screenshot-settings.png");
   // At full volume the sliders show their filled part from end to end.
-  for (const char* name : {"SettingCloseButton", "BgmVolumeSlider/Fill", "SeVolumeSlider/Fill", "VibeToggle", "LightModeToggle",
-                           "MarkMyItemsToggle", "PrivacyButton", "UserAgreementButton", "UserFeedbackButton"}) {
+  for (const char* name :
+       {"SettingCloseButton", "BgmVolumeSlider/Fill", "SeVolumeSlider/Fill", "VibeToggle", "LightModeToggle",
+        "MarkMyItemsToggle", "PrivacyButton", "UserAgreementButton", "UserFeedbackButton"}) {
     ExpectDrawnWhereLaidOut(image, name);
   }
 }

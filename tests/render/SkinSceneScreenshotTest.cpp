@@ -19,15 +19,14 @@
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/skin/SkinCell.h"
-#include "engine/ui/Ui.h"
 #include "render/PixelImage.h"
 #include "render/ProceduralPicture.h"
 #include "render/VirtualDisplay.h"
 #include "render/WindowDriver.h"
 #include "tests/render/support/BootedGameShot.h"
+#include "tests/render/support/ScreenTexts.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/TempDir.h"
-#include "tests/render/support/ScreenTexts.h"
 
 namespace {
 
@@ -80,19 +79,23 @@ class SkinSceneScreenshotTest : public BootedGameShot {};
 PixelArea PictureOf(const std::string& skinName) {
   engine::GameObject* cell = engine::GameObject::Find(SkinCell::NameFor(skinName));
   if (!cell) return {};
-  const engine::UiRect box = cell->GetComponent<SkinCell>()->_skinImage->GetComponent<engine::RectTransform>()->screenBounds();
+  const engine::UiRect box =
+      cell->GetComponent<SkinCell>()->_skinImage->GetComponent<engine::RectTransform>()->screenBounds();
   return {static_cast<int>(box.min.x) + 2, kHeight - static_cast<int>(box.max.y) + 2, static_cast<int>(box.max.x) - 2,
           kHeight - static_cast<int>(box.min.y) - 2};
 }
 
 // The share of pixels of two equally large areas (of two pictures) that differ clearly.
-float DifferingShare(const render::PixelImage& a, const PixelArea& areaA, const render::PixelImage& b, const PixelArea& areaB) {
-  const int width = std::min(areaA.x1 - areaA.x0, areaB.x1 - areaB.x0), height = std::min(areaA.y1 - areaA.y0, areaB.y1 - areaB.y0);
+float DifferingShare(const render::PixelImage& a, const PixelArea& areaA, const render::PixelImage& b,
+                     const PixelArea& areaB) {
+  const int width = std::min(areaA.x1 - areaA.x0, areaB.x1 - areaB.x0),
+            height = std::min(areaA.y1 - areaA.y0, areaB.y1 - areaB.y0);
   if (width <= 0 || height <= 0) return 0.0f;
   int differing = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const glm::vec3 d = glm::abs(glm::vec3(a.Get(areaA.x0 + x, areaA.y0 + y)) - glm::vec3(b.Get(areaB.x0 + x, areaB.y0 + y)));
+      const glm::vec3 d =
+          glm::abs(glm::vec3(a.Get(areaA.x0 + x, areaA.y0 + y)) - glm::vec3(b.Get(areaB.x0 + x, areaB.y0 + y)));
       differing += std::max({d.r, d.g, d.b}) > 0.12f ? 1 : 0;
     }
   }
@@ -112,7 +115,9 @@ render::PixelImage GenericFigure(const std::string& skinName, const PixelArea& a
 }
 
 // Lit skin, as a body's face and hands show it.
-bool SkinTone(glm::vec4 p) { return p.r > 0.75f && p.g > 0.55f && p.g < 0.9f && p.b > 0.4f && p.b < 0.8f && p.r - p.b > 0.15f; }
+bool SkinTone(glm::vec4 p) {
+  return p.r > 0.75f && p.g > 0.55f && p.g < 0.9f && p.b > 0.4f && p.b < 0.8f && p.r - p.b > 0.15f;
+}
 bool Dark(glm::vec4 p) { return p.r < 0.35f && p.g < 0.35f && p.b < 0.4f; }
 
 TEST_F(SkinSceneScreenshotTest, EachCellPicturesItsOwnModelLockedOnesTheirSilhouetteItemsTheItemItself) {
@@ -147,7 +152,11 @@ TEST_F(SkinSceneScreenshotTest, EachCellPicturesItsOwnModelLockedOnesTheirSilhou
   // The worn-skin star in the corner blends into a few skin-like pixels.
   EXPECT_LT(Count(items, dumbbell, SkinTone), Count(shot, basic, SkinTone) / 10) << "the item alone, nobody holding it";
   EXPECT_GT(DifferingShare(items, dumbbell, shot, basic), 0.1f);
-  EXPECT_GT(Count(items, dumbbell, [](glm::vec4 p) { return !Near({0.86f, 0.95f, 1.0f}, 0.06f)(p); }), Size(dumbbell) / 10)
+  EXPECT_GT(Count(items, dumbbell,
+                  [](glm::vec4 p) {
+                    return !Near({0.86f, 0.95f, 1.0f}, 0.06f)(p);
+                  }),
+            Size(dumbbell) / 10)
       << "the item's own picture on the owned tile";
   EXPECT_GT(Count(items, banana, Dark), Size(banana) / 20) << "a locked item's silhouette";
 }
@@ -166,7 +175,8 @@ TEST_F(SkinSceneScreenshotTest, TheTabsGridBuyAndBackButtonsAreDrawnWhereTheLayo
   ASSERT_EQ(shot.width(), kWidth);
 
   // The tabs in their word-table colours (the normal tab's colour also fills the grid's panel).
-  const PixelArea normalTab = AreaOf("NormalTabBtn"), specialTab = AreaOf("SpecialTabBtn"), itemTab = AreaOf("ItemTabBtn");
+  const PixelArea normalTab = AreaOf("NormalTabBtn"), specialTab = AreaOf("SpecialTabBtn"),
+                  itemTab = AreaOf("ItemTabBtn");
   EXPECT_GT(Count(shot, normalTab, Near(Hex(0x4FC3F7))), Size(normalTab) / 2);
   EXPECT_GT(Count(shot, specialTab, Near(Hex(0xFFB74D))), Size(specialTab) / 2);
   EXPECT_GT(Count(shot, itemTab, Near(Hex(0x9CCC65))), Size(itemTab) / 2);

@@ -42,9 +42,10 @@ TEST(UiPainterFillTest, VisibleAreaFollowsTheFillAmount) {
   };
   for (const Case c : {Case{UiFillMethod::Horizontal, 0.3f, 0.3f}, Case{UiFillMethod::Vertical, 0.6f, 0.6f},
                        Case{UiFillMethod::Radial360, 0.25f, 0.25f}, Case{UiFillMethod::Radial360, 0.5f, 0.5f},
-                       Case{UiFillMethod::Radial360, 0.8f, 0.75f + 0.125f * std::tan(glm::radians(18.0f))}, Case{UiFillMethod::Horizontal, 1.7f, 1.0f},
-                       Case{UiFillMethod::Radial360, -1.0f, 0.0f}, Case{UiFillMethod::Radial180, 0.5f, 0.5f},
-                       Case{UiFillMethod::Radial180, 0.25f, 0.125f}, Case{UiFillMethod::Radial180, 1.0f, 1.0f}}) {
+                       Case{UiFillMethod::Radial360, 0.8f, 0.75f + 0.125f * std::tan(glm::radians(18.0f))},
+                       Case{UiFillMethod::Horizontal, 1.7f, 1.0f}, Case{UiFillMethod::Radial360, -1.0f, 0.0f},
+                       Case{UiFillMethod::Radial180, 0.5f, 0.5f}, Case{UiFillMethod::Radial180, 0.25f, 0.125f},
+                       Case{UiFillMethod::Radial180, 1.0f, 1.0f}}) {
     EXPECT_NEAR(Area(render::UiPainter::FillGeometry(Filled(c.method, c.amount))), c.area, 1e-4f)
         << static_cast<int>(c.method) << " at " << c.amount;  // radial fills sweep an angle, not an area
   }
@@ -60,7 +61,8 @@ TEST(UiPainterFillTest, OriginDecidesWhichSideStaysVisible) {
     return x;
   };
   EXPECT_FLOAT_EQ(minX(render::UiPainter::FillGeometry(Filled(UiFillMethod::Horizontal, 0.4f))), 0.0f);
-  EXPECT_FLOAT_EQ(minX(render::UiPainter::FillGeometry(Filled(UiFillMethod::Horizontal, 0.4f, UiFillOrigin::End))), 0.6f);
+  EXPECT_FLOAT_EQ(minX(render::UiPainter::FillGeometry(Filled(UiFillMethod::Horizontal, 0.4f, UiFillOrigin::End))),
+                  0.6f);
   // Vertical fills grow from the bottom (y down in the box): the top stays empty.
   for (const auto& v : render::UiPainter::FillGeometry(Filled(UiFillMethod::Vertical, 0.4f))) {
     EXPECT_GE(v.position.y, 0.6f - 1e-6f);
@@ -107,7 +109,8 @@ TEST_F(UiFontTest, AtlasHoldsTheGameTextsButNotTheWholeCjkRange) {
 // A high-DPI or large window draws the game in more pixels: its glyphs are baked that much
 // bigger, so text is drawn near its baked size instead of magnified.
 TEST_F(UiFontTest, GlyphsAreBakedAtTheScaleOfTheFramesPixels) {
-  const std::pair<int, float> cases[] = {{480, 1.0f}, {960, 1.0f}, {1000, 1.25f}, {1920, 2.0f}, {2880, 3.0f}, {8000, 4.0f}};
+  const std::pair<int, float> cases[] = {{480, 1.0f},  {960, 1.0f},  {1000, 1.25f},
+                                         {1920, 2.0f}, {2880, 3.0f}, {8000, 4.0f}};
   for (const auto& [height, scale] : cases) EXPECT_EQ(render::UiFont::PixelScaleFor(height), scale) << height;
   render::UiFont font(render::UiFont::DefaultPath());
   ASSERT_TRUE(font.Build());
@@ -127,7 +130,7 @@ TEST_F(UiFontTest, MissingFontFallsBackToLatinAndSaysSo) {
 
 TEST_F(UiFontTest, ACharacterNoFontHoldsIsLoggedOnceAndDrawnBlank) {
   LogCapture log;
-  engine::FontGlyphs::AddGlyphText("关\uE000");  // a private-use character no font has
+  engine::FontGlyphs::AddGlyphText("关\uE000");        // a private-use character no font has
   render::UiFont font(render::UiFont::DefaultPath());  // found as the game finds it
   ASSERT_TRUE(font.Build());
   font.Build();

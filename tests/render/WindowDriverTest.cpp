@@ -77,7 +77,8 @@ class WindowDriverTest : public ::testing::Test {
     ground->transform()->SetLocalScale({1, 1, 6});
     for (int i = 0; i < 5; ++i) {
       GameObject* box = GameObject::Create("Box");
-      box->AddComponent<engine::MeshRenderer>(MeshKind::Box, std::make_shared<Material>("Box", engine::Color(0.9f, 0.3f, 0.2f, 1)));
+      box->AddComponent<engine::MeshRenderer>(MeshKind::Box,
+                                              std::make_shared<Material>("Box", engine::Color(0.9f, 0.3f, 0.2f, 1)));
       box->transform()->SetPosition({-2.0f + i, 0.5f, 6.0f + 2.0f * i});
     }
     GameObject* player = GameObject::Create("Player");
@@ -151,7 +152,8 @@ render::PixelImage Screenshot(engine::Runtime& runtime, glm::ivec2 size, const s
   return render::PixelImage::ReadPng(path);
 }
 
-engine::RectTransform* UiChild(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+engine::RectTransform* UiChild(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                               glm::vec2 size) {
   GameObject* object = parent->AddChild(name);
   auto* rect = object->AddComponent<engine::RectTransform>();
   rect->SetAnchors(anchor, anchor);

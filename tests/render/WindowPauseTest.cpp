@@ -1,6 +1,6 @@
 // A race in the desktop window: the window's focus events (as SDL delivers them) pause it, and
-// the player goes on with a click on the resume button (the save on pausing is tested headless). The game is the real one,
-// booted on a fresh data folder, shown in a window on a private Xvfb.
+// the player goes on with a click on the resume button (the save on pausing is tested headless). The game is the real
+// one, booted on a fresh data folder, shown in a window on a private Xvfb.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,9 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GM.h"
 #include "game/core/RaceStatus.h"
-#include "game/boot/ZorvGameManager.h"
 #include "game/ingame/InGamePauseView.h"
 #include "render/SdlWindow.h"
 #include "render/VirtualDisplay.h"
@@ -98,7 +98,8 @@ TEST(WindowPauseTest, TheWindowLosingTheFocusPausesTheRaceAndAClickOnResumeGoesO
     }
     if (frame == 41) {
       const glm::vec2 centre = resume->GetComponent<engine::RectTransform>()->screenCenter();
-      PushMouseButton(window, {static_cast<int>(centre.x), window.DrawableSize().y - 1 - static_cast<int>(centre.y)}, false);
+      PushMouseButton(window, {static_cast<int>(centre.x), window.DrawableSize().y - 1 - static_cast<int>(centre.y)},
+                      false);
     }
     if (frame == 50) engine::Application::Quit();
   });

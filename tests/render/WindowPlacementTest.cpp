@@ -18,11 +18,11 @@ TEST(WindowPlacementTest, AFirstWindowTakesAtMostNineTenthsOfTheScreenHeightAndK
     glm::ivec2 wanted, screen, fitted;
   };
   const Case cases[] = {
-      {{540, 960}, {1920, 1080}, {540, 960}},    // fits: kept
-      {{540, 960}, {1366, 768}, {389, 691}},     // a laptop: 90% of 768
+      {{540, 960}, {1920, 1080}, {540, 960}},  // fits: kept
+      {{540, 960}, {1366, 768}, {389, 691}},   // a laptop: 90% of 768
       {{1080, 1920}, {1920, 1080}, {547, 972}},
-      {{540, 960}, {300, 2000}, {300, 533}},     // a narrow screen limits the width
-      {{540, 960}, {0, 0}, {540, 960}},          // the screen's size is unknown
+      {{540, 960}, {300, 2000}, {300, 533}},  // a narrow screen limits the width
+      {{540, 960}, {0, 0}, {540, 960}},       // the screen's size is unknown
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WindowPlacement::FitToScreen(c.wanted, c.screen), c.fitted) << c.screen.x << "x" << c.screen.y;
@@ -36,10 +36,10 @@ TEST(WindowPlacementTest, TheGameKeepsItsPortraitShapeWithBarsAtTheSidesOrAboveA
   };
   const float portrait = 9.0f / 16.0f;
   const Case cases[] = {
-      {{540, 960}, {0, 0, 540, 960}},        // the game's own shape: no bars
-      {{1920, 1080}, {656, 0, 608, 1080}},   // full screen on a landscape monitor
-      {{540, 1200}, {0, 120, 540, 960}},     // taller than the game: bars above and below
-      {{0, 0}, {0, 0, 0, 0}},                // minimised
+      {{540, 960}, {0, 0, 540, 960}},       // the game's own shape: no bars
+      {{1920, 1080}, {656, 0, 608, 1080}},  // full screen on a landscape monitor
+      {{540, 1200}, {0, 120, 540, 960}},    // taller than the game: bars above and below
+      {{0, 0}, {0, 0, 0, 0}},               // minimised
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WindowPlacement::GameArea(c.frame, portrait), c.area) << c.frame.x << "x" << c.frame.y;
@@ -56,8 +56,8 @@ TEST(WindowPlacementTest, ThePlaceIsKeptForTheNextStartAndABrokenFileIsForgotten
   EXPECT_EQ(kept->position, glm::ivec2(120, 80));
   EXPECT_EQ(kept->size, glm::ivec2(600, 1000));
   EXPECT_TRUE(kept->fullScreen);
-  for (const char* broken : {"", "{", "[1,2]", R"({"x":1,"y":2,"width":"wide","height":5})",
-                             R"({"x":1,"y":2,"width":3,"height":4})"}) {
+  for (const char* broken :
+       {"", "{", "[1,2]", R"({"x":1,"y":2,"width":"wide","height":5})", R"({"x":1,"y":2,"width":3,"height":4})"}) {
     std::ofstream(file) << broken;
     EXPECT_FALSE(WindowPlacement::Load(file)) << broken;
   }

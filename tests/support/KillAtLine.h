@@ -30,16 +30,18 @@ struct KilledRun {
 };
 
 // The same with another signal, such as SIGTERM, which the child may answer by ending itself.
-inline KilledRun SignalAtLine(const std::vector<std::string>& argv, const std::function<bool(const std::string&)>& killAt,
-                              int timeoutSeconds, int signal, std::chrono::microseconds delay = {});
+inline KilledRun SignalAtLine(const std::vector<std::string>& argv,
+                              const std::function<bool(const std::string&)>& killAt, int timeoutSeconds, int signal,
+                              std::chrono::microseconds delay = {});
 
 inline KilledRun KillAtLine(const std::vector<std::string>& argv, const std::function<bool(const std::string&)>& killAt,
                             int timeoutSeconds, std::chrono::microseconds delay = {}) {
   return SignalAtLine(argv, killAt, timeoutSeconds, SIGKILL, delay);
 }
 
-inline KilledRun SignalAtLine(const std::vector<std::string>& argv, const std::function<bool(const std::string&)>& killAt,
-                              int timeoutSeconds, int signal, std::chrono::microseconds delay) {
+inline KilledRun SignalAtLine(const std::vector<std::string>& argv,
+                              const std::function<bool(const std::string&)>& killAt, int timeoutSeconds, int signal,
+                              std::chrono::microseconds delay) {
   KilledRun run;
   int out[2];
   if (pipe(out) != 0) return run;

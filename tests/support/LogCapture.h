@@ -16,8 +16,9 @@ class LogCapture {
 
   LogCapture() : wasConsole_(engine::Log::ConsoleEnabled()) {
     engine::Log::SetConsoleEnabled(false);
-    handle_ = engine::Log::AddReceiver(
-        [this](engine::LogLevel level, const std::string& message) { entries_.push_back({level, message}); });
+    handle_ = engine::Log::AddReceiver([this](engine::LogLevel level, const std::string& message) {
+      entries_.push_back({level, message});
+    });
   }
   ~LogCapture() {
     engine::Log::RemoveReceiver(handle_);

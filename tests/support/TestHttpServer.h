@@ -40,8 +40,7 @@ class TestHttpServer {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listenFd_, 64) != 0) {
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 64) != 0) {
       ::close(listenFd_);
       throw std::runtime_error("TestHttpServer: cannot listen on 127.0.0.1");
     }
@@ -173,10 +172,11 @@ class TestHttpServer {
         return;
       }
     }
-    const std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + ReasonPhrase(route.status) +
-                                 "\r\nContent-Type: " + route.contentType +
-                                 (route.announceLength ? "\r\nContent-Length: " + std::to_string(route.body.size()) : "") +
-                                 "\r\nConnection: close\r\n\r\n" + route.body;
+    const std::string response =
+        "HTTP/1.1 " + std::to_string(route.status) + " " + ReasonPhrase(route.status) +
+        "\r\nContent-Type: " + route.contentType +
+        (route.announceLength ? "\r\nContent-Length: " + std::to_string(route.body.size()) : "") +
+        "\r\nConnection: close\r\n\r\n" + route.body;
     size_t sent = 0;
     while (sent < response.size()) {
       const ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);

@@ -58,7 +58,8 @@ bool WebRequestWorker::Start(Job job) {
   emscripten_fetch_attr_init(&attributes);
   std::strcpy(attributes.requestMethod, "GET");
   attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-  attributes.timeoutMSecs = transfer->job.timeoutSeconds > 0 ? static_cast<unsigned>(transfer->job.timeoutSeconds) * 1000u : 0u;
+  attributes.timeoutMSecs =
+      transfer->job.timeoutSeconds > 0 ? static_cast<unsigned>(transfer->job.timeoutSeconds) * 1000u : 0u;
   attributes.userData = this;
   attributes.onsuccess = [](emscripten_fetch_t* fetch) {
     static_cast<WebRequestWorker*>(fetch->userData)->Ended(fetch, OutcomeOf(*fetch));

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/entity/EntityColumn.h"
 #include "game/data/entity/CommonUnlockEntity.h"
+#include "game/data/entity/EntityColumn.h"
 
 // A goal template by name.
 class GoalEntity : public CommonUnlockEntity {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/entity/EntityColumn.h"
 #include "game/data/entity/CommonUnlockEntity.h"
+#include "game/data/entity/EntityColumn.h"
 
 // A character, item or special skin the player can own.
 class SkinEntity : public CommonUnlockEntity {

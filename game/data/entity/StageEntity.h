@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/entity/EntityColumn.h"
 #include "game/data/entity/CommonUnlockEntity.h"
+#include "game/data/entity/EntityColumn.h"
 
 // One stage: its background, country, rank thresholds, rivals, reward and goal.
 class StageEntity : public CommonUnlockEntity {

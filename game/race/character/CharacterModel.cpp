@@ -11,8 +11,7 @@ namespace {
 template <class State>
 void AddOnce(std::map<GimmickType, State*>& states, GimmickType type, State* state, const char* what) {
   if (!states.emplace(type, state).second) {
-    throw std::invalid_argument(std::string(what) + " of " + std::string(GimmickTypeName(type)) +
-                                " is already set");
+    throw std::invalid_argument(std::string(what) + " of " + std::string(GimmickTypeName(type)) + " is already set");
   }
 }
 
@@ -39,7 +38,9 @@ engine::IObservable<int32_t> CharacterModel::ItemCountReactiveProperty() const {
 engine::IObservable<glm::vec2> CharacterModel::DirectionReactiveProperty() const {
   return _directionReactiveProperty.AsObservable();
 }
-engine::IObservable<bool> CharacterModel::IsTapReactiveProperty() const { return _isTapReactiveProperty.AsObservable(); }
+engine::IObservable<bool> CharacterModel::IsTapReactiveProperty() const {
+  return _isTapReactiveProperty.AsObservable();
+}
 engine::IObservable<bool> CharacterModel::IsClearReactiveProperty() const {
   return _isClearReactiveProperty.AsObservable();
 }
@@ -67,7 +68,9 @@ void CharacterModel::SetDeath() { _isDeathReactiveProperty.SetValue(true); }
 void CharacterModel::SetAnimatorStates(GimmickType type, IAnimatorState* state) {
   AddOnce(AnimatorStates, type, state, "animator state");
 }
-void CharacterModel::SetMoveStates(GimmickType type, IMoveState* state) { AddOnce(MoveStates, type, state, "move state"); }
+void CharacterModel::SetMoveStates(GimmickType type, IMoveState* state) {
+  AddOnce(MoveStates, type, state, "move state");
+}
 void CharacterModel::SetTransitionStates(GimmickType type, ITransitionState* state) {
   AddOnce(TransitionStates, type, state, "transition state");
 }

@@ -1,7 +1,7 @@
 #include "game/race/character/CharacterModelParameters.h"
 
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
+#include "game/services/ParameterService.h"
 
 CharacterModelParameters CharacterModelParameters::FromService() {
   const auto param = Service::Param();

@@ -155,7 +155,8 @@ void CharacterPresenter::CreateDropItems() {
     if (auto* dropItem = made->GetComponent<DropItem>()) dropItem->Init(skin);
     return made;
   };
-  for (int32_t i = 0; i < Model->MaxStockItemCount; ++i) Model->DropItems.emplace_back(Model->DropItemFactory(transform()));
+  for (int32_t i = 0; i < Model->MaxStockItemCount; ++i)
+    Model->DropItems.emplace_back(Model->DropItemFactory(transform()));
 }
 
 void CharacterPresenter::Update() {

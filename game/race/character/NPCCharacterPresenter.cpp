@@ -9,10 +9,10 @@
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
 #include "game/race/character/CharacterCollider.h"
-#include "game/race/input/NPCInput.h"
-#include "game/race/gimmicks/collect/CollectMoveState.h"
 #include "game/race/gimmicks/ITransitionState.h"
+#include "game/race/gimmicks/collect/CollectMoveState.h"
 #include "game/race/gimmicks/run/RunMoveState.h"
+#include "game/race/input/NPCInput.h"
 #include "game/race/view/CharacterView.h"
 
 namespace {

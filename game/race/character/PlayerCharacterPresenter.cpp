@@ -6,10 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/reactive/Observable.h"
 #include "game/race/character/CharacterCollider.h"
-#include "game/race/input/PlayerInput.h"
 #include "game/race/gimmicks/IAnimatorState.h"
 #include "game/race/gimmicks/IMoveState.h"
 #include "game/race/gimmicks/ITransitionState.h"
+#include "game/race/input/PlayerInput.h"
 #include "game/race/view/CharacterView.h"
 #include "game/util/ZorvVibrateManager.h"
 

@@ -27,8 +27,8 @@ class IGimmickTrigger;
 class Gimmick : public engine::Behaviour {
  public:
   // Set in the gimmick's template.
-  engine::Ref<engine::GameObject> Start;  // tagged "Start"; its collider is the start collider
-  engine::Ref<engine::GameObject> End;    // tagged "End"; passing it ends the gimmick
+  engine::Ref<engine::GameObject> Start;                   // tagged "Start"; its collider is the start collider
+  engine::Ref<engine::GameObject> End;                     // tagged "End"; passing it ends the gimmick
   std::vector<std::shared_ptr<engine::Material>> _colors;  // lane colours, index player id - 1
   engine::Ref<engine::Collider> _hideStartSenser;          // a sensor volume before the start
   engine::Ref<engine::MeshRenderer> _ground;

@@ -10,8 +10,8 @@ float MoveStateBase::StepSeconds() { return engine::Time::fixedDeltaTime(); }
 
 void MoveStateBase::FaceRotation(const glm::vec3& degrees) { transform()->SetEulerAngles(degrees); }
 
-void MoveStateBase::SteerStep(engine::CharacterController& controller, glm::vec2 direction, float speed,
-                              float gravity, float percent) {
+void MoveStateBase::SteerStep(engine::CharacterController& controller, glm::vec2 direction, float speed, float gravity,
+                              float percent) {
   engine::Transform& self = *transform();
   const glm::vec3 facing = self.forward();
   glm::vec3 walk(0.0f);
@@ -20,8 +20,8 @@ void MoveStateBase::SteerStep(engine::CharacterController& controller, glm::vec2
     walk = facing;
   }
   const float dt = StepSeconds();
-  controller.Move({walk.x * speed * dt * percent, walk.y * speed * dt * percent - gravity * dt,
-                   walk.z * speed * dt * percent});
+  controller.Move(
+      {walk.x * speed * dt * percent, walk.y * speed * dt * percent - gravity * dt, walk.z * speed * dt * percent});
 }
 
 void MoveStateBase::ForwardStep(engine::CharacterController& controller, float speed) {

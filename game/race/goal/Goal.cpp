@@ -88,10 +88,10 @@ engine::Routine Goal::SetMoveChallengePoint() {
   if (!character) co_return;
   Play(*character, "Walk");
   const glm::vec3 point = _challengePos ? _challengePos->transform()->position() : transform()->position();
-  engine::tween::Tween walk = engine::tween::DOPath(*character->transform(), {point},
-                                                    RaceParam::Float("challenge_move_speed"))
-                                  .SetEase(engine::tween::Ease::Linear)
-                                  .SetLookAt(0.3f);
+  engine::tween::Tween walk =
+      engine::tween::DOPath(*character->transform(), {point}, RaceParam::Float("challenge_move_speed"))
+          .SetEase(engine::tween::Ease::Linear)
+          .SetLookAt(0.3f);
   co_await walk.WaitForCompletion();
   character = _character.get();
   if (!character) co_return;

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class Text;
 class VirtualCamera;
-}
+}  // namespace engine
 class RaceEventChannel;
 
 // The goal gimmick behind the goal: it walks the user's character past up to four marks, one

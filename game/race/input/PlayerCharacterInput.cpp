@@ -319,7 +319,7 @@ void PlayerCharacterInput::PlayerActions::SetCallbacks(IPlayerActions* instance)
   if (!instance) return;
   const auto onMove = [instance](const engine::InputAction::CallbackContext& c) { instance->OnMove(c); };
   const auto onTouch = [instance](const engine::InputAction::CallbackContext& c) { instance->OnTouch(c); };
-  ids = {move.started.Add(onMove), move.performed.Add(onMove), move.canceled.Add(onMove),
+  ids = {move.started.Add(onMove),   move.performed.Add(onMove),   move.canceled.Add(onMove),
          touch.started.Add(onTouch), touch.performed.Add(onTouch), touch.canceled.Add(onTouch)};
 }
 
@@ -355,9 +355,7 @@ const std::optional<engine::InputBinding>& PlayerCharacterInput::bindingMask() c
 void PlayerCharacterInput::SetBindingMask(std::optional<engine::InputBinding> mask) {
   Definition().SetBindingMask(std::move(mask));
 }
-const std::optional<std::vector<std::string>>& PlayerCharacterInput::devices() const {
-  return Definition().devices();
-}
+const std::optional<std::vector<std::string>>& PlayerCharacterInput::devices() const { return Definition().devices(); }
 void PlayerCharacterInput::SetDevices(std::optional<std::vector<std::string>> devices) {
   Definition().SetDevices(std::move(devices));
 }
@@ -379,7 +377,9 @@ const engine::InputControlScheme& PlayerCharacterInput::Scheme(int& cachedIndex,
 const engine::InputControlScheme& PlayerCharacterInput::KeyboardMouseScheme() {
   return Scheme(m_KeyboardMouseSchemeIndex, "Keyboard&Mouse");
 }
-const engine::InputControlScheme& PlayerCharacterInput::GamepadScheme() { return Scheme(m_GamepadSchemeIndex, "Gamepad"); }
+const engine::InputControlScheme& PlayerCharacterInput::GamepadScheme() {
+  return Scheme(m_GamepadSchemeIndex, "Gamepad");
+}
 const engine::InputControlScheme& PlayerCharacterInput::TouchScheme() { return Scheme(m_TouchSchemeIndex, "Touch"); }
 const engine::InputControlScheme& PlayerCharacterInput::JoystickScheme() {
   return Scheme(m_JoystickSchemeIndex, "Joystick");

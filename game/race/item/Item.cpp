@@ -10,9 +10,9 @@
 #include "game/core/GAM.h"
 #include "game/core/GlobalSEName.h"
 #include "game/core/ResourcesData.h"
+#include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
 #include "game/data/entity/SkinEntity.h"
-#include "game/core/Service.h"
 #include "game/race/RaceParam.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
@@ -185,7 +185,9 @@ void Item::SetUsed(engine::GameObject& user) {
 // Arrived in the collector: the look goes out, and the item comes back at its place later.
 void Item::FinishFlight() {
   if (_nowItem) _nowItem->SetActive(false);
-  Invoke([self = engine::Ref<Item>(this)] {
-    if (self) self->Spawn();
-  }, RaceParam::Float("respawn_item_speed"));
+  Invoke(
+      [self = engine::Ref<Item>(this)] {
+        if (self) self->Spawn();
+      },
+      RaceParam::Float("respawn_item_speed"));
 }

@@ -13,7 +13,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GAM.h"
 #include "game/core/GlobalSEName.h"
-#include "game/util/ZorvAudioManager.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ZorvResource.h"
@@ -23,6 +22,7 @@
 #include "game/race/item/DropItem.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
+#include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvDebug.h"
 
 namespace {

@@ -43,8 +43,7 @@ nlohmann::ordered_json ToJson(const NativeValue& value) {
 }  // namespace
 
 DesktopSdkSimulator::DesktopSdkSimulator(DesktopSdkConfig config)
-    : config_(std::move(config)),
-      log_(std::make_shared<JsonLinesLog>([path = config_.logPath] {
+    : config_(std::move(config)), log_(std::make_shared<JsonLinesLog>([path = config_.logPath] {
         return path.empty() ? engine::Application::persistentDataPath() / DesktopSdkConfig::kDefaultLogName : path;
       })) {
   DefineMethods();
@@ -64,9 +63,8 @@ void DesktopSdkSimulator::DefineMethods() {
   Define("openYsAd", {"SIIII"}, none);
   Define("closeAd", {"S"}, none);
   Define("isAdReady", {"S"}, [this](const NativeArgs& a) { return NativeValue(config_.IsReady(StringArg(a, 0))); });
-  Define("isAdBeOpenInLevel", {"SI"}, [this](const NativeArgs& a) {
-    return NativeValue(IntArg(a, 1) >= 1 && config_.IsReady(StringArg(a, 0)));
-  });
+  Define("isAdBeOpenInLevel", {"SI"},
+         [this](const NativeArgs& a) { return NativeValue(IntArg(a, 1) >= 1 && config_.IsReady(StringArg(a, 0))); });
   Define("getChannel", {""}, [this](const NativeArgs&) { return NativeValue(config_.channel); });
   Define("TJCustomEvent", {"S", "SM"}, none);
   Define("startLevel", {"S"}, none);
@@ -166,9 +164,8 @@ std::string DesktopSdkSimulator::KindOf(std::string_view position) {
 }
 
 int DesktopSdkSimulator::CallCount(std::string_view method) const {
-  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [method](const RecordedCall& call) {
-    return call.method == method;
-  }));
+  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                        [method](const RecordedCall& call) { return call.method == method; }));
 }
 
 std::vector<std::string> DesktopSdkSimulator::PositionsOf(std::string_view method) const {

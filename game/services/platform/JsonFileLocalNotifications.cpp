@@ -58,10 +58,10 @@ NotificationChannel ChannelFrom(const ordered_json& j) {
 }
 
 ScheduledNotification NotificationFrom(const ordered_json& j) {
-  LocalNotification n{j.at("title").get<std::string>(), j.at("text").get<std::string>(),
-                      j.at("smallIcon").get<std::string>(),
-                      std::chrono::system_clock::time_point(std::chrono::seconds(IntegerAt<int64_t>(j, "fireTimeUnix"))),
-                      IntegerAt<int>(j, "number")};
+  LocalNotification n{
+      j.at("title").get<std::string>(), j.at("text").get<std::string>(), j.at("smallIcon").get<std::string>(),
+      std::chrono::system_clock::time_point(std::chrono::seconds(IntegerAt<int64_t>(j, "fireTimeUnix"))),
+      IntegerAt<int>(j, "number")};
   return {IntegerAt<int>(j, "id"), j.at("channel").get<std::string>(), std::move(n)};
 }
 

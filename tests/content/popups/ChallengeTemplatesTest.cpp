@@ -47,7 +47,8 @@ PlayerCharacterPresenter* PlaceUser() {
   const auto prefab = engine::Resources::Load<engine::Prefab>(
       ZorvResource::FullPath(std::string(ResourcesData::CharacterPath) + "/Player"));
   if (!prefab) return nullptr;
-  auto* user = engine::Object::Instantiate(*prefab, {0.0f, 0.0f, 0.0f}, {1, 0, 0, 0})->GetComponent<PlayerCharacterPresenter>();
+  auto* user =
+      engine::Object::Instantiate(*prefab, {0.0f, 0.0f, 0.0f}, {1, 0, 0, 0})->GetComponent<PlayerCharacterPresenter>();
   if (user) user->Init(1, Service::Player()->PlayerSkinId(), nullptr, nullptr);  // no race hears it
   return user;
 }
@@ -94,8 +95,8 @@ TEST(RouletteWheelTest, TheWheelHasASectorPerRowWithJackpotMarkSkullAndCounts) {
     EXPECT_EQ(cell._skullIcon->gameObject()->activeSelf(), !isJackpot && rows[i].Count < 0);
     EXPECT_EQ(cell._powerIcon->gameObject()->activeSelf(), !isJackpot && rows[i].Count >= 0);
     if (!isJackpot) {
-      EXPECT_EQ(cell._itemCountText->text(), rows[i].Count < 0 ? std::to_string(rows[i].Count)
-                                                                : "+" + std::to_string(rows[i].Count));
+      EXPECT_EQ(cell._itemCountText->text(),
+                rows[i].Count < 0 ? std::to_string(rows[i].Count) : "+" + std::to_string(rows[i].Count));
     }
     sawJackpot |= isJackpot;
     sawSkull |= rows[i].Count < 0;
@@ -298,9 +299,8 @@ namespace {
 TEST(DialogReportTest, EachDialogIsReportedWhenItShowsAndWhenItHides) {
   DialogGame game;
   std::vector<std::string> seen;
-  engine::Disposable reports = GameReport::Popups().Subscribe([&seen](const PopupChange& change) {
-    seen.push_back(change.Name + (change.Shown ? " show" : " hide"));
-  });
+  engine::Disposable reports = GameReport::Popups().Subscribe(
+      [&seen](const PopupChange& change) { seen.push_back(change.Name + (change.Shown ? " show" : " hide")); });
   engine::GameObject* challenge = ChallengeTemplates::InstantiateChallengePopup(ScreenCanvas());
   challenge->SetActive(true);
   challenge->SetActive(false);

@@ -7,8 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
-#include "game/core/MasterText.h"
 #include "game/core/GD.h"
+#include "game/core/MasterText.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/GDPRPartnerLinkEntity.h"
 #include "game/popups/ConfigPopup.h"
@@ -88,7 +88,8 @@ TEST_F(ConsentPopupTemplatesTest, EveryPartnerHasALinkToItsPage) {
   const auto cells = sharing._scrollViewContent->GetComponentsInChildren<PartnerLinkCell>();
   ASSERT_EQ(cells.size(), partners.size());
   for (size_t i = 0; i < cells.size(); ++i) {
-    EXPECT_EQ(cells[i]->_btnText->text(), MasterText::Of("gdpr_partner_link.title", std::to_string(partners[i].Id), partners[i].Title));
+    EXPECT_EQ(cells[i]->_btnText->text(),
+              MasterText::Of("gdpr_partner_link.title", std::to_string(partners[i].Id), partners[i].Title));
     EXPECT_EQ(cells[i]->url(), partners[i].Url);
   }
   ASSERT_TRUE(engine::Ui::Click("PartnerLinkCell"));

@@ -70,7 +70,9 @@ TEST_F(PopupTemplatesTest, TheMessageBoxOpensScalingAndFadingInAndClosesThroughI
   auto* box = manager->Create<CommonPopup>(Popup::Common);
   ASSERT_NE(box, nullptr);
   engine::Ref<CommonPopup> alive = box;
-  box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Please update to the latest version from the store"), engine::LocalText::Plain("OK"));
+  box->Init(engine::LocalText::Plain("Notice"),
+            engine::LocalText::Plain("Please update to the latest version from the store"),
+            engine::LocalText::Plain("OK"));
   box->Show();
   EXPECT_FLOAT_EQ(box->transform()->localScale().x, PopupTemplates::kClosedScale);
   EXPECT_FLOAT_EQ(box->GetComponent<engine::CanvasGroup>()->alpha(), 0);
@@ -133,7 +135,8 @@ TEST_F(PopupTemplatesTest, EveryDialogKindOpensItsOwnDialogFromTheShippedTemplat
 TEST_F(PopupTemplatesTest, DialogsOpenAndCloseWhileTheGameIsPaused) {
   auto* box = manager->Create<CommonPopup>(Popup::Common);
   engine::Ref<CommonPopup> alive = box;
-  box->Init(engine::LocalText::Plain("Error"), engine::LocalText::Plain("Network is unstable..."), engine::LocalText::Plain("OK"));
+  box->Init(engine::LocalText::Plain("Error"), engine::LocalText::Plain("Network is unstable..."),
+            engine::LocalText::Plain("OK"));
   bool shown = false;
   engine::Time::SetTimeScale(0);
   box->Show([&] { shown = true; });

@@ -14,12 +14,12 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
 #include "game/popups/ResultPopups.h"
 #include "game/sdk/AndroidBridge.h"
 #include "game/sdk/NativeEnvironment.h"
 #include "game/sdk/desktop/DesktopSdkSimulator.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "tests/support/TempDir.h"
 

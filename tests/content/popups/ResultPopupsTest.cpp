@@ -6,22 +6,22 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Popup.h"
+#include "game/ingame/InGameView.h"
 #include "game/popups/ClearPopup.h"
 #include "game/popups/GameOverPopup.h"
 #include "game/popups/SkinGaugePopup.h"
-#include "game/ingame/InGameView.h"
 #include "game/popups/UserSkinPopup.h"
-#include "engine/core/Time.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/SkinService.h"
@@ -83,7 +83,8 @@ class ResultPopupsTest : public ::testing::Test {
     clear.coins = FirstOrder().Coin;
     ASSERT_EQ(StageResultBooking::Book(clear), 0);
     game->Start(game->host->ShowClearPanel(FirstOrder(), 42));
-    ASSERT_TRUE(RunUntil([] { return ResultPopupsGame::Shown(ResultPopupsGame::Dialog("ClearPopup/Window/CloseBtn")); }));
+    ASSERT_TRUE(
+        RunUntil([] { return ResultPopupsGame::Shown(ResultPopupsGame::Dialog("ClearPopup/Window/CloseBtn")); }));
   }
 
   std::unique_ptr<ResultPopupsGame> game = std::make_unique<ResultPopupsGame>(VideoChannel());
@@ -114,15 +115,25 @@ TEST_F(ResultPopupsTest, TheClearAndTheGameOverReportTheStageAndItsTimeToThePubl
     std::vector<std::string> reports;
   };
   const std::vector<Case> cases = {
-      {"clear after 42 s", End::Clear, 42.7,
+      {"clear after 42 s",
+       End::Clear,
+       42.7,
        {"finishLevel L_2", "self_InGame time=42", "self_InGame result=0", "self_InGame level=2"}},
-      {"clear in under a second", End::Clear, 0.4,
+      {"clear in under a second",
+       End::Clear,
+       0.4,
        {"finishLevel L_2", "self_InGame time=1", "self_InGame result=0", "self_InGame level=2"}},
-      {"test-form clear after 75 s", End::ClearTestForm, 75.9,
+      {"test-form clear after 75 s",
+       End::ClearTestForm,
+       75.9,
        {"finishLevel L_2", "self_InGame time=75", "self_InGame result=0", "self_InGame level=2"}},
-      {"game over after 20 s", End::GameOver, 20,
+      {"game over after 20 s",
+       End::GameOver,
+       20,
        {"failLevel L_1", "self_InGame time=20", "self_InGame result=1", "self_InGame level=1"}},
-      {"game over after ten minutes", End::GameOver, 600,
+      {"game over after ten minutes",
+       End::GameOver,
+       600,
        {"failLevel L_1", "self_InGame time=300", "self_InGame result=1", "self_InGame level=1"}},
   };
   for (const Case& c : cases) {
@@ -304,7 +315,8 @@ TEST_F(SkinRewardTest, ClosingTheNormalSkinPopupGivesNothing) {
 
 TEST_F(SkinRewardTest, ANotFullGaugeOpensNoSkinPopup) {
   ResultPopupsGame::SetParam("show_normal_skin_popup_by_gift_param", 100);
-  ResultPopupsGame::Player().AddToPlayerNormalSkinParamCount(250 - ResultPopupsGame::Player().PlayerNormalSkinParamCount());
+  ResultPopupsGame::Player().AddToPlayerNormalSkinParamCount(250 -
+                                                             ResultPopupsGame::Player().PlayerNormalSkinParamCount());
   game->Start(game->host->ShowNormalSkinPopup());
   game->Step(2);
   EXPECT_FALSE(Open("NormalSkinPopup"));
@@ -312,7 +324,8 @@ TEST_F(SkinRewardTest, ANotFullGaugeOpensNoSkinPopup) {
 
 TEST_F(SkinRewardTest, ClaimingTheGaugeFillsItUntilTheRewardSkin) {
   ResultPopupsGame::SetParam("show_normal_skin_popup_by_gift_param", 5);
-  ResultPopupsGame::Player().AddToPlayerNormalSkinParamCount(3 - ResultPopupsGame::Player().PlayerNormalSkinParamCount());
+  ResultPopupsGame::Player().AddToPlayerNormalSkinParamCount(3 -
+                                                             ResultPopupsGame::Player().PlayerNormalSkinParamCount());
   const SkinEntity skin = *Service::Skin()->GetRewardSkin();
   game->Start(game->host->ShowSkinGaugePopup(1));
   game->Step(2);

@@ -36,7 +36,8 @@ class SelectBoxPopupTest : public ::testing::Test {
     return chest;
   }
   void TapBox(int index) {
-    EXPECT_TRUE(engine::Ui::Click("ZorvPopupManager/Root/SelectBoxPopup/Window/Boxes/Box" + std::to_string(index))) << game->ClickNotes();
+    EXPECT_TRUE(engine::Ui::Click("ZorvPopupManager/Root/SelectBoxPopup/Window/Boxes/Box" + std::to_string(index)))
+        << game->ClickNotes();
     game->Step(2);
   }
   // Taps the closed boxes one after another, the prize box first when asked.
@@ -55,8 +56,8 @@ class SelectBoxPopupTest : public ::testing::Test {
     return sum;
   }
   static int LitKeys(const SelectBoxPopup& chest) {
-    return static_cast<int>(std::count_if(chest._keyCells.begin(), chest._keyCells.end(),
-                                          [](const auto& key) { return key->IsLit(); }));
+    return static_cast<int>(
+        std::count_if(chest._keyCells.begin(), chest._keyCells.end(), [](const auto& key) { return key->IsLit(); }));
   }
   static bool GroupShown(const SelectBoxPopup& chest) { return chest._btnGroup->gameObject()->activeSelf(); }
   static std::optional<SkinEntity> FirstSkinOnOffer(SkinType type) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,8 +88,8 @@ TEST_F(CoursePassageTest, ARunnerMeetsEachGimmicksStartAndTriggerAndIsHeldOnlyWh
     bool passes;  // without the gimmick's own state moving it, is there a way through?
   };
   const std::vector<Case> cases{
-      {"Swim01", "Float", true},          {"Swim02", "Float", true},    {"Tricycle01", "Tricycle", true},
-      {"Tricycle02", "Tricycle", true},   {"Vegetable01", "Vegetable", true}, {"PushWall01", "PushWall", false},
+      {"Swim01", "Float", true},           {"Swim02", "Float", true},          {"Tricycle01", "Tricycle", true},
+      {"Tricycle02", "Tricycle", true},    {"Vegetable01", "Vegetable", true}, {"PushWall01", "PushWall", false},
       {"BreakWall01", "BreakWall", false}, {"Weight01", "LiftSpot", false},
   };
   for (const Case& c : cases) {

@@ -22,22 +22,22 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/race/goal/Field.h"
-#include "game/data/entity/BgEntity.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/ZorvResource.h"
+#include "game/data/entity/BgEntity.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/character/PlayerCharacterPresenter.h"
-#include "game/race/gimmicks/breakwall/BreakWallGimmick.h"
 #include "game/race/gimmicks/IGimmickTrigger.h"
+#include "game/race/gimmicks/ITransitionState.h"
+#include "game/race/gimmicks/breakwall/BreakWallGimmick.h"
 #include "game/race/gimmicks/pushwall/PushWallGimmick.h"
 #include "game/race/gimmicks/swim/SwimGimmick.h"
 #include "game/race/gimmicks/tricycle/TricycleGimmick.h"
 #include "game/race/gimmicks/vegetable/VegetableGimmick.h"
 #include "game/race/gimmicks/weight/WeightGimmick.h"
+#include "game/race/goal/Field.h"
 #include "game/race/item/DropItem.h"
 #include "game/race/item/Item.h"
-#include "game/race/gimmicks/ITransitionState.h"
 #include "game/race/view/CharacterView.h"
 #include "tests/content/race/MasterNames.h"
 
@@ -89,9 +89,7 @@ TEST_F(RaceTemplatesTest, LaneColoursCoverTheLargestRaceOfTheMasters) {
   EXPECT_NE(engine::Resources::Load<engine::Material>("BuildIn/Materials/Player1"), nullptr);
   EXPECT_NE(engine::Resources::Load<engine::Material>("BuildIn/Materials/Character/Player 0"), nullptr);
   std::set<engine::Color, bool (*)(const engine::Color&, const engine::Color&)> colours(
-      [](const engine::Color& a, const engine::Color& b) {
-        return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b);
-      });
+      [](const engine::Color& a, const engine::Color& b) { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); });
   for (int rival = 2; rival <= lanes; ++rival) {
     auto material = engine::Resources::Load<engine::Material>("BuildIn/Materials/NPC" + std::to_string(rival));
     ASSERT_NE(material, nullptr) << rival;
@@ -304,8 +302,8 @@ TEST_F(RaceTemplatesTest, SkinsAreBodiesOrItemLooksAndNoTwoBodiesLookAlike) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetBlendShapeIndex(engine::SkinnedMeshRenderer::SlimShape), 0);
     ASSERT_GE(body->sharedMaterials().size(), 3u) << "outfit, skin and the lane colour a rival replaces";
-    std::string signature = std::to_string(body->sharedMaterials()[0]->color().r) +
-                            std::to_string(body->sharedMaterials()[0]->color().g);
+    std::string signature =
+        std::to_string(body->sharedMaterials()[0]->color().r) + std::to_string(body->sharedMaterials()[0]->color().g);
     for (auto* part : skin->GetComponentsInChildren<engine::MeshRenderer>()) {
       if (part != body) signature += "/" + part->gameObject()->name();
     }

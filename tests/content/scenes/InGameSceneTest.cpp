@@ -19,7 +19,6 @@
 #include "content/race/ShapeBuilder.h"
 #include "content/screens/InGameScreen.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -30,10 +29,11 @@
 #include "engine/platform/Resources.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
-#include "engine/ui/InputField.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -48,20 +48,20 @@
 #include "game/data/entity/GimmickEntity.h"
 #include "game/data/entity/StageContentEntity.h"
 #include "game/ingame/InGameModel.h"
-#include "game/ingame/RaceWords.h"
-#include "game/popups/ClearPopup.h"
 #include "game/ingame/InGamePresenter.h"
 #include "game/ingame/InGameView.h"
+#include "game/ingame/RaceWords.h"
+#include "game/popups/ChallengePopup.h"
+#include "game/popups/ClearPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 #include "game/race/RaceEventChannel.h"
 #include "game/race/character/NPCCharacterPresenter.h"
 #include "game/race/gimmicks/Gimmick.h"
-#include "game/popups/ChallengePopup.h"
 #include "game/race/goal/BaseChallenge.h"
-#include "game/race/item/Item.h"
 #include "game/race/goal/Field.h"
 #include "game/race/goal/Goal.h"
 #include "game/race/goal/Judge.h"
+#include "game/race/item/Item.h"
 #include "game/sdk/AndroidBridge.h"
 #include "game/sdk/NativeEnvironment.h"
 #include "game/sdk/desktop/DesktopSdkSimulator.h"
@@ -86,8 +86,8 @@ constexpr float kPlainZoneLength = 6.0f;
 // A gimmick zone with nothing to do in it: its start and its end, on a floor.
 void BuildPlainZone(engine::GameObject& root) {
   auto* gimmick = root.AddComponent<Gimmick>();
-  engine::GameObject* floor = ShapeBuilder::AddShape(root, "Floor", {0, -0.25f, kPlainZoneLength / 2},
-                                                     {6.0f, 0.5f, kPlainZoneLength}, nullptr);
+  engine::GameObject* floor =
+      ShapeBuilder::AddShape(root, "Floor", {0, -0.25f, kPlainZoneLength / 2}, {6.0f, 0.5f, kPlainZoneLength}, nullptr);
   ShapeBuilder::MakeSolid(*floor);
   engine::GameObject* start = ShapeBuilder::AddGroup(root, "Start", {0, 0, 0.5f});
   start->SetTag("Start");
@@ -529,7 +529,8 @@ TEST_F(InGameSceneTest, AStageIsClearedFromTheStartButtonThroughTheStickAndBooke
   EXPECT_EQ(clear->OutcomeText->text(), RaceWords::UserFirst().Resolve());
 
   // The result sequence ends in the next race.
-  ASSERT_TRUE(PressThroughResultsUntil([&] { return Presenter() && Presenter()->Model() && Model().Order.Id == 2; }, 30));
+  ASSERT_TRUE(
+      PressThroughResultsUntil([&] { return Presenter() && Presenter()->Model() && Model().Order.Id == 2; }, 30));
 
   // Everything booked is in the database file: a new start on the same folder reads it back.
   Shutdown();
@@ -568,7 +569,8 @@ TEST_F(InGameSceneTest, AUserWhoStandsStillLosesToARivalAndKeepsNoKeys) {
       << "the dialog names the rival that came first";
   Step(2);
   ASSERT_TRUE(engine::Ui::Click(retry));
-  ASSERT_TRUE(StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 10));
+  ASSERT_TRUE(
+      StepUntil([&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 10));
   EXPECT_EQ(Service::Player()->Key(), 0);
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 1);
   EXPECT_EQ(Model().Stage.Id, kTestStageId) << "the coin retry plays the same stage";
@@ -596,7 +598,8 @@ TEST_F(InGameSceneTest, ADeadlyObjectEndsTheRaceInAGameOver) {
   EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome), nullptr) << "no dialog in the middle of the fall";
   EXPECT_LT(Model().Player->transform()->position().y, fellFrom - 0.3f) << "the user falls";
   ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(kGameOverOutcome) != nullptr; }, 3));
-  EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome)->GetComponent<engine::Text>()->text(), RaceWords::Fell("Pit").Resolve());
+  EXPECT_EQ(engine::GameObject::Find(kGameOverOutcome)->GetComponent<engine::Text>()->text(),
+            RaceWords::Fell("Pit").Resolve());
   ASSERT_TRUE(PressThroughResultsUntil(
       [&] { return Presenter() && Presenter()->Model() && Model().GameState == GameState::None; }, 30));
   EXPECT_EQ(Service::Player()->CurrentStageNum(), 1);

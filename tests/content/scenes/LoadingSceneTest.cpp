@@ -17,10 +17,10 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Ui.h"
 #include "game/boot/BootProgress.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GD.h"
 #include "game/core/GM.h"
 #include "game/core/GlobalSceneName.h"
-#include "game/boot/ZorvGameManager.h"
 #include "game/core/Service.h"
 #include "game/data/BaseDAO.h"
 #include "game/data/LastGoodCopy.h"
@@ -28,12 +28,12 @@
 #include "game/data/ZorvDataManager.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/popups/BootFailurePopup.h"
-#include "game/services/PlayerClearStageService.h"
-#include "game/services/PlayerService.h"
-#include "game/services/SkinService.h"
 #include "game/sdk/AndroidBridge.h"
 #include "game/sdk/NativeEnvironment.h"
 #include "game/sdk/desktop/DesktopSdkSimulator.h"
+#include "game/services/PlayerClearStageService.h"
+#include "game/services/PlayerService.h"
+#include "game/services/SkinService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -174,7 +174,8 @@ TEST(LoadingSceneTest, ADamagedSaveShowsWhyAndTheRestoreBringsBackTheLastComplet
   EXPECT_EQ(Service::PlayerClearStage()->GetPlayerStageEntity(1)->ItemCount, 40);
   bool keptAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(game.dataDir.path())) {
-    if (entry.path().filename().string().rfind("tmp.png.damaged-", 0) == 0) keptAside = GameStarts::Bytes(entry.path()) == damaged;
+    if (entry.path().filename().string().rfind("tmp.png.damaged-", 0) == 0)
+      keptAside = GameStarts::Bytes(entry.path()) == damaged;
   }
   EXPECT_TRUE(keptAside) << "the damaged file is kept beside the restored one";
 }

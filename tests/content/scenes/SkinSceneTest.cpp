@@ -27,13 +27,13 @@
 namespace {
 
 // Skins of the shipped masters.
-constexpr int32_t kBasic = 1;     // normal, worn by a new player
-constexpr int32_t kSporty = 2;    // normal, release order 1: what the first draw gives
-constexpr int32_t kChef = 3;      // normal
-constexpr int32_t kKnight = 8;    // normal, on the second page
-constexpr int32_t kDumbbell = 15; // item, equipped by a new player
-constexpr int32_t kBanana = 16;   // item, release order 1
-constexpr int32_t kPanda = 23;    // special, 1200 coins
+constexpr int32_t kBasic = 1;      // normal, worn by a new player
+constexpr int32_t kSporty = 2;     // normal, release order 1: what the first draw gives
+constexpr int32_t kChef = 3;       // normal
+constexpr int32_t kKnight = 8;     // normal, on the second page
+constexpr int32_t kDumbbell = 15;  // item, equipped by a new player
+constexpr int32_t kBanana = 16;    // item, release order 1
+constexpr int32_t kPanda = 23;     // special, 1200 coins
 constexpr int kNormalSkinPrice = 1000;
 constexpr int kItemSkinPrice = 600;
 
@@ -204,7 +204,8 @@ TEST_F(SkinSceneTest, ARandomSkinIsBoughtOnceForItsPriceOwnedWornAndInTheFile) {
     EXPECT_EQ(Service::Player()->Coin(), 250);
     EXPECT_EQ(OwnedOf(c.kind).size(), ownedBefore.size() + 1);
     EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(c.drawn));
-    const int32_t chosen = c.kind == SkinType::Item ? Service::Player()->PlayerItemId() : Service::Player()->PlayerSkinId();
+    const int32_t chosen =
+        c.kind == SkinType::Item ? Service::Player()->PlayerItemId() : Service::Player()->PlayerSkinId();
     EXPECT_EQ(chosen, c.drawn);
     EXPECT_EQ(ZorvPopupManager::InstanceIfAny()->_wallet->_coin->text(), "250");
     // The new skin is revealed on its stand, which then settles to its size.
@@ -218,7 +219,8 @@ TEST_F(SkinSceneTest, ARandomSkinIsBoughtOnceForItsPriceOwnedWornAndInTheFile) {
     game.Restart();
     EXPECT_EQ(Service::Player()->Coin(), 250) << "the payment is in the file";
     EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(c.drawn)) << "so is the skin";
-    EXPECT_EQ(c.kind == SkinType::Item ? Service::Player()->PlayerItemId() : Service::Player()->PlayerSkinId(), c.drawn);
+    EXPECT_EQ(c.kind == SkinType::Item ? Service::Player()->PlayerItemId() : Service::Player()->PlayerSkinId(),
+              c.drawn);
   }
 }
 
@@ -242,7 +244,9 @@ TEST_F(SkinSceneTest, ASpecialSkinIsBoughtAtItsOwnPriceInItsDialog) {
   OpenSkinScene();
   std::vector<std::string> popupLines;
   GameReport::Popups()
-      .Subscribe([&popupLines](const PopupChange& change) { popupLines.push_back(change.Name + (change.Shown ? " shown" : " hidden")); })
+      .Subscribe([&popupLines](const PopupChange& change) {
+        popupLines.push_back(change.Name + (change.Shown ? " shown" : " hidden"));
+      })
       .AddTo(&Presenter());
   ASSERT_TRUE(game.Click("SpecialTabBtn"));
   ASSERT_TRUE(game.Click(SkinCell::NameFor("SpecialPanda")));
@@ -299,7 +303,8 @@ TEST(SkinSceneOnATestChannelTest, EveryNormalAndItemSkinIsGivenNoneIsLeftToBuyAn
   EXPECT_EQ(Service::Player()->PlayerSkinId(), worn);
   EXPECT_EQ(Service::Player()->PlayerItemId(), carried);
   for (SkinType kind : {SkinType::Normal, SkinType::Item}) {
-    for (const SkinEntity& skin : Service::Skin()->GetSkinTypeList(kind)) EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id)) << skin.Name;
+    for (const SkinEntity& skin : Service::Skin()->GetSkinTypeList(kind))
+      EXPECT_TRUE(Service::Skin()->IsPlayerUnlock(skin.Id)) << skin.Name;
   }
   EXPECT_FALSE(Service::Skin()->IsPlayerUnlock(kPanda));
   const engine::GameObject* buy = engine::GameObject::Find("UnlockSkinBtn");

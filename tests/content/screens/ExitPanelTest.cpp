@@ -17,7 +17,9 @@
 
 namespace {
 
-engine::GameObject* ExitPanelObject() { return NalvexManager::instance ? NalvexManager::instance->exitPanel.get() : nullptr; }
+engine::GameObject* ExitPanelObject() {
+  return NalvexManager::instance ? NalvexManager::instance->exitPanel.get() : nullptr;
+}
 
 bool ExitPanelShown() {
   engine::GameObject* panel = ExitPanelObject();

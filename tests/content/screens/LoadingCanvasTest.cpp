@@ -15,7 +15,10 @@
 namespace {
 
 float GlowCentreX() {
-  return engine::GameObject::Find("LoadingCanvas/LoadingBar/Glow")->GetComponent<engine::RectTransform>()->screenCenter().x;
+  return engine::GameObject::Find("LoadingCanvas/LoadingBar/Glow")
+      ->GetComponent<engine::RectTransform>()
+      ->screenCenter()
+      .x;
 }
 
 // The bar's glow keeps running inside the bar while the game clock stands still, so a long

@@ -12,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/core/Service.h"
-#include "game/services/WordService.h"
 #include "game/popups/RoadMapPopup.h"
 #include "game/services/PlayerClearStageService.h"
 #include "game/services/StageService.h"
+#include "game/services/WordService.h"
 #include "game/util/ZorvUtil.h"
 #include "tests/content/screens/ScreenTestScene.h"
 

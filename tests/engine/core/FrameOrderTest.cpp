@@ -74,8 +74,8 @@ TEST_F(FrameOrder, OneFrameRunsEveryStepInOrder) {
   runtime.Step(0.02);
   // FixedUpdate waits for Start, so the first frame's fixed step only runs the hooks.
   EXPECT_EQ(entries, (std::vector<std::string>{"fixedStreams", "physics", "input", "A.Start", "A.Update",
-                                               "updateStreams", "routine.nextFrame", "invoke", "timers",
-                                               "A.LateUpdate", "tweens", "draw", "routine.endOfFrame", "endOfFrame"}));
+                                               "updateStreams", "routine.nextFrame", "invoke", "timers", "A.LateUpdate",
+                                               "tweens", "draw", "routine.endOfFrame", "endOfFrame"}));
   entries.clear();
   runtime.Step(0.04);
   EXPECT_EQ(entries, (std::vector<std::string>{"A.FixedUpdate", "fixedStreams", "physics", "A.FixedUpdate",
@@ -84,8 +84,8 @@ TEST_F(FrameOrder, OneFrameRunsEveryStepInOrder) {
   entries.clear();
   engine::Object::Destroy(object);
   runtime.Step(0.0);
-  EXPECT_EQ(entries, (std::vector<std::string>{"input", "A.Update", "updateStreams", "timers", "A.LateUpdate",
-                                               "tweens", "draw", "endOfFrame", "A.OnDisable", "A.OnDestroy"}));
+  EXPECT_EQ(entries, (std::vector<std::string>{"input", "A.Update", "updateStreams", "timers", "A.LateUpdate", "tweens",
+                                               "draw", "endOfFrame", "A.OnDisable", "A.OnDestroy"}));
   EXPECT_EQ(log.CountLevel(engine::LogLevel::Exception), 0);
 }
 

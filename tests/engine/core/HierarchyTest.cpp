@@ -94,9 +94,8 @@ class Manager : public engine::Behaviour {
 
 TEST_F(Hierarchy, ASecondKeptManagerRemovesItselfBeforeItStarts) {
   Manager::starts = 0;
-  engine::SceneManager::RegisterScene("HierarchyWithManager", [](engine::Scene&) {
-    engine::GameObject::Create("Manager")->AddComponent<Manager>();
-  });
+  engine::SceneManager::RegisterScene(
+      "HierarchyWithManager", [](engine::Scene&) { engine::GameObject::Create("Manager")->AddComponent<Manager>(); });
   engine::SceneManager::LoadScene("HierarchyWithManager");
   runtime.Step(0.1);
   engine::SceneManager::LoadScene("HierarchyWithManager");

@@ -260,7 +260,7 @@ TEST_F(Lifecycle, PrefabWhoseBuilderThrowsIsLoggedAndNotCreated) {
 }
 
 TEST_F(Lifecycle, ADetachedPrefabTreeBelongsToNoSceneAndNeverWakes) {
-    engine::Prefab prefab("Model", [this](engine::GameObject& root) {
+  engine::Prefab prefab("Model", [this](engine::GameObject& root) {
     root.AddComponent<Counting>(counters);
     root.AddChild("Hat")->transform()->SetLocalPosition({0, 2, 0});
   });

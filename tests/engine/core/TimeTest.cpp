@@ -44,11 +44,10 @@ TEST_F(TimeAndFixedSteps, FixedStepsAre20MillisecondsOfGameTime) {
     int expectedSteps;
   };
   const Case cases[] = {
-      {0.02, 1, 10, 10},  // one per frame
-      {0.05, 1, 4, 10},   // 0.2 s of game time
-      {0.01, 1, 10, 5},   // every other frame
-      {0.02, 0.5f, 10, 5},
-      {0.1, 0, 50, 0},  // time scale 0: none
+      {0.02, 1, 10, 10},                     // one per frame
+      {0.05, 1, 4, 10},                      // 0.2 s of game time
+      {0.01, 1, 10, 5},                      // every other frame
+      {0.02, 0.5f, 10, 5}, {0.1, 0, 50, 0},  // time scale 0: none
   };
   for (const Case& c : cases) {
     engine::Runtime local;

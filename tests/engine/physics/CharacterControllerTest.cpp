@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "PhysicsScene.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "PhysicsScene.h"
 
 namespace {
 

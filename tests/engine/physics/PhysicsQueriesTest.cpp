@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "PhysicsScene.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "PhysicsScene.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -203,7 +203,7 @@ TEST_F(PhysicsQueriesTest, AThrownTriggerTellsTheCharacterItFliesInto) {
 // still found where it is now and nowhere else, on both sides of the origin.
 TEST_F(PhysicsQueriesTest, QueriesFindCollidersWhereTheyAreNowHoweverFarTheyMovedOrWideTheyAre) {
   auto* roamer = Ball("Roamer", {0, 0, 0}, 0.5f);
-  Box("Plain", {0, -1, 0}, {3000, 0.5f, 3000});  // wider than any query walks square by square
+  Box("Plain", {0, -1, 0}, {3000, 0.5f, 3000});         // wider than any query walks square by square
   auto* wall = Box("Wall", {-4, 1, -2}, {0.2f, 4, 9});  // astride the line x = -4
   Physics::SyncTransforms();
   EXPECT_EQ(Names(Physics::OverlapSphere({-4.2f, 1, 2}, 0.3f)), (std::vector<std::string>{"Wall"}));
@@ -214,7 +214,11 @@ TEST_F(PhysicsQueriesTest, QueriesFindCollidersWhereTheyAreNowHoweverFarTheyMove
 
   const struct {
     glm::vec3 to;
-  } moves[] = {{{37.5f, 0, -81}}, {{-0.1f, 0, 0.1f}}, {{-1, 0, 1}}, {{-2.5f, 0, 2.5f}} /* within its square */, {{-250, 3, 999}}};
+  } moves[] = {{{37.5f, 0, -81}},
+               {{-0.1f, 0, 0.1f}},
+               {{-1, 0, 1}},
+               {{-2.5f, 0, 2.5f}} /* within its square */,
+               {{-250, 3, 999}}};
   glm::vec3 was{0, 0, 0};
   for (const auto& move : moves) {
     roamer->transform()->SetPosition(move.to);

@@ -36,9 +36,7 @@ class MessageLog : public engine::Component {
 class Walker : public engine::Component {
  public:
   explicit Walker(glm::vec3 velocity) : velocity_(velocity) {}
-  void FixedUpdate() override {
-    GetComponent<engine::CharacterController>()->Move(velocity_ * 0.02f);
-  }
+  void FixedUpdate() override { GetComponent<engine::CharacterController>()->Move(velocity_ * 0.02f); }
 
  private:
   glm::vec3 velocity_;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "PhysicsScene.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
-#include "PhysicsScene.h"
 
 namespace {
 

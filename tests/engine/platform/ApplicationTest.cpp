@@ -75,8 +75,8 @@ TEST(Application, WithoutHomeOrXdgThereIsNoLastingDataFolder) {
     const char* home;
     bool lasting;
   };
-  for (const Case& c : {Case{nullptr, false}, Case{"", false}, Case{"relative/home", false},
-                        Case{dir.path().c_str(), true}}) {
+  for (const Case& c :
+       {Case{nullptr, false}, Case{"", false}, Case{"relative/home", false}, Case{dir.path().c_str(), true}}) {
     SCOPED_TRACE(c.home ? c.home : "(unset)");
     ScopedEnv home("HOME", c.home);
     EXPECT_EQ(!Application::persistentDataPathProblem().has_value(), c.lasting);
@@ -104,9 +104,9 @@ TEST(Application, OpenURLTakesOnlyBrowserAddressesAndOnlyLogsWhenHeadless) {
   EXPECT_TRUE(Application::OpenURL("mailto:support@example.com?subject=%E5%95%8F"));
   EXPECT_TRUE(Application::OpenURL("HTTP://example.com"));
 
-  const char* refused[] = {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "https://",
-                           "https:///path", "http://a.com/\nnext", "ftp://example.com",
-                           "mailto:", "mailto:--help"};
+  const char* refused[] = {"",         "file:///etc/passwd", "javascript:alert(1)", "--help",
+                           "https://", "https:///path",      "http://a.com/\nnext", "ftp://example.com",
+                           "mailto:",  "mailto:--help"};
   for (const char* url : refused) {
     EXPECT_FALSE(Application::OpenURL(url)) << url;
     EXPECT_EQ(Application::lastOpenedURL(), "HTTP://example.com");

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cmath>
 #include <limits>
 
 using engine::Numbers;
@@ -73,10 +73,20 @@ TEST(Numbers, FormatFixedRoundsExactValuesWithMidpointsAwayFromZero) {
     const char* text;
   };
   const Case cases[] = {
-      {1.0, 2, "1.00"},      {0.125, 2, "0.13"},   {-0.125, 2, "-0.13"}, {2.5, 0, "3"},
-      {0.5, 0, "1"},         {1.005, 2, "1.00"},   {9.995, 2, "9.99"},   {9.999, 2, "10.00"},
-      {-0.001, 2, "0.00"},   {-0.0, 1, "0.0"},     {123.456, 1, "123.5"}, {1e21, 0, "1000000000000000000000"},
-      {0.1, 20, "0.10000000000000000555"},          {3.0, -1, "3"},
+      {1.0, 2, "1.00"},
+      {0.125, 2, "0.13"},
+      {-0.125, 2, "-0.13"},
+      {2.5, 0, "3"},
+      {0.5, 0, "1"},
+      {1.005, 2, "1.00"},
+      {9.995, 2, "9.99"},
+      {9.999, 2, "10.00"},
+      {-0.001, 2, "0.00"},
+      {-0.0, 1, "0.0"},
+      {123.456, 1, "123.5"},
+      {1e21, 0, "1000000000000000000000"},
+      {0.1, 20, "0.10000000000000000555"},
+      {3.0, -1, "3"},
   };
   for (const auto& c : cases) EXPECT_EQ(Numbers::FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
@@ -107,12 +117,26 @@ TEST(Numbers, ParseIntAcceptsTheClassicWholeNumberForm) {
     std::optional<int> value;
   };
   const Case cases[] = {
-      {"0", 0},           {"42", 42},          {"-42", -42},       {"+42", 42},
-      {"  7 \t\n", 7},    {"007", 7},          {"-0", 0},          {"2147483647", 2147483647},
-      {"-2147483648", std::numeric_limits<int>::min()},             {"2147483648", std::nullopt},
-      {"", std::nullopt}, {" ", std::nullopt}, {"-", std::nullopt}, {"1,000", std::nullopt},
-      {"1.0", std::nullopt}, {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"+-1", std::nullopt},
-      {"1 2", std::nullopt}, {"１２", std::nullopt},
+      {"0", 0},
+      {"42", 42},
+      {"-42", -42},
+      {"+42", 42},
+      {"  7 \t\n", 7},
+      {"007", 7},
+      {"-0", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"-", std::nullopt},
+      {"1,000", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1e3", std::nullopt},
+      {"0x10", std::nullopt},
+      {"+-1", std::nullopt},
+      {"1 2", std::nullopt},
+      {"１２", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Numbers::ParseInt(c.text), c.value) << '"' << c.text << '"';
   EXPECT_EQ(Numbers::ParseInt64("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
@@ -125,11 +149,26 @@ TEST(Numbers, ParseDoubleAcceptsTheClassicDecimalForm) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"1.5", 1.5},       {" -1.5 ", -1.5},     {"+.5", 0.5},         {"5.", 5.0},
-      {"1e3", 1000.0},    {"1E+3", 1000.0},     {"2.5e-3", 0.0025},   {"-0", -0.0},
-      {"1e-400", 0.0},    {"1e400", std::nullopt}, {"1,5", std::nullopt}, {"1,000.5", std::nullopt},
-      {".", std::nullopt}, {"e5", std::nullopt}, {"1e", std::nullopt}, {"1e+", std::nullopt},
-      {"0x1p3", std::nullopt}, {"inf", std::nullopt}, {"", std::nullopt}, {"1.2.3", std::nullopt},
+      {"1.5", 1.5},
+      {" -1.5 ", -1.5},
+      {"+.5", 0.5},
+      {"5.", 5.0},
+      {"1e3", 1000.0},
+      {"1E+3", 1000.0},
+      {"2.5e-3", 0.0025},
+      {"-0", -0.0},
+      {"1e-400", 0.0},
+      {"1e400", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1,000.5", std::nullopt},
+      {".", std::nullopt},
+      {"e5", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"0x1p3", std::nullopt},
+      {"inf", std::nullopt},
+      {"", std::nullopt},
+      {"1.2.3", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Numbers::ParseDouble(c.text), c.value) << '"' << c.text << '"';
   EXPECT_TRUE(std::signbit(*Numbers::ParseDouble("-0")));

@@ -78,8 +78,8 @@ TEST_F(ResourcesTest, TextAssetsComeFromTheFirstMatchingFileAndAreCached) {
 TEST_F(ResourcesTest, TextPathsThatLeaveTheDataFolderAreRefused) {
   WriteAsset("inside.txt", "ok");
   std::ofstream(dir.path().parent_path() / "outside-plimbo.txt") << "secret";
-  for (const char* path : {"../outside-plimbo", "BuildIn/../../outside-plimbo", "/etc/hostname", "",
-                           "BuildIn\\..\\..\\x"}) {
+  for (const char* path :
+       {"../outside-plimbo", "BuildIn/../../outside-plimbo", "/etc/hostname", "", "BuildIn\\..\\..\\x"}) {
     EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
   }
   EXPECT_NE(Resources::Load<TextAsset>("inside"), nullptr);

@@ -60,8 +60,12 @@ TEST_F(SaveFileTest, MissingAndMistypedTagsAreReportedByName) {
 }
 
 TEST_F(SaveFileTest, MalformedFilesAreClearErrorsThatNeverQuoteTheContent) {
-  const char* bodies[] = {"", "{\"DBKey\": \"secret-value", "[1,2]", "\"text\"",
-                          R"({"DBKey": ["secret-value"]})", R"({"big": 18446744073709551615})",
+  const char* bodies[] = {"",
+                          "{\"DBKey\": \"secret-value",
+                          "[1,2]",
+                          "\"text\"",
+                          R"({"DBKey": ["secret-value"]})",
+                          R"({"big": 18446744073709551615})",
                           R"({"DBKey": "secret-value", "huge": 1E7303})"};
   for (const char* body : bodies) {
     WriteText(dir / "Data.bytes", body);

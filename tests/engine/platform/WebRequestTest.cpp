@@ -202,9 +202,9 @@ TEST_F(WebRequestFileTest, PackageReadsThatLeaveThePackageAreRefused) {
       PackageUrl("../outside.txt"),
       PackageUrl("/" + (dir / "outside.txt").string()),
       PackageUrl("assets/Data/../../outside.txt"),
-      "jar:file://" + dir.path().string() + "!/outside.txt",      // not the installed package
-      "jar:file://" + (dir / "outside.txt").string() + "!/x",     // not a folder
-      "jar:file://" + package.string() + "/Data/Data.bytes",      // no "!/"
+      "jar:file://" + dir.path().string() + "!/outside.txt",   // not the installed package
+      "jar:file://" + (dir / "outside.txt").string() + "!/x",  // not a folder
+      "jar:file://" + package.string() + "/Data/Data.bytes",   // no "!/"
   };
   for (const auto& url : refused) {
     auto request = SendAndWait(url);

@@ -62,14 +62,19 @@ TEST_F(Reactive, OperatorsFilterSkipAndTakeTheFirst) {
   bool firstCompleted = false;
   subject.AsObservable().Where([](int v) { return v % 2 == 0; }).Subscribe([&](int v) { evens.push_back(v); });
   subject.AsObservable().Skip(2).Subscribe([&](int v) { skipped.push_back(v); });
-  subject.AsObservable().Where([](int v) { return v > 1; }).First().Subscribe([&](int v) { first.push_back(v); },
-                                                                               [&] { firstCompleted = true; });
+  subject.AsObservable()
+      .Where([](int v) { return v > 1; })
+      .First()
+      .Subscribe([&](int v) { first.push_back(v); }, [&] { firstCompleted = true; });
   for (int v = 1; v <= 4; ++v) subject.OnNext(v);
   EXPECT_EQ(evens, (std::vector<int>{2, 4}));
   EXPECT_EQ(skipped, (std::vector<int>{3, 4}));
   EXPECT_EQ(first, (std::vector<int>{2}));
   EXPECT_TRUE(firstCompleted);
-  EXPECT_EQ(subject.AsObservable().Select([](int v) { return std::to_string(v); }).Subscribe([](const std::string&) {}).IsDisposed(),
+  EXPECT_EQ(subject.AsObservable()
+                .Select([](int v) { return std::to_string(v); })
+                .Subscribe([](const std::string&) {})
+                .IsDisposed(),
             false);
 }
 

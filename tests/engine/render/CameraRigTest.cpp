@@ -145,7 +145,8 @@ TEST_F(CameraRigTest, ScreenAndWorldPointsRoundTrip) {
   camera->transform()->SetEulerAngles({40, 10, 0});
   // The screen's centre at distance d lies d along the camera's forward axis.
   const glm::vec3 centre = camera->ScreenToWorldPoint({270, 480, 12});
-  EXPECT_NEAR(glm::distance(centre, camera->transform()->position() + camera->transform()->forward() * 12.0f), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(centre, camera->transform()->position() + camera->transform()->forward() * 12.0f), 0,
+              1e-4f);
   EXPECT_EQ(camera->ScreenToWorldPoint({100, 100, 0}), camera->transform()->position());
   for (const glm::vec3 point : {glm::vec3(0, 0, 10), glm::vec3(-3, 1, 20), glm::vec3(4, -2, 6)}) {
     const glm::vec3 screen = camera->WorldToScreenPoint(point);

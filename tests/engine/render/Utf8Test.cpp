@@ -22,13 +22,19 @@ TEST(Utf8Test, MalformedBytesBecomeOneReplacementEachAndDecodingGoesOn) {
   };
   const char32_t R = Utf8::Replacement;
   for (const Case& c : std::vector<Case>{
-           {"\x80" "a", {R, U'a'}},                  // stray continuation byte
-           {"\xE5\x85" "a", {R, U'a'}},              // truncated sequence, resynchronised on 'a'
-           {"\xE5\x85", {R}},                        // truncated at the end
-           {"\xC0\xAF", {R}},                        // overlong '/'
-           {"\xED\xA0\x80", {R}},                    // a UTF-16 surrogate
-           {"\xF4\x90\x80\x80", {R}},                // beyond U+10FFFF
-           {"\xFF" "b", {R, U'b'}},
+           {"\x80"
+            "a",
+            {R, U'a'}},  // stray continuation byte
+           {"\xE5\x85"
+            "a",
+            {R, U'a'}},                // truncated sequence, resynchronised on 'a'
+           {"\xE5\x85", {R}},          // truncated at the end
+           {"\xC0\xAF", {R}},          // overlong '/'
+           {"\xED\xA0\x80", {R}},      // a UTF-16 surrogate
+           {"\xF4\x90\x80\x80", {R}},  // beyond U+10FFFF
+           {"\xFF"
+            "b",
+            {R, U'b'}},
        }) {
     EXPECT_EQ(Utf8::Decode(c.bytes), c.decoded) << testing::PrintToString(c.bytes);
   }

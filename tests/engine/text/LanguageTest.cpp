@@ -72,9 +72,12 @@ TEST_F(LanguageTest, TheSystemLocaleNamesTheFirstLanguage) {
     const char* expected;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, "en"},          {nullptr, nullptr, "C", "en"},
-      {nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"}, {nullptr, nullptr, "zh_SG", "zh_CN"},
-      {nullptr, "zh_TW.UTF-8", "en_US.UTF-8", "zh_CN"}, {"de_DE.UTF-8", "zh_CN", "zh_CN", "en"},
+      {nullptr, nullptr, nullptr, "en"},
+      {nullptr, nullptr, "C", "en"},
+      {nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
+      {nullptr, nullptr, "zh_SG", "zh_CN"},
+      {nullptr, "zh_TW.UTF-8", "en_US.UTF-8", "zh_CN"},
+      {"de_DE.UTF-8", "zh_CN", "zh_CN", "en"},
       {nullptr, nullptr, "fr_FR.UTF-8", "en"},
   };
   for (const Case& c : cases) {
@@ -118,7 +121,8 @@ TEST(FormatTextTest, PlaceholdersAreFilledInOrderAndOthersKept) {
 
 TEST(LanguageFolderTest, TheCataloguesBesideTheInstalledAssetsComeFirst) {
   TempDir assets;
-  CompileCatalogue(assets.path() / "locale", "xx", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n");
+  CompileCatalogue(assets.path() / "locale", "xx",
+                   "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n");
   engine::Application::SetDataPath(assets.path());
   EXPECT_EQ(Language::CatalogueFolder(), assets.path() / "locale");
   EXPECT_EQ(Language::Available(), std::vector<std::string>{"xx"});

@@ -3,8 +3,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/tween/CatmullRomPath.h"
 #include "TweenTestSupport.h"
+#include "engine/tween/CatmullRomPath.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "TweenTestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/tween/Easing.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/tween/Easing.h"
-#include "TweenTestSupport.h"
 
 namespace {
 

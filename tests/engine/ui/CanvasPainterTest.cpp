@@ -2,12 +2,12 @@
 
 #include <variant>
 
-#include "engine/render/UiPaintList.h"
+#include "UiTestScene.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/UiPaintList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "UiTestScene.h"
 
 namespace {
 

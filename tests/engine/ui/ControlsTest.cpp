@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/input/Input.h"
+#include "engine/render/FontGlyphs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/render/FontGlyphs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "UiTestScene.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiTestScene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "support/LogCapture.h"
-#include "UiTestScene.h"
 
 namespace {
 

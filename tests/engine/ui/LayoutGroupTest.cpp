@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestScene.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "UiTestScene.h"
 
 namespace {
 

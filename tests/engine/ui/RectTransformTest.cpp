@@ -4,10 +4,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "UiTestScene.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "UiTestScene.h"
 
 namespace {
 

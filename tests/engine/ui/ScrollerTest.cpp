@@ -33,8 +33,12 @@ class ScrollerTest : public ::testing::Test {
   }
 
   float ContentLeft() const { return content->GetComponent<engine::RectTransform>()->screenBounds().min.x; }
-  float ListLeft() const { return engine::GameObject::Find("List")->GetComponent<engine::RectTransform>()->screenBounds().min.x; }
-  float PageWidth() const { return engine::GameObject::Find("List")->GetComponent<engine::RectTransform>()->screenBounds().size().x; }
+  float ListLeft() const {
+    return engine::GameObject::Find("List")->GetComponent<engine::RectTransform>()->screenBounds().min.x;
+  }
+  float PageWidth() const {
+    return engine::GameObject::Find("List")->GetComponent<engine::RectTransform>()->screenBounds().size().x;
+  }
   // Drags across the list by `pages` of a page (leftwards for positive: towards the next page).
   void Drag(float pages) {
     const glm::vec2 start{270, 480};
@@ -56,7 +60,8 @@ class ScrollerTest : public ::testing::Test {
 
 TEST_F(ScrollerTest, PagesSitSideBySideAndAJumpShowsOneAtOnce) {
   EXPECT_NEAR(ContentLeft(), ListLeft(), 0.5f) << "the first page starts at the list's left edge";
-  EXPECT_NEAR(engine::GameObject::Find("List")->GetComponent<engine::ScrollRect>()->horizontalNormalizedPosition(), 0.0f, 1e-4f)
+  EXPECT_NEAR(engine::GameObject::Find("List")->GetComponent<engine::ScrollRect>()->horizontalNormalizedPosition(),
+              0.0f, 1e-4f)
       << "0 shows the left edge";
   scroller->JumpTo(2);
   EXPECT_NEAR(scroller->position(), 2.0f, 1e-4f);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "UiTestScene.h"
+#include "engine/ui/Button.h"
 
 namespace {
 

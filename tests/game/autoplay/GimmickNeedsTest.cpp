@@ -48,7 +48,8 @@ TEST(GimmickNeedsTest, WhichGimmicksHoldTheCharacterWithoutItemsOrNeedTheScreenH
   for (const GimmickType held : {GimmickType::Swim, GimmickType::Tricycle, GimmickType::PushWall}) {
     EXPECT_TRUE(GimmickNeeds::HoldsThePress(held));
   }
-  for (const GimmickType free : {GimmickType::Collect, GimmickType::Vegetable, GimmickType::Weight, GimmickType::BreakWall}) {
+  for (const GimmickType free :
+       {GimmickType::Collect, GimmickType::Vegetable, GimmickType::Weight, GimmickType::BreakWall}) {
     EXPECT_FALSE(GimmickNeeds::HoldsThePress(free));
   }
 }

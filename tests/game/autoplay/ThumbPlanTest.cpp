@@ -21,8 +21,9 @@ std::vector<Action> Play(ThumbPlan& thumb, const std::vector<GimmickType>& state
 TEST(ThumbPlanTest, HoldsThroughTheHeldGimmicksAndTapsEachVegetableOnce) {
   ThumbPlan thumb;
   using G = GimmickType;
-  EXPECT_EQ(Play(thumb, {G::Collect, G::Tricycle, G::Tricycle, G::Tricycle, G::Collect, G::Collect}),
-            (std::vector<Action>{Action::None, Action::Press, Action::None, Action::None, Action::Release, Action::None}));
+  EXPECT_EQ(
+      Play(thumb, {G::Collect, G::Tricycle, G::Tricycle, G::Tricycle, G::Collect, G::Collect}),
+      (std::vector<Action>{Action::None, Action::Press, Action::None, Action::None, Action::Release, Action::None}));
   EXPECT_EQ(Play(thumb, {G::Swim, G::Swim, G::FallDown, G::Collect}),
             (std::vector<Action>{Action::Press, Action::None, Action::Release, Action::None}));
   EXPECT_EQ(Play(thumb, {G::Vegetable, G::Vegetable, G::Vegetable, G::Collect, G::Vegetable}),

@@ -2,9 +2,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/ui/Ui.h"
+#include "game/boot/LoadingPresenter.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalWord.h"
-#include "game/boot/LoadingPresenter.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "tests/game/popups/PopupTestScene.h"
 #include "tests/support/BootedGame.h"
@@ -27,7 +27,9 @@ class LoadingPresenterPopupsTest : public ::testing::Test {
     PopupFixture::UnregisterBox();
     engine::Application::ResetQuitRequest();
   }
-  engine::RoutineHandle Run(engine::Routine routine) { return engine::Runtime::Current().StartRoutine(std::move(routine)); }
+  engine::RoutineHandle Run(engine::Routine routine) {
+    return engine::Runtime::Current().StartRoutine(std::move(routine));
+  }
 
   LogCapture log;
   BootedGame game;

@@ -22,13 +22,13 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "game/boot/BootProgress.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GAM.h"
 #include "game/core/GD.h"
 #include "game/core/GlobalParameter.h"
 #include "game/core/GlobalSceneName.h"
 #include "game/core/Service.h"
 #include "game/core/URL.h"
-#include "game/boot/ZorvGameManager.h"
 #include "game/data/AesCbc.h"
 #include "game/data/Base64.h"
 #include "game/data/HexBytes.h"
@@ -178,13 +178,14 @@ TEST_F(LoadingPresenterServersTest, TheGameStartIsStampedWithTheServersClockOrTh
     std::int64_t stamped;
     const char* logged;
   };
-  for (const Case& c : {Case{"/time", kServerUtcPlusNine, "Server time: 1700000000"},
-                        Case{"/missing", deviceSeconds, "Server time request failed: "},
-                        Case{"/slow", deviceSeconds, "Server time request failed: timeout"},
-                        Case{"/garbage", deviceSeconds, "the server-time answer was not applied"},
-                        Case{"/foreign", deviceSeconds, "the server-time answer was not applied"},
-                        Case{"/ancient", deviceSeconds, "the server time -1E+15 is not plausible"},
-                        Case{"/huge", deviceSeconds, "Server time request failed: the answer is larger than 4096 bytes"}}) {
+  for (const Case& c :
+       {Case{"/time", kServerUtcPlusNine, "Server time: 1700000000"},
+        Case{"/missing", deviceSeconds, "Server time request failed: "},
+        Case{"/slow", deviceSeconds, "Server time request failed: timeout"},
+        Case{"/garbage", deviceSeconds, "the server-time answer was not applied"},
+        Case{"/foreign", deviceSeconds, "the server-time answer was not applied"},
+        Case{"/ancient", deviceSeconds, "the server time -1E+15 is not plausible"},
+        Case{"/huge", deviceSeconds, "Server time request failed: the answer is larger than 4096 bytes"}}) {
     SCOPED_TRACE(c.path);
     URL::SERVER_TIME_URL = server.url(c.path);
     ZorvTimeUtil::DiffTimeFromServer = 0;
@@ -264,7 +265,10 @@ TEST_F(LoadingPresenterServersTest, DownloadedMastersWithValuesTheGameCannotUseA
       {"negative price", [](Master& m) { m["skin"][4]["coin"] = -500; }, "table skin, row 3, coin = -500 is below 0"},
       {"huge price", [](Master& m) { m["skin"][4]["coin"] = 10000000000LL; },
        "table skin, row 3, coin = 10000000000 is above 2147483647"},
-      {"empty table", [](Master& m) { m["stage"] = Master::array({m["stage"][0], m["stage"][1]}); },
+      {"empty table",
+       [](Master& m) {
+         m["stage"] = Master::array({m["stage"][0], m["stage"][1]});
+       },
        "table stage has no rows"},
       {"wrong type", [](Master& m) { m["box_coin"][2]["coin"] = Master::array({20}); },
        "table box_coin: row 1, \"coin\": a cell is an array"},

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Resources.h"
 #include "game/boot/BootFailure.h"
 #include "game/boot/BootProgress.h"
-#include "engine/platform/Resources.h"
 #include "game/core/GM.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/VersionService.h"
@@ -106,8 +106,8 @@ TEST(LoadingPresenterTest, StepsRunInOrderWithoutWaitingForFixedDelays) {
   LogCapture log;
   StepNames steps;
   BootedGame game;
-  const std::vector<std::string> expected = {"InitSetting",       "InitInvoke", "LoadMasterData", "NewPlayerDefaults",
-                                             "SetNextRewardSkin", "LoadScene"};
+  const std::vector<std::string> expected = {"InitSetting",       "InitInvoke",        "LoadMasterData",
+                                             "NewPlayerDefaults", "SetNextRewardSkin", "LoadScene"};
   EXPECT_EQ(steps.names, expected);
   // The key file is copied before the database opens, and nothing waits the old 0.2 s.
   EXPECT_TRUE(std::filesystem::exists(game.dir / "Data.bytes"));

@@ -11,7 +11,9 @@ namespace {
 
 class WideScreenResizeTest : public ::testing::Test {
  protected:
-  ~WideScreenResizeTest() override { engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight); }
+  ~WideScreenResizeTest() override {
+    engine::Screen::SetSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
+  }
   LogCapture log;
   engine::Runtime runtime;
 };
@@ -22,7 +24,8 @@ TEST_F(WideScreenResizeTest, OnlyScreensWiderThanTheReferenceMatchHeight) {
     float match;
   };
   // 3:4 is wider than 640 x 1136 (1.775); 1.778 and 2.167 are narrower.
-  for (const Case& c : {Case{1536, 2048, 1.0f}, Case{1080, 1920, 0.0f}, Case{1080, 2340, 0.0f}, Case{640, 1136, 0.0f}}) {
+  for (const Case& c :
+       {Case{1536, 2048, 1.0f}, Case{1080, 1920, 0.0f}, Case{1080, 2340, 0.0f}, Case{640, 1136, 0.0f}}) {
     engine::Screen::SetSize(c.width, c.height);
     auto* canvas = engine::GameObject::Create("LoadingCanvas");
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();

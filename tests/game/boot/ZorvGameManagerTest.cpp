@@ -27,8 +27,8 @@
 #include "game/data/ZorvDataManager.h"
 #include "game/util/ZorvTimeUtil.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TestHttpServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 
@@ -107,8 +107,9 @@ void WriteKeyFile(const std::filesystem::path& folder) {
 }
 
 std::string ServerTimeAnswerText(const std::string& seconds, bool maintenance) {
-  const auto cipher = AesCbc::Encrypt(std::vector<uint8_t>(seconds.begin(), seconds.end()),
-                                      *HexBytes::Decode(kServerTimeKeyHex, 32), *HexBytes::Decode(kServerTimeIvHex, 16));
+  const auto cipher =
+      AesCbc::Encrypt(std::vector<uint8_t>(seconds.begin(), seconds.end()), *HexBytes::Decode(kServerTimeKeyHex, 32),
+                      *HexBytes::Decode(kServerTimeIvHex, 16));
   return R"({"st": ")" + Base64::Encode(*cipher) + R"(", "mn": )" + (maintenance ? "true" : "false") + "}";
 }
 
@@ -215,7 +216,8 @@ TEST_F(ZorvGameManagerTest, ServerTimeSyncSetsTheGameClockAndEndsAlsoWhenTheRequ
     bool fails;
     const char* logged;
   };
-  for (const Case& c : {Case{"", true, "Server time request failed: "}, Case{server.url("/missing"), true, "Server time request failed: "},
+  for (const Case& c : {Case{"", true, "Server time request failed: "},
+                        Case{server.url("/missing"), true, "Server time request failed: "},
                         Case{server.url("/garbled"), true, "the server-time answer was not applied"},
                         Case{server.url("/time"), false, "Server time: "}}) {
     URL::SERVER_TIME_URL = c.url;

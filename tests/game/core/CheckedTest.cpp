@@ -9,11 +9,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GAM.h"
 #include "game/core/GD.h"
 #include "game/core/GM.h"
 #include "game/core/Service.h"
-#include "game/boot/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
@@ -30,8 +30,7 @@ struct Accessor {
 
 // Every accessor but GM::I(), reached with nothing behind it; `noGameManager` ends the services' messages.
 std::vector<Accessor> AllAccessors(const std::string& noGameManager) {
-  const auto service = [&noGameManager](std::string name, std::function<bool()> present,
-                                        std::function<void()> reach) {
+  const auto service = [&noGameManager](std::string name, std::function<bool()> present, std::function<void()> reach) {
     return Accessor{std::move(present), std::move(reach), "Service::" + name + "() used " + noGameManager};
   };
   return {
@@ -41,20 +40,31 @@ std::vector<Accessor> AllAccessors(const std::string& noGameManager) {
        "GD::M() used with no data manager in the loaded scenes"},
       {[] { return static_cast<bool>(GAM::I()); }, [] { (void)*GAM::I(); },
        "GAM::I() used with no audio manager and no template to make one"},
-      service("Param", [] { return static_cast<bool>(Service::Param()); }, [] { (void)*Service::Param(); }),
-      service("Word", [] { return static_cast<bool>(Service::Word()); }, [] { (void)*Service::Word(); }),
-      service("Version", [] { return static_cast<bool>(Service::Version()); }, [] { (void)*Service::Version(); }),
-      service("Player", [] { return static_cast<bool>(Service::Player()); }, [] { (void)Service::Player()->Coin(); }),
-      service("Ad", [] { return static_cast<bool>(Service::Ad()); }, [] { (void)*Service::Ad(); }),
-      service("Analytics", [] { return static_cast<bool>(Service::Analytics()); },
-              [] { (void)*Service::Analytics(); }),
-      service("Review", [] { return static_cast<bool>(Service::Review()); }, [] { (void)*Service::Review(); }),
-      service("Push", [] { return static_cast<bool>(Service::Push()); }, [] { (void)*Service::Push(); }),
-      service("Skin", [] { return static_cast<bool>(Service::Skin()); }, [] { (void)*Service::Skin(); }),
-      service("Stage", [] { return static_cast<bool>(Service::Stage()); }, [] { (void)*Service::Stage(); }),
-      service("GDPR", [] { return static_cast<bool>(Service::GDPR()); }, [] { (void)*Service::GDPR(); }),
-      service("PlayerClearStage", [] { return static_cast<bool>(Service::PlayerClearStage()); },
-              [] { (void)*Service::PlayerClearStage(); }),
+      service(
+          "Param", [] { return static_cast<bool>(Service::Param()); }, [] { (void)*Service::Param(); }),
+      service(
+          "Word", [] { return static_cast<bool>(Service::Word()); }, [] { (void)*Service::Word(); }),
+      service(
+          "Version", [] { return static_cast<bool>(Service::Version()); }, [] { (void)*Service::Version(); }),
+      service(
+          "Player", [] { return static_cast<bool>(Service::Player()); }, [] { (void)Service::Player()->Coin(); }),
+      service(
+          "Ad", [] { return static_cast<bool>(Service::Ad()); }, [] { (void)*Service::Ad(); }),
+      service(
+          "Analytics", [] { return static_cast<bool>(Service::Analytics()); }, [] { (void)*Service::Analytics(); }),
+      service(
+          "Review", [] { return static_cast<bool>(Service::Review()); }, [] { (void)*Service::Review(); }),
+      service(
+          "Push", [] { return static_cast<bool>(Service::Push()); }, [] { (void)*Service::Push(); }),
+      service(
+          "Skin", [] { return static_cast<bool>(Service::Skin()); }, [] { (void)*Service::Skin(); }),
+      service(
+          "Stage", [] { return static_cast<bool>(Service::Stage()); }, [] { (void)*Service::Stage(); }),
+      service(
+          "GDPR", [] { return static_cast<bool>(Service::GDPR()); }, [] { (void)*Service::GDPR(); }),
+      service(
+          "PlayerClearStage", [] { return static_cast<bool>(Service::PlayerClearStage()); },
+          [] { (void)*Service::PlayerClearStage(); }),
   };
 }
 

@@ -6,13 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/GD.h"
 #include "game/core/GM.h"
-#include "game/services/ParameterService.h"
 #include "game/core/SdkSingleton.h"
 #include "game/core/Service.h"
-#include "game/boot/ZorvGameManager.h"
 #include "game/data/ZorvDataManagerModel.h"
+#include "game/services/ParameterService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ThrownBy.h"
 

@@ -54,9 +54,8 @@ TEST_F(ZorvSingletonComponentTest, ASecondCopyInALaterSceneRemovesItselfAndTheFi
   EXPECT_EQ(CoinBank::Instance(), first.get()) << "the kept copy survived the load";
   EXPECT_EQ(first->coins, 1);
   int copies = 0;
-  engine::GameObject::ForEachActive([&](engine::GameObject* object) {
-    copies += static_cast<int>(object->GetComponents<CoinBank>().size());
-  });
+  engine::GameObject::ForEachActive(
+      [&](engine::GameObject* object) { copies += static_cast<int>(object->GetComponents<CoinBank>().size()); });
   EXPECT_EQ(copies, 1) << "the second copy destroyed its object";
 }
 

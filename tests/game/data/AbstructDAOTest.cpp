@@ -85,9 +85,8 @@ TEST_F(AbstructDAOTest, OneBadCellRollsTheWholeBatchBack) {
 
 TEST_F(AbstructDAOTest, IntegersBeyond32BitsAreReadTruncated) {
   ASSERT_EQ(dao_.CreateTable({"INTEGER PRIMARY KEY NOT NULL", "INTEGER NOT NULL"}, {"id", "big"}), 0);
-  ASSERT_EQ(dao_.InsertData({"INTEGER PRIMARY KEY NOT NULL", "INTEGER NOT NULL"}, {"id", "big"},
-                            {{"1"}, {"4294967301"}}),
-            0);
+  ASSERT_EQ(
+      dao_.InsertData({"INTEGER PRIMARY KEY NOT NULL", "INTEGER NOT NULL"}, {"id", "big"}, {{"1"}, {"4294967301"}}), 0);
   EXPECT_EQ(std::get<int32_t>(dao_.GetAllData()[0]["big"]), 5);
 }
 

@@ -17,7 +17,8 @@ inline constexpr const char* kTestDatabaseKey = "test-key-0123456789";
 inline std::shared_ptr<EncryptedDatabase> OpenTestDatabase(const std::string& path,
                                                            ConnectionPolicy policy = ConnectionPolicy::KeepOpen,
                                                            std::string key = kTestDatabaseKey) {
-  return std::make_shared<EncryptedDatabase>(path, [key] { return key; }, policy);
+  return std::make_shared<EncryptedDatabase>(
+      path, [key] { return key; }, policy);
 }
 
 inline std::string ReadWholeFile(const std::string& path) {

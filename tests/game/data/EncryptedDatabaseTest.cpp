@@ -56,10 +56,11 @@ TEST(EncryptedDatabase, FileIsEncryptedAndOpensInTheSqlCipherShellOnlyWithTheKey
                          "DEFAULT '0.0.0'"),
             std::string::npos)
       << withKey;
-  EXPECT_NE(withKey.find("is_share_my_data INTEGER NOT NULL DEFAULT 1, enable_mark_my_items INTEGER NOT NULL DEFAULT 0, "
-                         "chest_open INTEGER NOT NULL DEFAULT 0, chest_keys INTEGER NOT NULL DEFAULT 0, "
-                         "chest_refills INTEGER NOT NULL DEFAULT 0, language TEXT NOT NULL DEFAULT '');"),
-            std::string::npos)
+  EXPECT_NE(
+      withKey.find("is_share_my_data INTEGER NOT NULL DEFAULT 1, enable_mark_my_items INTEGER NOT NULL DEFAULT 0, "
+                   "chest_open INTEGER NOT NULL DEFAULT 0, chest_keys INTEGER NOT NULL DEFAULT 0, "
+                   "chest_refills INTEGER NOT NULL DEFAULT 0, language TEXT NOT NULL DEFAULT '');"),
+      std::string::npos)
       << withKey;
   EXPECT_NE(withKey.find("CREATE TABLE player_skin ( id INTEGER PRIMARY KEY NOT NULL, skin_id INTEGER NOT NULL "
                          "DEFAULT 0);"),

@@ -23,9 +23,10 @@ struct CellCase {
 }  // namespace
 
 TEST(EntityRowConverter, CellRules) {
-  const std::vector<CellCase> integerCases = {
-      {"integer", int32_t{-5}, true, -5}, {"null", std::monostate{}, false, 0}, {"real", 2.0, false, 0},
-      {"text", std::string("3"), false, 0}};
+  const std::vector<CellCase> integerCases = {{"integer", int32_t{-5}, true, -5},
+                                              {"null", std::monostate{}, false, 0},
+                                              {"real", 2.0, false, 0},
+                                              {"text", std::string("3"), false, 0}};
   for (const auto& c : integerCases) {
     int32_t out = 0;
     std::string error;
@@ -34,11 +35,13 @@ TEST(EntityRowConverter, CellRules) {
       EXPECT_EQ(out, c.expected);
     }
   }
-  const std::vector<CellCase> numberCases = {
-      {"integer", int32_t{3}, true, 3},          {"real", 0.25, true, 0.25},
-      {"null", std::monostate{}, true, 0},       {"text number", std::string(" 1.5e1 "), true, 15},
-      {"text word", std::string("fast"), false, 0}, {"comma decimal", std::string("1,5"), false, 0},
-      {"blob", std::vector<uint8_t>{1}, false, 0}};
+  const std::vector<CellCase> numberCases = {{"integer", int32_t{3}, true, 3},
+                                             {"real", 0.25, true, 0.25},
+                                             {"null", std::monostate{}, true, 0},
+                                             {"text number", std::string(" 1.5e1 "), true, 15},
+                                             {"text word", std::string("fast"), false, 0},
+                                             {"comma decimal", std::string("1,5"), false, 0},
+                                             {"blob", std::vector<uint8_t>{1}, false, 0}};
   for (const auto& c : numberCases) {
     float out = -1;
     std::string error;
@@ -47,11 +50,14 @@ TEST(EntityRowConverter, CellRules) {
       EXPECT_FLOAT_EQ(out, static_cast<float>(c.expected));
     }
   }
-  const std::vector<CellCase> flagCases = {
-      {"one", int32_t{1}, true, 1},          {"zero", int32_t{0}, true, 0},
-      {"real", 0.5, true, 1},                {"True", std::string("True"), true, 1},
-      {"fALSE", std::string("fALSE"), true, 0}, {"null", std::monostate{}, true, 0},
-      {"yes", std::string("yes"), false, 0},  {"digit text", std::string("1"), false, 0}};
+  const std::vector<CellCase> flagCases = {{"one", int32_t{1}, true, 1},
+                                           {"zero", int32_t{0}, true, 0},
+                                           {"real", 0.5, true, 1},
+                                           {"True", std::string("True"), true, 1},
+                                           {"fALSE", std::string("fALSE"), true, 0},
+                                           {"null", std::monostate{}, true, 0},
+                                           {"yes", std::string("yes"), false, 0},
+                                           {"digit text", std::string("1"), false, 0}};
   for (const auto& c : flagCases) {
     bool out = true;
     std::string error;
@@ -85,7 +91,7 @@ TEST(ZorvDataManagerModel, ConversionsOfMasterRows) {
   EXPECT_EQ(parameter->Number, 0.0f);
   EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
 
-  const std::vector<std::string> orderColumns = {"id", "coin", "normal_skin_parameter", "item_parameter",
+  const std::vector<std::string> orderColumns = {"id",          "coin",    "normal_skin_parameter", "item_parameter",
                                                  "is_show_ads", "stage_id"};
   for (const DbValue& flag : {DbValue{std::string("True")}, DbValue{int32_t{1}}}) {
     const auto order = model.ConvertToEntity<StageOrderEntity>(

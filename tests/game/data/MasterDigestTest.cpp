@@ -14,11 +14,11 @@
 #include "DataManagerStart.h"
 #include "DataTestSupport.h"
 #include "GameDatabaseFixture.h"
-#include "game/data/SaveFileUtility.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
 #include "game/core/ZorvResource.h"
+#include "game/data/SaveFileUtility.h"
 #include "game/data/SqlCipher.h"
 #include "game/data/SqlStatement.h"
 #include "game/data/entity/StageEntity.h"
@@ -120,7 +120,7 @@ TEST_F(MasterDigestTest, AChangedOrDownloadedMasterIsImported) {
     ASSERT_NE(shipped, "#123456");
     // As a download imports it.
     ASSERT_TRUE(first->Manager().ZorvParseManager()->StartParseData(DownloadTypes::Game,
-                                                                   GameMasterWithRankNone("#123456"), {}));
+                                                                    GameMasterWithRankNone("#123456"), {}));
   }
   {
     auto second = Start();
@@ -161,8 +161,8 @@ TEST_F(MasterDigestTest, ADamagedRecordMeansANewFileAndAFreshImport) {
 // again (the other tables are in).
 TEST_F(MasterDigestTest, AnImportWithARefusedTableIsTriedAgain) {
   auto master = nlohmann::ordered_json::parse(ShippedGameMaster());
-  master["gameMaster"]["extra"] = nlohmann::ordered_json::array(
-      {{{"id", "id"}}, {{"id", "INTEGER; DROP TABLE word"}}, {{"id", 1}}});
+  master["gameMaster"]["extra"] =
+      nlohmann::ordered_json::array({{{"id", "id"}}, {{"id", "INTEGER; DROP TABLE word"}}, {{"id", 1}}});
   const std::string text = master.dump();
   int schema = 0;
   {
@@ -178,10 +178,11 @@ TEST_F(MasterDigestTest, AnImportWithARefusedTableIsTriedAgain) {
 // A master text cannot overwrite the record of what was imported.
 TEST_F(MasterDigestTest, AMasterCannotReplaceTheImportRecord) {
   auto master = nlohmann::ordered_json::parse(ShippedGameMaster());
-  master["gameMaster"]["Master_Digest"] = nlohmann::ordered_json::array(
-      {{{"kind", "kind"}}, {{"kind", "TEXT"}}, {{"kind", "Game"}}});
+  master["gameMaster"]["Master_Digest"] =
+      nlohmann::ordered_json::array({{{"kind", "kind"}}, {{"kind", "TEXT"}}, {{"kind", "Game"}}});
   auto start = Start(master.dump());
-  EXPECT_TRUE(log_.Contains("master table Master_Digest was not imported (a master may not replace the import record)"));
+  EXPECT_TRUE(
+      log_.Contains("master table Master_Digest was not imported (a master may not replace the import record)"));
 }
 
 // A first start imports both shipped masters in one commit; when that commit does not go in,
@@ -201,9 +202,9 @@ TEST_F(MasterDigestTest, BothShippedMastersGoInOneCommitAndOneThatFailsLeavesNei
     database.Release();
     EXPECT_EQ(commits, 1);
     // Nothing of the import is in, not even the table of its records.
-    EXPECT_EQ(Query(first, std::string("SELECT count(*) FROM sqlite_master WHERE name = '") + MasterDigest::TableName +
-                               "';"),
-              0);
+    EXPECT_EQ(
+        Query(first, std::string("SELECT count(*) FROM sqlite_master WHERE name = '") + MasterDigest::TableName + "';"),
+        0);
   }
   auto second = Start();
   EXPECT_EQ(Query(*second, std::string("SELECT count(*) FROM ") + MasterDigest::TableName + ";"), 2);

@@ -38,7 +38,8 @@ TEST(MasterValueCheckTest, AValueTheGameCannotComputeWithIsNamedByTableRowAndVal
     const char* fault;
   };
   const Case cases[] = {
-      {"negative price", [](Node& m) { Row(m, "skin", 3)["coin"] = -500; }, "table skin, row 3, coin = -500 is below 0"},
+      {"negative price", [](Node& m) { Row(m, "skin", 3)["coin"] = -500; },
+       "table skin, row 3, coin = -500 is below 0"},
       {"huge price", [](Node& m) { Row(m, "skin", 2)["coin"] = 10000000000LL; },
        "table skin, row 2, coin = 10000000000 is above 2147483647"},
       {"price as a word", [](Node& m) { Row(m, "skin", 1)["coin"] = "lots"; },
@@ -61,7 +62,10 @@ TEST(MasterValueCheckTest, AValueTheGameCannotComputeWithIsNamedByTableRowAndVal
        "table roulette, row 2, count = 2000000000 is above 1000"},
       {"flag as a word", [](Node& m) { Row(m, "stage_order", 2)["is_show_ads"] = "maybe"; },
        "table stage_order, row 2, is_show_ads = \"maybe\" is not a flag"},
-      {"empty stage table", [](Node& m) { m["stage"] = Node::array({m["stage"][0], m["stage"][1]}); },
+      {"empty stage table",
+       [](Node& m) {
+         m["stage"] = Node::array({m["stage"][0], m["stage"][1]});
+       },
        "table stage has no rows"},
       {"empty stage order table", [](Node& m) { m["stage_order"] = Node::array({m["stage_order"][0]}); },
        "table stage_order has no rows"},
@@ -80,9 +84,9 @@ TEST(MasterValueCheckTest, AValueTheGameCannotComputeWithIsNamedByTableRowAndVal
 
 TEST(MasterValueCheckTest, SignedValuesAndLeftOutTablesPassWhereTheGameMeansThem) {
   Node master = ShippedGameMaster("game");
-  Row(master, "roulette", 1)["count"] = -20;  // a roulette cell that takes items away
+  Row(master, "roulette", 1)["count"] = -20;     // a roulette cell that takes items away
   Row(master, "parameter", 56)["number"] = -30;  // a camera offset behind the character
-  Row(master, "skin", 1)["coin"] = "250";  // a number written as text is read as one
-  master.erase("stage_order");  // a table the text leaves out keeps the rows it has
+  Row(master, "skin", 1)["coin"] = "250";        // a number written as text is read as one
+  master.erase("stage_order");                   // a table the text leaves out keeps the rows it has
   EXPECT_EQ(MasterValueCheck::Check(DownloadTypes::Game, master), std::nullopt);
 }

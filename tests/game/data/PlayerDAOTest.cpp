@@ -45,8 +45,8 @@ class PlayerDAOTest : public ::testing::Test {
     for (const std::string& name : names) {
       const DbValue& cell = rows[0][name];
       values.push_back({std::holds_alternative<std::string>(cell) ? std::get<std::string>(cell)
-                        : std::holds_alternative<double>(cell) ? "1"
-                                                               : std::to_string(std::get<int32_t>(cell))});
+                        : std::holds_alternative<double>(cell)    ? "1"
+                                                                  : std::to_string(std::get<int32_t>(cell))});
     }
     ASSERT_EQ(reader.RebuildTable(attributes, names, values), 0);
     ASSERT_EQ(reader.GetAllData().Columns().size(), names.size());
@@ -251,10 +251,11 @@ TEST_F(PlayerDAOTest, AListSaveWritesOnlyTheRecordsThatChanged) {
   BaseDAO reader(database_);
   reader.SetTableName("player_clear_stage");
   ASSERT_EQ(reader.SQLiteOpen(), 0);
-  ASSERT_EQ(sqlite3_exec(database_->Handle(),
-                         "CREATE TRIGGER refuse BEFORE INSERT ON player_clear_stage BEGIN SELECT RAISE(ABORT, 'no'); END;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(database_->Handle(),
+                   "CREATE TRIGGER refuse BEFORE INSERT ON player_clear_stage BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   EXPECT_EQ(saveList(), 1);
   ASSERT_EQ(sqlite3_exec(database_->Handle(), "DROP TRIGGER refuse;", nullptr, nullptr, nullptr), SQLITE_OK);
   reader.SQLiteClose();

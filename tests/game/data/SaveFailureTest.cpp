@@ -144,8 +144,7 @@ TEST_F(SaveFailureTest, AReadOnlyDatabaseIsToldOnceAndItsProgressWrittenWhenItIs
   {
     DataManagerStart start(data.path());
     // A changed master, which this start imports (an unchanged one it would keep).
-    const std::string shipped =
-        ReadWholeFile((engine::Application::dataPath() / "BuildIn/Master/game.json").string());
+    const std::string shipped = ReadWholeFile((engine::Application::dataPath() / "BuildIn/Master/game.json").string());
     engine::Resources::Register<engine::TextAsset>(ZorvResource::FullPath("Master/game"),
                                                    std::make_shared<engine::TextAsset>("game", shipped + "\n"));
     ASSERT_TRUE(start.Boot()) << "a read-only database still plays";
@@ -161,8 +160,9 @@ TEST_F(SaveFailureTest, AReadOnlyDatabaseIsToldOnceAndItsProgressWrittenWhenItIs
     Play(model);
     EXPECT_EQ(model.SavePlayerData(), 1);
     EXPECT_EQ(model.SavePlayerStageData(), 1);
-    EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_info failed: SQLITE_READONLY (8): "
-                              "attempt to write a readonly database"));
+    EXPECT_TRUE(
+        log_.Contains("[DB Error] UPDATE of player_info failed: SQLITE_READONLY (8): "
+                      "attempt to write a readonly database"));
     EXPECT_TRUE(log_.Contains("[DB Error] UPDATE of player_clear_stage failed: SQLITE_READONLY"));
     EXPECT_EQ(published_.size(), 1u) << "the player is told once";
 
@@ -255,13 +255,13 @@ TEST_F(SaveFailureTest, SavesMadeAsOneAreOneCommitAndAFailedCommitLeavesAllOfThe
       EXPECT_EQ(reader.GetAllData().RowCount(), 1u);
       reader.SetTableName("player_skin");
       EXPECT_EQ(reader.GetAllData().RowCount(), 1u);
-  }
+    }
 
-  commits = {};
-  EXPECT_EQ(model.SaveAsOne([&model] { model.SavePlayerAnalytics(); }), 0);
-  EXPECT_EQ(commits.count, 1) << "everything due goes in one commit";
-  EXPECT_FALSE(model.IsSaveFailing());
-  sqlite3_commit_hook(handle, nullptr, nullptr);
+    commits = {};
+    EXPECT_EQ(model.SaveAsOne([&model] { model.SavePlayerAnalytics(); }), 0);
+    EXPECT_EQ(commits.count, 1) << "everything due goes in one commit";
+    EXPECT_FALSE(model.IsSaveFailing());
+    sqlite3_commit_hook(handle, nullptr, nullptr);
   }
   ExpectPlayedProgressOnDisk(data.path());
 }

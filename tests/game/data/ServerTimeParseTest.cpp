@@ -48,8 +48,8 @@ TEST_F(ServerTimeParseTest, AnAnswerSetsTheClockAndHandsOnTheMaintenanceFlag) {
   EXPECT_NEAR(static_cast<double>(ZorvTimeUtil::GetNow()), static_cast<double>(serverTime + 9 * 3600), 5.0);
   EXPECT_TRUE(log_.Contains("Server time: 1767225600"));
 
-  ASSERT_TRUE(ZorvParseManager::ParseServerTimeData(Answer("1767225600", "false"),
-                                                    [&calls](bool m) { calls.push_back(m); }));
+  ASSERT_TRUE(
+      ZorvParseManager::ParseServerTimeData(Answer("1767225600", "false"), [&calls](bool m) { calls.push_back(m); }));
   EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 

@@ -51,8 +51,8 @@ TEST_F(VersionServiceTest, AFirstStartOrAnUpdateReArmsTheReview) {
 }
 
 TEST_F(VersionServiceTest, ForcedUpdateFollowsTheMinimumVersion) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"10.0.0", true}, {"1.1.0", true}, {"1.0.0", false}, {"0.9.0", false}, {"", false}, {"none", false}};
+  const std::vector<std::pair<std::string, bool>> cases = {{"10.0.0", true}, {"1.1.0", true}, {"1.0.0", false},
+                                                           {"0.9.0", false}, {"", false},     {"none", false}};
   for (const auto& [minimum, forced] : cases) {
     model_.VersionEntity.MinVersionAndroid = minimum;
     EXPECT_EQ(service_.IsForceUpdateAppVersion(), forced) << minimum;

@@ -8,15 +8,15 @@
 
 #include "DataTestSupport.h"
 #include "GameDatabaseFixture.h"
-#include "game/data/DatabaseHealth.h"
-#include "game/data/SaveFileUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
+#include "game/boot/ZorvGameManager.h"
 #include "game/core/URL.h"
 #include "game/core/ZorvAppVersion.h"
-#include "game/boot/ZorvGameManager.h"
+#include "game/data/DatabaseHealth.h"
+#include "game/data/SaveFileUtility.h"
 #include "support/DeepJson.h"
 #include "support/LogCapture.h"
 #include "support/TestHttpServer.h"
@@ -96,11 +96,11 @@ TEST_F(ZorvDataManagerTest, FirstStartCreatesTablesImportsBothMastersAndReadsEve
   EXPECT_EQ(model.PlayerEntity.Value().GameVersion, model.VersionEntity.GameVersion);
   EXPECT_TRUE(model.IsReady(DownloadTypes::Game));
   EXPECT_FALSE(model.IsReady(DownloadTypes::Version));
-  for (const size_t count : {model.ParameterList.size(), model.WordList.size(), model.SkinList.size(),
-                             model.StageList.size(), model.StageContentList.size(), model.StageOrderList.size(),
-                             model.GimmickList.size(), model.FieldList.size(), model.NPCList.size(),
-                             model.RouletteList.size(), model.NpcNameList.size(), model.CountryList.size(),
-                             model.BoxCoinList.size(), model.ReleasedResourceList.size()}) {
+  for (const size_t count :
+       {model.ParameterList.size(), model.WordList.size(), model.SkinList.size(), model.StageList.size(),
+        model.StageContentList.size(), model.StageOrderList.size(), model.GimmickList.size(), model.FieldList.size(),
+        model.NPCList.size(), model.RouletteList.size(), model.NpcNameList.size(), model.CountryList.size(),
+        model.BoxCoinList.size(), model.ReleasedResourceList.size()}) {
     EXPECT_GT(count, 0u);
   }
   EXPECT_EQ(log_.Count("[DB Error]"), 0);
@@ -181,10 +181,10 @@ TEST_F(ZorvDataManagerTest, WithoutAUsableKeyFileNoDatabaseIsWritten) {
     std::string keyFile;  // in the package; empty: none
     const char* logged;
   };
-  for (const Case& c : {Case{"missing", "", "Data.bytes"},
-                        Case{"not a key file", "garbage{", "the packaged key file is not usable"},
-                        Case{"no database key", R"({"ServerTimeKey": "00", "ServerTimeIV": "00"})",
-                             "the packaged key file is not usable (it has no DBKey text)"}}) {
+  for (const Case& c :
+       {Case{"missing", "", "Data.bytes"}, Case{"not a key file", "garbage{", "the packaged key file is not usable"},
+        Case{"no database key", R"({"ServerTimeKey": "00", "ServerTimeIV": "00"})",
+             "the packaged key file is not usable (it has no DBKey text)"}}) {
     SCOPED_TRACE(c.name);
     TempDir data;
     TempDir package;
@@ -215,11 +215,11 @@ TEST_F(ZorvDataManagerTest, TableReadsStopAtTheFirstBadRowAndCountPlayerRows) {
     for (size_t c = 0; c < row.size(); ++c) columns[c].push_back(row[c]);
   }
   // The coin column takes no binding, so row 4 (and every other) gets NULL there; fill the rest.
-  ASSERT_EQ(reader->RebuildTable({"INTEGER PRIMARY KEY NOT NULL", "TEXT NOT NULL", "INTEGER NOT NULL",
-                                  "INTEGER NOT NULL", "INTEGER NOT NULL", "INTEGER", "TEXT NOT NULL", "TEXT NOT NULL"},
-                                 {"id", "name", "skin_type", "sort_order", "release_order", "coin", "version_ios",
-                                  "version_android"},
-                                 columns),
+  ASSERT_EQ(reader->RebuildTable(
+                {"INTEGER PRIMARY KEY NOT NULL", "TEXT NOT NULL", "INTEGER NOT NULL", "INTEGER NOT NULL",
+                 "INTEGER NOT NULL", "INTEGER", "TEXT NOT NULL", "TEXT NOT NULL"},
+                {"id", "name", "skin_type", "sort_order", "release_order", "coin", "version_ios", "version_android"},
+                columns),
             0);
   ASSERT_TRUE(manager.GetBaseDAO("skin")->ExecuteQuery("UPDATE skin SET coin = 100 WHERE id <> 4;").Empty());
   log_.Clear();
@@ -319,8 +319,8 @@ TEST_F(ZorvDataManagerTest, DeeplyNestedDownloadsAndStageSectionsAreRefused) {
   EXPECT_EQ(manager.GetEntityList<NPCNameEntity>("npc_name").size(), namesBefore.size());
 
   engine::Resources::Register<engine::TextAsset>(
-      "JsonData", std::make_shared<engine::TextAsset>(
-                      "JsonData", R"({"StageDatas": )" + NestedArrays(kHostileDepth) + "}"));
+      "JsonData",
+      std::make_shared<engine::TextAsset>("JsonData", R"({"StageDatas": )" + NestedArrays(kHostileDepth) + "}"));
   EXPECT_TRUE(manager.CreateStageContentList().empty());
   EXPECT_TRUE(log_.Contains("JsonData cannot be read (nested deeper than 256 levels)"));
   engine::Resources::Unregister<engine::TextAsset>("JsonData");

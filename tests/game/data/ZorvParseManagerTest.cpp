@@ -124,13 +124,13 @@ TEST_F(ZorvParseManagerTest, BadTablesKeepTheirPreviousRows) {
 
 TEST_F(ZorvParseManagerTest, NamesThatAreNotPlainOrPlayerTablesAreRefused) {
   reader_.SetTableName("player_info");
-  ASSERT_EQ(reader_.RebuildTable({"INTEGER PRIMARY KEY NOT NULL", "INTEGER NOT NULL"}, {"id", "coin"}, {{"1"}, {"500"}}),
-            0);
+  ASSERT_EQ(
+      reader_.RebuildTable({"INTEGER PRIMARY KEY NOT NULL", "INTEGER NOT NULL"}, {"id", "coin"}, {{"1"}, {"500"}}), 0);
   for (const char* table : {"Player_Info", "x; DROP TABLE player_info", "sqlite_master"}) {
     SCOPED_TRACE(table);
     log_.Clear();
-    const std::string text = std::string(R"({"gameMaster": {")") + table +
-                             R"(": [{"id": "id"}, {"id": "INTEGER PRIMARY KEY NOT NULL"}]}})";
+    const std::string text =
+        std::string(R"({"gameMaster": {")") + table + R"(": [{"id": "id"}, {"id": "INTEGER PRIMARY KEY NOT NULL"}]}})";
     ASSERT_TRUE(Import(text));
     EXPECT_TRUE(log_.Contains("was not imported"));
   }
@@ -165,10 +165,8 @@ TEST(ZorvParseManager, FractionalCellsTakeTheGeneralFormOfADouble) {
     const char* text;
   };
   const Case cases[] = {
-      {"1e5", "100000"},         {"100000.0", "100000"},         {"1e-4", "0.0001"},
-      {"1e-5", "1E-05"},         {"1e14", "100000000000000"},    {"1e15", "1E+15"},
-      {"0.1", "0.1"},            {"2.50", "2.5"},                {"-3e2", "-300"},
-      {"0.30000000000000004", "0.3"},
+      {"1e5", "100000"}, {"100000.0", "100000"}, {"1e-4", "0.0001"}, {"1e-5", "1E-05"}, {"1e14", "100000000000000"},
+      {"1e15", "1E+15"}, {"0.1", "0.1"},         {"2.50", "2.5"},    {"-3e2", "-300"},  {"0.30000000000000004", "0.3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ZorvParseManager::CellText(ZorvParseManager::Node::parse(c.json)), c.text) << c.json;

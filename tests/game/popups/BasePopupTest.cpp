@@ -64,12 +64,11 @@ TEST_F(BasePopupTest, TheDefaultEventsHideAndDestroyTheDialog) {
 TEST_F(BasePopupTest, HideRunsItsCallbackThenOnHideThenDestroysTheDialog) {
   engine::Ref<CommonPopup> box = OpenedBox();
   std::vector<std::string> order;
-  box->OnHide().Subscribe([&](const engine::Unit&) {
-    order.push_back(box ? "on hide, dialog still there" : "on hide, dialog gone");
-  });
+  box->OnHide().Subscribe(
+      [&](const engine::Unit&) { order.push_back(box ? "on hide, dialog still there" : "on hide, dialog gone"); });
   box->Hide([&] {
     order.push_back(box->Animator->GetCurrentStateInfo(0).normalizedTime >= 1 ? "callback after the animation"
-                                                                               : "callback too early");
+                                                                              : "callback too early");
   });
   scene.Frames(10);
   EXPECT_TRUE(order.empty());
@@ -98,8 +97,11 @@ TEST_F(BasePopupTest, TheMessageBoxShowsTheButtonsItIsGiven) {
   for (const Case& c : {Case{0, false, false, true}, Case{1, true, false, true}, Case{2, true, true, false}}) {
     CommonPopup* box = scene.manager->Create<CommonPopup>(Popup::Common);
     if (c.captions == 0) box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"));
-    if (c.captions == 1) box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"), engine::LocalText::Plain("OK"));
-    if (c.captions == 2) box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"), engine::LocalText::Plain("OK"), engine::LocalText::Plain("Later"));
+    if (c.captions == 1)
+      box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"), engine::LocalText::Plain("OK"));
+    if (c.captions == 2)
+      box->Init(engine::LocalText::Plain("Notice"), engine::LocalText::Plain("Body"), engine::LocalText::Plain("OK"),
+                engine::LocalText::Plain("Later"));
     EXPECT_EQ(box->_title->text(), "Notice");
     EXPECT_EQ(box->_description->text(), "Body");
     EXPECT_EQ(box->_yesBtn->gameObject()->activeSelf(), c.yes) << c.captions;

@@ -93,7 +93,8 @@ TEST_F(PopupManagerTest, WithoutAGameManagerTheOverlaysStayAsTheyAre) {
 TEST(KeyPanelTest, LightsAtMostThreeKeys) {
   engine::Runtime runtime;
   auto* panel = engine::GameObject::Create("Key")->AddComponent<KeyPanel>();
-  for (size_t i = 0; i < panel->keys.size(); ++i) panel->keys[i] = panel->gameObject()->AddChild("Key" + std::to_string(i));
+  for (size_t i = 0; i < panel->keys.size(); ++i)
+    panel->keys[i] = panel->gameObject()->AddChild("Key" + std::to_string(i));
   const auto lit = [&] {
     int n = 0;
     for (const auto& key : panel->keys) n += key->activeSelf() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Resources.h"
+#include "engine/text/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "engine/text/Tr.h"
 #include "game/popups/CommonPopup.h"
 #include "game/popups/ZorvPopupManager.h"
 

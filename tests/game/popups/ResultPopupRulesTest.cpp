@@ -14,8 +14,8 @@ TEST(ClearPopupTest, TheNeedleSelectsTheSegmentWhoseRunningTotalReachesItsPlace)
     int segment;
   };
   // Phase 180 is the left end, 90 the middle, 0 the right end; the needle swings back past 180.
-  for (const Case c : {Case{90, 1}, Case{180, 0}, Case{0, 3}, Case{270, 1}, Case{360, 3}, Case{144, 0},
-                       Case{143, 1}, Case{36, 2}, Case{35, 3}}) {
+  for (const Case c : {Case{90, 1}, Case{180, 0}, Case{0, 3}, Case{270, 1}, Case{360, 3}, Case{144, 0}, Case{143, 1},
+                       Case{36, 2}, Case{35, 3}}) {
     EXPECT_EQ(ClearPopup::SegmentAt(c.phase, rates), c.segment) << "phase " << c.phase;
   }
   EXPECT_EQ(ClearPopup::SegmentAt(0, {30, 30}), 0) << "widths short of 100 leave the right end to the first";

@@ -16,12 +16,29 @@ struct AngleCase {
 // backwards as the angle falls from 360.
 TEST(RouletteTest, TheFinalAngleSelectsTheRowUnderThePointer) {
   const AngleCase cases[] = {
-      {4, 30, 0},    {4, 300, 1},   {4, 200, 2},  {4, 100, 3},   {4, 0, 0},     {4, 359.5f, 1},
-      {8, 10, 0},    {8, 350, 1},   {8, 300, 2},  {8, 50, 7},    {8, 1845, 7},  {8, -10, 1},
-      {1, 123, 0},   {3, 119, 0},   {3, 121, 2},  {3, 241, 1},
+      {4, 30, 0},
+      {4, 300, 1},
+      {4, 200, 2},
+      {4, 100, 3},
+      {4, 0, 0},
+      {4, 359.5f, 1},
+      {8, 10, 0},
+      {8, 350, 1},
+      {8, 300, 2},
+      {8, 50, 7},
+      {8, 1845, 7},
+      {8, -10, 1},
+      {1, 123, 0},
+      {3, 119, 0},
+      {3, 121, 2},
+      {3, 241, 1},
       // Seven rows: 360 is no multiple of 7, and the angles 51 .. 54 lie between the rows a
       // whole-degree sector would give. The pointer still stands over the seventh row.
-      {7, 52, 6},    {7, 51, 0},    {7, 54, 6},    {7, 309, 1},   {7, 308, 2},
+      {7, 52, 6},
+      {7, 51, 0},
+      {7, 54, 6},
+      {7, 309, 1},
+      {7, 308, 2},
   };
   for (const AngleCase& c : cases) {
     EXPECT_EQ(Roulette::RowIndexAt(c.angle, c.rows), c.row) << c.rows << " rows at " << c.angle;

@@ -21,7 +21,6 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/GD.h"
-#include "game/services/ParameterService.h"
 #include "game/core/ResourcesData.h"
 #include "game/core/Service.h"
 #include "game/core/ServiceRegistry.h"
@@ -36,6 +35,7 @@
 #include "game/race/item/DropItem.h"
 #include "game/race/item/Item.h"
 #include "game/race/view/CharacterView.h"
+#include "game/services/ParameterService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/SkinService.h"
 #include "game/util/IVibrate.h"
@@ -66,8 +66,8 @@ class RaceTestCourse {
     ground->AddComponent<engine::BoxCollider>()->size = {200, 1, 2000};
     engine::GameObject::Create("ZorvVibrateManager")->AddComponent<ZorvVibrateManager>();
     VibratorFactory::SetDeviceProvider([this] { return std::make_unique<RecordingVibrator>(vibrations); });
-    eventSubscription_ = raceEvents->Receive().Subscribe(
-        [this](RaceEvent event) { events.emplace_back(RaceEventName(event)); });
+    eventSubscription_ =
+        raceEvents->Receive().Subscribe([this](RaceEvent event) { events.emplace_back(RaceEventName(event)); });
   }
   ~RaceTestCourse() {
     eventSubscription_.Dispose();
@@ -198,16 +198,16 @@ class RaceTestCourse {
     const auto path = [](const char* folder, const std::string& name) {
       return ZorvResource::FullPath(std::string(folder) + "/" + name);
     };
-    const auto skin = std::make_shared<engine::Prefab>("Skin", [](engine::GameObject& root) {
-      root.AddComponent<engine::SkinnedMeshRenderer>();
-    });
+    const auto skin = std::make_shared<engine::Prefab>(
+        "Skin", [](engine::GameObject& root) { root.AddComponent<engine::SkinnedMeshRenderer>(); });
     for (int32_t id : {Service::Player()->PlayerSkinId(), Service::Player()->PlayerItemId()}) {
       if (auto record = Service::Skin()->GetSkinEntity(id)) {
         engine::Resources::Register<engine::Prefab>(path(ResourcesData::SkinPath, record->Name), skin);
       }
     }
     engine::Resources::Register<engine::Prefab>(
-        path(ResourcesData::ItemPath, "DropItem"), std::make_shared<engine::Prefab>("DropItem", [](engine::GameObject& root) {
+        path(ResourcesData::ItemPath, "DropItem"),
+        std::make_shared<engine::Prefab>("DropItem", [](engine::GameObject& root) {
           root.SetTag("Item");
           auto* collider = root.AddComponent<engine::SphereCollider>();
           collider->isTrigger = true;
@@ -220,7 +220,8 @@ class RaceTestCourse {
     }
     for (const char* effect : {"Smoke", "Marker"}) {
       engine::Resources::Register<engine::Prefab>(
-          path(ResourcesData::EffectPath, effect), std::make_shared<engine::Prefab>(effect, [](engine::GameObject& root) {
+          path(ResourcesData::EffectPath, effect),
+          std::make_shared<engine::Prefab>(effect, [](engine::GameObject& root) {
             root.AddComponent<engine::ParticleEffect>(engine::ParticleEffect::Kind::Smoke);
           }));
     }
@@ -229,7 +230,8 @@ class RaceTestCourse {
   static std::shared_ptr<engine::AnimatorController> Controller() {
     static auto controller = [] {
       auto made = std::make_shared<engine::AnimatorController>("Character");
-      for (const char* state : {"Idle", "Run", "Swim", "SwimIdle", "Tricycle", "PushWall", "Vegetable", "FallDown", "Dance"}) {
+      for (const char* state :
+           {"Idle", "Run", "Swim", "SwimIdle", "Tricycle", "PushWall", "Vegetable", "FallDown", "Dance"}) {
         made->AddState(0, engine::AnimatorController::State(state, 1, true));
       }
       made->AddFloat("RunSpeed", 1);

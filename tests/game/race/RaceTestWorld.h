@@ -18,7 +18,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
-#include "game/services/ParameterService.h"
 #include "game/boot/ZorvGameManager.h"
 #include "game/data/ZorvDataManager.h"
 #include "game/race/GimmickType.h"
@@ -28,6 +27,7 @@
 #include "game/race/gimmicks/IAnimatorState.h"
 #include "game/race/gimmicks/IMoveState.h"
 #include "game/race/gimmicks/ITransitionState.h"
+#include "game/services/ParameterService.h"
 #include "game/util/IVibrate.h"
 #include "game/util/VibratorFactory.h"
 #include "game/util/ZorvAudioManager.h"
@@ -37,9 +37,8 @@
 // Every gimmick kind a character can be in.
 inline const std::vector<GimmickType>& AllCharacterKinds() {
   static const std::vector<GimmickType> kinds = {
-      GimmickType::Collect, GimmickType::Swim,      GimmickType::PushWall, GimmickType::Run,
-      GimmickType::Tricycle, GimmickType::Weight,   GimmickType::Vegetable, GimmickType::FallDown,
-      GimmickType::Dance,   GimmickType::BreakWall};
+      GimmickType::Collect, GimmickType::Swim,      GimmickType::PushWall, GimmickType::Run,   GimmickType::Tricycle,
+      GimmickType::Weight,  GimmickType::Vegetable, GimmickType::FallDown, GimmickType::Dance, GimmickType::BreakWall};
   return kinds;
 }
 
@@ -71,10 +70,8 @@ class TestWalker : public engine::Behaviour {
       case GimmickType::Weight:
       case GimmickType::Vegetable:
       case GimmickType::FallDown:
-      case GimmickType::Dance:
-        return;
-      default:
-        _controller->Move({0.0f, 0.0f, speed * engine::Time::fixedDeltaTime()});
+      case GimmickType::Dance: return;
+      default: _controller->Move({0.0f, 0.0f, speed * engine::Time::fixedDeltaTime()});
     }
   }
 

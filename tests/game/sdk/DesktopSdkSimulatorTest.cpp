@@ -96,7 +96,7 @@ TEST(DesktopSdkSimulator, AVideoThatWasNotReadyOrIsSkippedAnswersFalse) {
     if (line.contains("answer")) answers.push_back(line["text"]);
   }
   EXPECT_EQ(answers, (std::vector<std::string>{"pass_mfzs#false#0.00#desktop-1#desktop#video",
-                                                "coin_mfzs#false#0.00#desktop-2#desktop#video"}));
+                                               "coin_mfzs#false#0.00#desktop-2#desktop#video"}));
   EXPECT_EQ(Nalvex::DesktopSdkSimulator::KindOf("banner"), "banner");
   EXPECT_EQ(Nalvex::DesktopSdkSimulator::KindOf("load_msg"), "native");
 }

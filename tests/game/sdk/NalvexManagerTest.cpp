@@ -178,8 +178,8 @@ struct BackKeyCase {
 // Where the SDK shows its own exit dialog, the game's stays closed.
 TEST_F(NalvexManagerTest, TheBackKeyOpensTheExitDialogExceptOnTheStoreChannels) {
   const BackKeyCase cases[] = {
-      {"common", false, true}, {"sucai", false, true}, {"sucai", true, false}, {"oppo", false, false}, {"vivo", true, false},
-      {"xiaomi", false, false},
+      {"common", false, true}, {"sucai", false, true}, {"sucai", true, false},
+      {"oppo", false, false},  {"vivo", true, false},  {"xiaomi", false, false},
   };
   for (const auto& c : cases) {
     auto config = Device(c.channel, {});

@@ -11,7 +11,7 @@
 #include "game/sdk/NalvexManager.h"
 
 inline engine::RectTransform* AddArea(engine::GameObject* parent, const char* name, glm::vec2 anchoredPosition,
-                               glm::vec2 size, bool active) {
+                                      glm::vec2 size, bool active) {
   engine::GameObject* object = parent->AddChild(name);
   auto* rect = object->AddComponent<engine::RectTransform>();
   rect->SetAnchoredPosition(anchoredPosition);
@@ -38,4 +38,3 @@ inline NalvexManager* BuildManager() {
   root->SetActive(true);
   return manager;
 }
-

@@ -13,8 +13,8 @@ TEST(AttManagerTest, ARequestAnswersAuthorisedAtOnce) {
   LogCapture log;
   engine::Runtime runtime;
   engine::Resources::Register<engine::Prefab>(
-      AttManager::kTemplatePath,
-      std::make_shared<engine::Prefab>("AttManager", [](engine::GameObject& root) { root.AddComponent<AttManager>(); }));
+      AttManager::kTemplatePath, std::make_shared<engine::Prefab>(
+                                     "AttManager", [](engine::GameObject& root) { root.AddComponent<AttManager>(); }));
   AttManager* att = AttManager::I();
   ASSERT_NE(att, nullptr) << "made from its template";
   EXPECT_EQ(AttManager::I(), att);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/services/WordService.h"
-#include "game/services/DeviceInfo.h"
-#include "tests/support/BootedGame.h"
 #include "game/core/ZorvAppVersion.h"
+#include "game/services/DeviceInfo.h"
+#include "game/services/WordService.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 TEST(GDPRServiceTest, TheMailBodyGetsTheDeviceFilledInEveryPlace) {
@@ -13,7 +13,8 @@ TEST(GDPRServiceTest, TheMailBodyGetsTheDeviceFilledInEveryPlace) {
   EXPECT_FALSE(gdpr.IsGDPRTimeZone());
   EXPECT_EQ(gdpr.GetIDFA(), "");
   EXPECT_EQ(gdpr.FillMailBody("{model}/{model} {os_name} v{app_version} [{idfa}]"),
-            DeviceInfo::Model() + "/" + DeviceInfo::Model() + " " + DeviceInfo::OperatingSystem() + " v" + ZorvAppVersion::GetAppVersion() + " []");
+            DeviceInfo::Model() + "/" + DeviceInfo::Model() + " " + DeviceInfo::OperatingSystem() + " v" +
+                ZorvAppVersion::GetAppVersion() + " []");
 }
 
 TEST(GDPRServiceTest, TheMailLinkEncodesSubjectAndBodyAndRefusesAnAddressThatAddsFields) {

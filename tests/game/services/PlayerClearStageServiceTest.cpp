@@ -6,8 +6,8 @@
 
 #include "game/services/PlayerService.h"
 #include "game/services/StageService.h"
-#include "tests/support/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -17,7 +17,8 @@ class PlayerClearStageServiceTest : public ::testing::Test {
   static PlayerClearStageService& Records() { return *Service::PlayerClearStage(); }
   std::optional<PlayerClearStageEntity> Saved(int32_t orderId) {
     const auto rows = game.SavedRows<PlayerClearStageEntity>();
-    const auto found = std::find_if(rows.begin(), rows.end(), [orderId](const auto& r) { return r.OrderId == orderId; });
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [orderId](const auto& r) { return r.OrderId == orderId; });
     if (found == rows.end()) return std::nullopt;
     return *found;
   }

@@ -75,8 +75,10 @@ TEST_F(PlayerServiceTest, ChangesAreSavedAtOnce) {
       {"ClearTutorial", [] { Player().ClearTutorial(); }, [](const PlayerEntity& r) { return !r.IsTutorial; }},
       {"SetAgreeServiceTerms", [] { Player().SetAgreeServiceTerms(true); },
        [](const PlayerEntity& r) { return r.IsAgreeServiceTerms; }},
-      {"SetPlayerSkinId", [] { Player().SetPlayerSkinId(7); }, [](const PlayerEntity& r) { return r.PlayerSkinId == 7; }},
-      {"SetPlayerItemId", [] { Player().SetPlayerItemId(16); }, [](const PlayerEntity& r) { return r.PlayerItemId == 16; }},
+      {"SetPlayerSkinId", [] { Player().SetPlayerSkinId(7); },
+       [](const PlayerEntity& r) { return r.PlayerSkinId == 7; }},
+      {"SetPlayerItemId", [] { Player().SetPlayerItemId(16); },
+       [](const PlayerEntity& r) { return r.PlayerItemId == 16; }},
       {"InCreaseCurrentStageNum", [] { Player().InCreaseCurrentStageNum(); },
        [](const PlayerEntity& r) { return r.CurrentStageNum == 2; }},
       {"AddToPlayerNormalSkinParamCount", [] { Player().AddToPlayerNormalSkinParamCount(30); },
@@ -84,7 +86,8 @@ TEST_F(PlayerServiceTest, ChangesAreSavedAtOnce) {
       {"ClearPlayerNormalSkinParamCount", [] { Player().ClearPlayerNormalSkinParamCount(); },
        [](const PlayerEntity& r) { return r.PlayerNormalSkinParamCount == 1; }},
       {"SetKey", [] { Player().SetKey(2); }, [](const PlayerEntity& r) { return r.Key == 2; }},
-      {"SetShareMyData", [] { Player().SetShareMyData(false); }, [](const PlayerEntity& r) { return !r.IsShareMyData; }},
+      {"SetShareMyData", [] { Player().SetShareMyData(false); },
+       [](const PlayerEntity& r) { return !r.IsShareMyData; }},
   };
   for (const auto& c : cases) {
     c.change();

@@ -19,8 +19,8 @@ TEST(ReviewServiceTest, AReviewIsAskedForOnlyWhenAllowedAndEnoughClearsWereMade)
     bool expected;
   };
   const Case cases[] = {
-      {1, true, true, 3, true},   {1, true, true, 2, false}, {1, true, false, 3, false}, {1, true, false, 10, true},
-      {0, true, true, 99, false}, {1, false, true, 99, false},
+      {1, true, true, 3, true},   {1, true, true, 2, false},  {1, true, false, 3, false},
+      {1, true, false, 10, true}, {0, true, true, 99, false}, {1, false, true, 99, false},
   };
   for (const auto& c : cases) {
     BootedGame::SetParam("can_review_iOS", c.canReview);

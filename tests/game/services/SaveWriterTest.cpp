@@ -68,7 +68,8 @@ TEST_F(SaveWriterTest, ACommitTheWriterCannotMakeIsReportedAndWrittenWholeByTheN
   ASSERT_EQ(GD::M()->FinishSaves(), 0);
   const PlayerEntity before = game.SavedRecord();
   sqlite3* handle = GD::I()->Database()->Handle();
-  sqlite3_commit_hook(handle, [](void*) { return 1; }, nullptr);  // every commit turns into a rollback
+  sqlite3_commit_hook(
+      handle, [](void*) { return 1; }, nullptr);  // every commit turns into a rollback
   StageResultBooking::Book(AClear());
   EXPECT_EQ(GD::M()->FinishSaves(), 1);
   EXPECT_TRUE(GD::M()->IsSaveFailing());

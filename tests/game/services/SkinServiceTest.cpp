@@ -7,8 +7,8 @@
 
 #include "engine/platform/Random.h"
 #include "game/services/PlayerService.h"
-#include "tests/support/BootedGame.h"
 #include "tests/game/services/StageFixtures.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -37,8 +37,9 @@ class SkinServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BootedGame::Model().SkinList = {
-        MakeSkin(101, SkinType::Normal, 1, 3), MakeSkin(102, SkinType::Normal, 2, 1), MakeSkin(103, SkinType::Normal, 3, 3),
-        MakeSkin(104, SkinType::Normal, 4, 2), MakeSkin(201, SkinType::Item, 1),     MakeSkin(202, SkinType::Item, 2),
+        MakeSkin(101, SkinType::Normal, 1, 3), MakeSkin(102, SkinType::Normal, 2, 1),
+        MakeSkin(103, SkinType::Normal, 3, 3), MakeSkin(104, SkinType::Normal, 4, 2),
+        MakeSkin(201, SkinType::Item, 1),      MakeSkin(202, SkinType::Item, 2),
         MakeSkin(301, SkinType::Special, 0),
     };
     auto& owned = BootedGame::Model().PlayerSkinList;
@@ -133,8 +134,7 @@ TEST_F(SkinServiceTest, DeletingAllSkinsLeavesNoRowsSkinOneAndAGaugeOfOne) {
 TEST_F(SkinServiceTest, ListsOfATypeLeaveOutLockedSkins) {
   BootedGame::Model().SkinList[0].VersionAndroid = kLockedVersion;  // 101
   EXPECT_EQ(IdsOf(Skins().GetVersionUnlockSkinList(SkinType::Normal)), (std::vector<int32_t>{102, 103, 104}));
-  EXPECT_EQ(IdsOf(Skins().GetSkinTypeList(SkinType::Normal)), (std::vector<int32_t>{102, 104, 103}))
-      << "by sort order";
+  EXPECT_EQ(IdsOf(Skins().GetSkinTypeList(SkinType::Normal)), (std::vector<int32_t>{102, 104, 103})) << "by sort order";
   BootedGame::Model().SkinList[0].VersionAndroid = "1.0.0";
   EXPECT_EQ(IdsOf(Skins().GetSkinTypeList(SkinType::Normal)), (std::vector<int32_t>{102, 104, 101, 103}))
       << "equal sort orders keep table order";

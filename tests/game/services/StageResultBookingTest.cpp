@@ -72,15 +72,23 @@ TEST(StageResultBookingTest, EachOutcomeWritesItsRowsInOneCommit) {
   skipWithoutStage.stageId = 0;
   const std::vector<Case> cases = {
       {"a clear", ResultOf(Outcome::Clear), false, {50, 2, 1, 1, 3, 5}, ClearRow{4, 12, 40}},
-      {"a replay's clear improves the record", ResultOf(Outcome::ReplayClear), true, {50, 2, 0, 0, 0, 0},
+      {"a replay's clear improves the record",
+       ResultOf(Outcome::ReplayClear),
+       true,
+       {50, 2, 0, 0, 0, 0},
        ClearRow{4, 12, 40}},
-      {"a replay's clear without a record makes none", ResultOf(Outcome::ReplayClear), false, {50, 2, 0, 0, 0, 0},
+      {"a replay's clear without a record makes none",
+       ResultOf(Outcome::ReplayClear),
+       false,
+       {50, 2, 0, 0, 0, 0},
        std::nullopt},
-      {"a skip pays nothing and loses the run's keys", ResultOf(Outcome::Skip), false, {0, 0, 1, 1, 0, 0},
+      {"a skip pays nothing and loses the run's keys",
+       ResultOf(Outcome::Skip),
+       false,
+       {0, 0, 1, 1, 0, 0},
        ClearRow{4, 12, 40}},
       {"a skip without the stage played", skipWithoutStage, false, {0, 0, 1, 1, 0, 0}, std::nullopt},
-      {"the clear dialog's multiplier", ResultOf(Outcome::ClearBonus), true, {50, 0, 0, 0, 0, 0},
-       ClearRow{4, 5, 60}},
+      {"the clear dialog's multiplier", ResultOf(Outcome::ClearBonus), true, {50, 0, 0, 0, 0, 0}, ClearRow{4, 5, 60}},
       {"giving up", ResultOf(Outcome::GiveUp), false, {50, 0, 0, 0, 0, 0}, std::nullopt},
       {"the game-over coin video", ResultOf(Outcome::GameOverCoin), false, {50, 0, 0, 0, 0, 0}, std::nullopt},
   };
@@ -114,7 +122,8 @@ TEST(StageResultBookingTest, ABookingTheDatabaseRefusesIsWrittenWholeLater) {
   BootedGame game;
   const PlayerEntity before = game.SavedRecord();
   sqlite3* handle = GD::I()->Database()->Handle();
-  sqlite3_commit_hook(handle, [](void*) { return 1; }, nullptr);  // every commit turns into a rollback
+  sqlite3_commit_hook(
+      handle, [](void*) { return 1; }, nullptr);  // every commit turns into a rollback
   EXPECT_EQ(StageResultBooking::Book(ResultOf(Outcome::Clear)), 1);
   sqlite3_commit_hook(handle, nullptr, nullptr);
   EXPECT_EQ(game.SavedRecord().Coin, before.Coin);

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Random.h"
-#include "game/services/WordService.h"
 #include "game/services/PlayerClearStageService.h"
-#include "tests/support/BootedGame.h"
+#include "game/services/WordService.h"
 #include "tests/game/services/StageFixtures.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -123,7 +123,8 @@ TEST_F(StageServiceTest, AReplayPastTheTablePlaysTheRecordedStage) {
 
 TEST_F(StageServiceTest, StageOrderByIdFallsBackToARandomOrder) {
   EXPECT_EQ(Stages().GetStageOrderById(2), 2);
-  for (int draw = 0; draw < 10; ++draw) EXPECT_TRUE(Ids(BootedGame::Model().StageOrderList).count(Stages().GetStageOrderById(42)));
+  for (int draw = 0; draw < 10; ++draw)
+    EXPECT_TRUE(Ids(BootedGame::Model().StageOrderList).count(Stages().GetStageOrderById(42)));
   BootedGame::Model().StageList.erase(BootedGame::Model().StageList.begin() + 1);
   const auto stages = Stages().GetStageOrder();
   ASSERT_EQ(stages.size(), 3u);
@@ -139,7 +140,8 @@ TEST_F(StageServiceTest, RanksCountTheThresholdsStrictlyPassed) {
     int32_t itemRank;
     int32_t timeRank;
   };
-  for (const Case c : {Case{10, 60, 0, 0}, Case{11, 59.9f, 1, 1}, Case{30, 30, 2, 2}, Case{31, 29, 3, 3}, Case{0, 99, 0, 0}}) {
+  for (const Case c :
+       {Case{10, 60, 0, 0}, Case{11, 59.9f, 1, 1}, Case{30, 30, 2, 2}, Case{31, 29, 3, 3}, Case{0, 99, 0, 0}}) {
     EXPECT_EQ(Stages().GetItemCountRank(c.items, stage), c.itemRank) << c.items;
     EXPECT_EQ(Stages().GetClearTimeRank(c.time, stage), c.timeRank) << c.time;
   }

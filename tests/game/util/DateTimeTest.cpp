@@ -8,11 +8,20 @@ TEST(DateTimeTest, ParseExactReadsMasterDatesAndRejectsAnythingElse) {
     bool ok;
   };
   const Case cases[] = {
-      {"2021-3-5 4:00:00", true},    {"2021-03-05 04:00:00", true}, {"2024-2-29 23:59:59", true},
-      {"2023-2-29 0:00:00", false},  {"2021-13-1 0:00:00", false},  {"2021-3-5 24:00:00", false},
-      {"2021-3-5 4:0:00", false},    {"2021-3-5 4:00:00 ", false},  {"21-3-5 4:00:00", false},
-      {"2021/3/5 4:00:00", false},   {"", false},                   {"none", false},
-      {"2021-3-5 4:00:60", false},   {"2021-123-5 4:00:00", false},
+      {"2021-3-5 4:00:00", true},
+      {"2021-03-05 04:00:00", true},
+      {"2024-2-29 23:59:59", true},
+      {"2023-2-29 0:00:00", false},
+      {"2021-13-1 0:00:00", false},
+      {"2021-3-5 24:00:00", false},
+      {"2021-3-5 4:0:00", false},
+      {"2021-3-5 4:00:00 ", false},
+      {"21-3-5 4:00:00", false},
+      {"2021/3/5 4:00:00", false},
+      {"", false},
+      {"none", false},
+      {"2021-3-5 4:00:60", false},
+      {"2021-123-5 4:00:00", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DateTime::ParseExact(c.text, "yyyy-M-d H:mm:ss").has_value(), c.ok) << c.text;

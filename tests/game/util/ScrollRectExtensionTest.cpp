@@ -56,13 +56,11 @@ TEST_F(ScrollRectExtensionTest, ScrollToCoreCases) {
     float expected;
   };
   const Case cases[] = {
-      {rows[0], 0.5f, 1.0f - 0.005f / 300},          // the first row: its own share only
-      {rows[1], 0.5f, 1.0f - 100.005f / 300},        // align over the row's height
-      {rows[1], 1.0f, 1.0f - 100.01f / 300},
-      {rows[1], 0.0f, 1.0f - 100.0f / 300},
-      {rows[2], 0.5f, 1.0f - 200.005f / 300},
-      {flat, 0.5f, 0.0f},                            // a row without height: all rows before it
-      {rows[1], 500.0f, 1.0f - 101.0f / 300},        // the share is clamped to the whole row
+      {rows[0], 0.5f, 1.0f - 0.005f / 300},    // the first row: its own share only
+      {rows[1], 0.5f, 1.0f - 100.005f / 300},  // align over the row's height
+      {rows[1], 1.0f, 1.0f - 100.01f / 300},  {rows[1], 0.0f, 1.0f - 100.0f / 300},
+      {rows[2], 0.5f, 1.0f - 200.005f / 300}, {flat, 0.5f, 0.0f},  // a row without height: all rows before it
+      {rows[1], 500.0f, 1.0f - 101.0f / 300},                      // the share is clamped to the whole row
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ScrollRectExtension::ScrollToCore(*scroll, *c.target, c.align), c.expected, 1e-5f);

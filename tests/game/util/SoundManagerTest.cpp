@@ -33,8 +33,8 @@ class SoundManagerTest : public ::testing::Test {
     return manager;
   }
   SoundManager* CreateEngineSounds() {
-    return Create({Clip("speedUp", 1.0), Clip("constantSpeed", 1.0), Clip("speedDown", 1.0), Clip("hit", 0.5),
-                   Clip("bgm", 4.0)});
+    return Create(
+        {Clip("speedUp", 1.0), Clip("constantSpeed", 1.0), Clip("speedDown", 1.0), Clip("hit", 0.5), Clip("bgm", 4.0)});
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) runtime.Step(1 / 60.0);

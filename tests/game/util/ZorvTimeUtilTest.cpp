@@ -103,8 +103,9 @@ TEST_F(ZorvTimeUtilTest, DisplayTexts) {
     const char* text;
   };
   const Case japanese[] = {
-      {0, "0日0時間1分"},       {3599, "0日1時間0分"},    {25 * 3600, "1日1時間1分"},
-      {86400 - 61, "0日23時間59分"}, {86400 - 60, "1日0時間0分"}, {10 * 86400 + 59, "10日0時間1分"},
+      {0, "0日0時間1分"},          {3599, "0日1時間0分"},
+      {25 * 3600, "1日1時間1分"},  {86400 - 61, "0日23時間59分"},
+      {86400 - 60, "1日0時間0分"}, {10 * 86400 + 59, "10日0時間1分"},
   };
   for (const auto& c : japanese) {
     EXPECT_EQ(ZorvTimeUtil::GetTimeStrWithJapnanese(c.seconds), c.text) << c.seconds;
@@ -165,8 +166,7 @@ TEST_F(ZorvTimeUtilTest, TimeStampUrlAppendsToAnExistingQuery) {
     const char* stamped;
   };
   for (const auto& c : {Case{"https://example.test/m?env=dev", "https://example.test/m?env=dev&t=1234"},
-                        Case{"https://example.test/m", "https://example.test/m?t=1234"},
-                        Case{"", "?t=1234"}}) {
+                        Case{"https://example.test/m", "https://example.test/m?t=1234"}, Case{"", "?t=1234"}}) {
     EXPECT_EQ(ZorvUtil::GetTimeStampUrl(c.url), c.stamped);
   }
 }

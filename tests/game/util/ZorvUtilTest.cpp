@@ -42,9 +42,8 @@ TEST(ZorvUtilTest, VersionGateAgainstTheAppVersion) {
     bool open;
   };
   const Case cases[] = {
-      {"none", true},  {"null", true},    {"", true},       {"5", true},
-      {"1.0.0", true}, {"10.0.0", false}, {"1.1", false},   {"1.0.1", false},
-      {"1.0", true},   {"0.2.0", true},   {"1.0.0.9", true}, {"0.99.99", true},
+      {"none", true}, {"null", true},   {"", true},    {"5", true},     {"1.0.0", true},   {"10.0.0", false},
+      {"1.1", false}, {"1.0.1", false}, {"1.0", true}, {"0.2.0", true}, {"1.0.0.9", true}, {"0.99.99", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ZorvUtil::IsUnlock(UnlockRow{c.target, "99.0.0"}), c.open) << c.target;

@@ -23,11 +23,11 @@ TEST(ZorvUtilAspectTest, GetAspectScaleCases) {
     float expected;
   };
   const Case cases[] = {
-      {{640, 1136}, 1.0f},                           // the design screen
-      {{540, 960}, 1136.0f * 540 / 640 / 960},       // a touch narrower
-      {{1080, 2340}, 1136.0f * 1080 / 640 / 2340},   // a tall phone
-      {{1536, 2048}, 1.0f},                          // wider than the design: 1
-      {{1136, 640}, 1.0f},                           // landscape
+      {{640, 1136}, 1.0f},                          // the design screen
+      {{540, 960}, 1136.0f * 540 / 640 / 960},      // a touch narrower
+      {{1080, 2340}, 1136.0f * 1080 / 640 / 2340},  // a tall phone
+      {{1536, 2048}, 1.0f},                         // wider than the design: 1
+      {{1136, 640}, 1.0f},                          // landscape
       {{0, 960}, 0.0f},
       {{540, -1}, 0.0f},
   };

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
+#include <glm/vec2.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Screen.h"

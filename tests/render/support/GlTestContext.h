@@ -37,10 +37,10 @@ class GlTestContext {
 };
 
 // Skips the test only where Xvfb cannot start; a display without a working OpenGL is a failure.
-#define REQUIRE_GL_WINDOW()                                                                   \
-  do {                                                                                        \
-    if (!GlTestContext::Get().displayStarted()) {                                             \
+#define REQUIRE_GL_WINDOW()                                                                                \
+  do {                                                                                                     \
+    if (!GlTestContext::Get().displayStarted()) {                                                          \
       GTEST_SKIP() << "Xvfb cannot start here, so nothing can be drawn: " << GlTestContext::Get().error(); \
-    }                                                                                         \
-    ASSERT_NE(GlTestContext::Get().window(), nullptr) << GlTestContext::Get().error();        \
+    }                                                                                                      \
+    ASSERT_NE(GlTestContext::Get().window(), nullptr) << GlTestContext::Get().error();                     \
   } while (false)

@@ -19,12 +19,12 @@ class GameObject;
 class RaceStageScene {
  public:
   struct Runner {
-    std::string skin;       // a body skin template ("SkinChef")
-    std::string state;      // the animator state it plays ("Run")
-    int items = 0;          // grows the body as the character's view does
+    std::string skin;   // a body skin template ("SkinChef")
+    std::string state;  // the animator state it plays ("Run")
+    int items = 0;      // grows the body as the character's view does
     glm::vec3 position{0.0f};
-    int laneColor = 1;      // the player id whose lane colour it wears
-    std::string effect;     // an effect shown on it ("Smoke", "Marker", "Confett"), or none
+    int laneColor = 1;   // the player id whose lane colour it wears
+    std::string effect;  // an effect shown on it ("Smoke", "Marker", "Confett"), or none
   };
 
   static constexpr int kLaneCount = 4;

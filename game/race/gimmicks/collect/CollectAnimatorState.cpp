@@ -1,7 +1,7 @@
 #include "game/race/gimmicks/collect/CollectAnimatorState.h"
 
-#include "game/services/ParameterService.h"
 #include "game/core/Service.h"
+#include "game/services/ParameterService.h"
 
 void CollectAnimatorState::Start() {
   AnimatorStateBase::Start();

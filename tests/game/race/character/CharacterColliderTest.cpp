@@ -37,8 +37,9 @@ TEST_P(CharacterCollisionTest, TheCharacterWithMoreItemsKnocksTheOtherDown) {
   for (auto* presenter : std::initializer_list<CharacterPresenter*>{user, rival}) presenter->Model->SetMove(true);
   course.FixedSteps(60);  // 1.2 s at 5 units a second: they meet half way
 
-  for (auto [presenter, falls, held] : {std::tuple{static_cast<CharacterPresenter*>(user), c.userFalls, c.userItems},
-                                        std::tuple{static_cast<CharacterPresenter*>(rival), c.rivalFalls, c.rivalItems}}) {
+  for (auto [presenter, falls, held] :
+       {std::tuple{static_cast<CharacterPresenter*>(user), c.userFalls, c.userItems},
+        std::tuple{static_cast<CharacterPresenter*>(rival), c.rivalFalls, c.rivalItems}}) {
     CharacterModel& model = *presenter->Model;
     const std::string who = model.IsUser() ? "user" : "rival";
     EXPECT_EQ(model.CurrentState.Value() == GimmickType::FallDown, falls) << who;

@@ -8,13 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/services/ParameterService.h"
 #include "game/core/ServiceRegistry.h"
 #include "game/data/ZorvDataManagerModel.h"
 #include "game/data/entity/ParameterEntity.h"
 #include "game/race/gimmicks/IAnimatorState.h"
 #include "game/race/gimmicks/IMoveState.h"
 #include "game/race/gimmicks/ITransitionState.h"
+#include "game/services/ParameterService.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "game/race/gimmicks/collect/CollectMoveState.h"
 #include "game/race/gimmicks/IAnimatorState.h"
 #include "game/race/gimmicks/IMoveState.h"
 #include "game/race/gimmicks/ITransitionState.h"
+#include "game/race/gimmicks/collect/CollectMoveState.h"
 #include "game/race/gimmicks/run/RunMoveState.h"
 #include "tests/game/race/RaceTestCourse.h"
 

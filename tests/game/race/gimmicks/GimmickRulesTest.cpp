@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
-#include "tests/game/race/gimmicks/GimmickTestCourse.h"
 #include "game/ingame/RaceWords.h"
 #include "game/race/ItemShortage.h"
 #include "game/race/input/NPCInput.h"
 #include "game/util/EnumNames.h"
 #include "tests/game/race/RaceTestWorld.h"
+#include "tests/game/race/gimmicks/GimmickTestCourse.h"
 
 namespace {
 
@@ -46,11 +46,17 @@ std::string Names(const std::vector<Kind>& kinds) {
 class GimmickRulesTest : public ::testing::TestWithParam<GimmickCase> {
  protected:
   GimmickRulesTest() {
-    for (const auto& [keyword, value] : std::map<std::string, float>{
-             {"max_stock_item_count", 50}, {"swim_consume_distance_2", 2}, {"swim_consume_item", 1},
-             {"tricycle_consume_distance_2", 2}, {"tricycle_consume_item", 2}, {"push_wall_consume_distance_2", 2},
-             {"push_wall_consume_item", 1}, {"vegetable_consume_item", 2}, {"weight_item_count", 5},
-             {"weight_check_time", 0.5f}, {"break_wall_cost", 3}}) {
+    for (const auto& [keyword, value] : std::map<std::string, float>{{"max_stock_item_count", 50},
+                                                                     {"swim_consume_distance_2", 2},
+                                                                     {"swim_consume_item", 1},
+                                                                     {"tricycle_consume_distance_2", 2},
+                                                                     {"tricycle_consume_item", 2},
+                                                                     {"push_wall_consume_distance_2", 2},
+                                                                     {"push_wall_consume_item", 1},
+                                                                     {"vegetable_consume_item", 2},
+                                                                     {"weight_item_count", 5},
+                                                                     {"weight_check_time", 0.5f},
+                                                                     {"break_wall_cost", 3}}) {
       world.SetParam(keyword, value);
     }
   }
@@ -82,7 +88,8 @@ TEST_P(GimmickRulesTest, ACharacterWalkingThroughMeetsTheGimmicksRules) {
 
   EXPECT_EQ(Names(states), Names(c.states));
   for (size_t i = 0; i < changes.size(); ++i) {
-    EXPECT_NE(changes[i], StateChange::Direct) << "into " << GimmickTypeName(states[i]) << " around the model's operations";
+    EXPECT_NE(changes[i], StateChange::Direct)
+        << "into " << GimmickTypeName(states[i]) << " around the model's operations";
   }
   EXPECT_EQ(character.model->ItemCount(), c.itemsAfter);
   EXPECT_EQ(character.model->FieldNum(), c.fieldAfter);

@@ -11,17 +11,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/data/entity/BgEntity.h"
+#include "game/race/gimmicks/Gimmick.h"
 #include "game/race/gimmicks/breakwall/BreakWallGimmick.h"
 #include "game/race/gimmicks/breakwall/BreakWallTrigger.h"
-#include "game/race/gimmicks/Gimmick.h"
 #include "game/race/gimmicks/pushwall/PushWallGimmick.h"
+#include "game/race/gimmicks/pushwall/WallTrigger.h"
 #include "game/race/gimmicks/swim/SwimGimmick.h"
 #include "game/race/gimmicks/swim/SwimTrigger.h"
 #include "game/race/gimmicks/tricycle/TricycleGimmick.h"
 #include "game/race/gimmicks/tricycle/TricycleTrigger.h"
 #include "game/race/gimmicks/vegetable/VegetableGimmick.h"
 #include "game/race/gimmicks/vegetable/VegetableTrigger.h"
-#include "game/race/gimmicks/pushwall/WallTrigger.h"
 #include "game/race/gimmicks/weight/WeightGimmick.h"
 #include "game/race/gimmicks/weight/WeightTrigger.h"
 
@@ -40,7 +40,8 @@ class GimmickTestCourse {
   // Lane colours for up to four characters.
   static std::vector<std::shared_ptr<engine::Material>> LaneColors() {
     std::vector<std::shared_ptr<engine::Material>> colors;
-    for (const char* name : {"Player 1", "NPC2", "NPC3", "NPC4"}) colors.push_back(std::make_shared<engine::Material>(name));
+    for (const char* name : {"Player 1", "NPC2", "NPC3", "NPC4"})
+      colors.push_back(std::make_shared<engine::Material>(name));
     return colors;
   }
 
@@ -69,8 +70,8 @@ class GimmickTestCourse {
     engine::GameObject* end = Box(*root, "End", {0, 1, kLength}, {2, 2, 0.25f}, true);
     end->SetTag("End");
     gimmick->End = end;
-    gimmick->_hideStartSenser = Box(*root, "HideStartSensor", {0, 1, kSensorZ}, {2, 2, 0.25f}, true)
-                                    ->template GetComponent<engine::Collider>();
+    gimmick->_hideStartSenser =
+        Box(*root, "HideStartSensor", {0, 1, kSensorZ}, {2, 2, 0.25f}, true)->template GetComponent<engine::Collider>();
     return gimmick;
   }
 

@@ -62,7 +62,9 @@ class GoalTest : public ::testing::Test {
     world.SetParam("clear_level_2_point", 20);
     world.SetParam("clear_level_3_point", 30);
     raceEvents->Receive()
-        .Subscribe([this](RaceEvent event) { events.push_back({std::string(RaceEventName(event)), engine::Time::time()}); })
+        .Subscribe([this](RaceEvent event) {
+          events.push_back({std::string(RaceEventName(event)), engine::Time::time()});
+        })
         .AddTo(subscriptions);
 
     engine::GameObject* goalObject = engine::GameObject::Create("Goal");

@@ -8,9 +8,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Physics.h"
-#include "tests/game/race/gimmicks/GimmickTestCourse.h"
 #include "tests/game/race/RaceTestItems.h"
 #include "tests/game/race/RaceTestWorld.h"
+#include "tests/game/race/gimmicks/GimmickTestCourse.h"
 
 namespace {
 
@@ -50,12 +50,12 @@ class NPCInputTest : public ::testing::Test {
 
 TEST_F(NPCInputTest, BelowItsTargetTheRivalHeadsForTheNearestOwnAvailableItemOfItsField) {
   NPCInput* input = AddRival(0);
-  RaceTestItems::Place({0, 0, 1}, 3, 1);                        // another rival's
+  RaceTestItems::Place({0, 0, 1}, 3, 1);                           // another rival's
   RaceTestItems::Place({1, 0, 1}, 2, 1, 10, /*available=*/false);  // waiting to respawn
-  RaceTestItems::Place({0, 0, 2}, 2, 2);                        // the next field's
+  RaceTestItems::Place({0, 0, 2}, 2, 2);                           // the next field's
   RaceTestItems::Place({0, 0, 9}, 2, 1);
   RaceTestItems::Place({3, 0, 4}, 2, 1);
-  RaceTestItems::Place({0, 0, 60}, 2, 1);                       // out of reach
+  RaceTestItems::Place({0, 0, 60}, 2, 1);  // out of reach
   world.Step();
 
   ExpectVec(input->GetCollectDirection(), {3, 0, 4});

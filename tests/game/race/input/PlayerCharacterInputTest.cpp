@@ -43,11 +43,23 @@ std::vector<Control> EveryControl() {
       {"left arrow", key(KeyCode::LeftArrow), {-1, 0}, false},
       {"D", key(KeyCode::D), {1, 0}, false},
       {"right arrow", key(KeyCode::RightArrow), {1, 0}, false},
-      {"gamepad stick", [](bool pressed) { Input::FeedGamepadStick(pressed ? glm::vec2(0, 1) : glm::vec2(0)); },
-       {0, 1}, false},
-      {"mouse button", [](bool pressed) { Input::FeedPointer({5, 5}, pressed); }, {0, 0}, true},
+      {"gamepad stick",
+       [](bool pressed) { Input::FeedGamepadStick(pressed ? glm::vec2(0, 1) : glm::vec2(0)); },
+       {0, 1},
+       false},
+      {"mouse button",
+       [](bool pressed) {
+         Input::FeedPointer({5, 5}, pressed);
+       },
+       {0, 0},
+       true},
       {"gamepad trigger", [](bool pressed) { Input::FeedGamepadTrigger(pressed ? 1.0f : 0.0f); }, {0, 0}, true},
-      {"touch", [](bool pressed) { Input::FeedTouch(1, {5, 5}, pressed); }, {0, 0}, true},
+      {"touch",
+       [](bool pressed) {
+         Input::FeedTouch(1, {5, 5}, pressed);
+       },
+       {0, 0},
+       true},
   };
 }
 
@@ -190,7 +202,8 @@ TEST_F(PlayerCharacterInputTest, OnScreenStickGivesTheSameMoveValuesAsTheGamepad
   stick->SetMovementRange(100.0f);
 
   std::vector<glm::vec2> performed;
-  input.Player().Move().performed.Add([&](const engine::InputAction::CallbackContext& c) { performed.push_back(c.ReadValue<glm::vec2>()); });
+  input.Player().Move().performed.Add(
+      [&](const engine::InputAction::CallbackContext& c) { performed.push_back(c.ReadValue<glm::vec2>()); });
   int canceled = 0;
   input.Player().Move().canceled.Add([&](const auto&) { ++canceled; });
 

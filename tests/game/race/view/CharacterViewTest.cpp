@@ -19,7 +19,8 @@ TEST_F(CharacterViewTest, TheBodyGrowsUpToItsLimitAndFillsOutWithEveryItem) {
     float shownScale, weight;
   };
   CharacterView* view = course.MakeUser()->View();
-  for (const Case& c : {Case{0, 1.0f, 100}, Case{10, 1.2f, 90}, Case{50, 2.0f, 50}, Case{60, 2.0f, 40}, Case{20, 1.4f, 80}}) {
+  for (const Case& c :
+       {Case{0, 1.0f, 100}, Case{10, 1.2f, 90}, Case{50, 2.0f, 50}, Case{60, 2.0f, 40}, Case{20, 1.4f, 80}}) {
     view->ChangeBodySize(c.count, GimmickType::Collect);
     EXPECT_NEAR(view->skin()->transform()->localScale().x, c.shownScale, 1e-5f) << c.count;
     EXPECT_FLOAT_EQ(view->body()->GetBlendShapeWeight(0), c.weight) << c.count;
