@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -375,17 +377,27 @@ KilledRun PlayStages(const std::filesystem::path& folder, int stages,
 
 }  // namespace
 
-// The last good copy follows the player: killed at its second stage end, the game has a copy
-// that holds the first stage; a run that ends leaves a copy of all it saved.
+// The last good copy follows the player: after a stage end the copy comes to hold that stage while
+// the game plays on (it is written away from the frames, so the test waits for the copy, not for a
+// later line, which a busy machine may print first); a run that ends leaves a copy of all it saved.
 TEST_F(HeadlessDriverTest, TheLastGoodCopyIsRefreshedAfterEveryStageEndAndAtQuit) {
   const auto folder = dir / "player";
   StartAPlayer(folder);
-  int stageEnds = 0;
-  const KilledRun killed = PlayStages(folder, 3, [&](const std::string& line) {
-    return line.find(R"("event":"stage_end")") != std::string::npos && ++stageEnds == 2;
+  int wanted = -1;
+  bool copyCaughtUp = false;
+  // More stages than the run lasts: the game is still playing (or waiting on its full output) when
+  // it is killed.
+  const KilledRun killed = PlayStages(folder, 40, [&](const std::string& line) {
+    if (line.find(R"("event":"stage_end")") == std::string::npos) return false;
+    wanted = StageAfter(nlohmann::json::parse(line));
+    for (int tries = 0; tries < 600 && !copyCaughtUp; ++tries) {
+      copyCaughtUp = SavedStage(folder, "tmp.png.backup") >= wanted;
+      if (!copyCaughtUp) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
   });
   ASSERT_TRUE(killed.killed);
-  EXPECT_GE(SavedStage(folder, "tmp.png.backup"), StageAfter(EventsOf(killed.lines, "stage_end").front()));
+  EXPECT_TRUE(copyCaughtUp) << "within 30 s of the first stage end the copy holds stage " << wanted;
 
   const KilledRun ended = PlayStages(folder, 1, [](const std::string&) { return false; });
   ASSERT_EQ(ended.exitCode, 0);
