@@ -34,6 +34,7 @@
 #include "game/popups/RoadMapCell.h"
 #include "game/popups/RoadMapPopup.h"
 #include "game/util/ZorvAudioManager.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 
@@ -48,16 +49,7 @@ class FarPlayer {
     engine::Log::SetConsoleEnabled(false);
     engine::Application::SetPersistentDataPath(folder_.Path());
     engine::PlayerPrefs::Reload();
-    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
-      engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
-      engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
-      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
-    });
-    engine::SceneManager::RegisterScene(GlobalSceneName::InGame, [](engine::Scene&) {});
-    engine::Resources::Register<engine::Prefab>(
-        GAM::kTemplatePath, std::make_shared<engine::Prefab>("ZorvAudioManager", [](engine::GameObject& root) {
-          root.AddComponent<ZorvAudioManager>();
-        }));
+    RegisterManagersOnlyScenes();
     RoadMapPanel::Register();
     runtime_ = std::make_unique<engine::Runtime>();
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);

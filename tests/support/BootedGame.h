@@ -52,6 +52,21 @@
 // is empty, and a test builds what it needs there:
 //   BootedGame game;
 //   BootedGame::SetParam("move_speed", 5);
+// The boot's managers without the game's scenes: the loading scene makes the game, data and
+// loading managers, the race scene is empty, and the audio manager's template is a bare one.
+inline void RegisterManagersOnlyScenes() {
+  engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
+    engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
+    engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
+    engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
+  });
+  engine::SceneManager::RegisterScene(GlobalSceneName::InGame, [](engine::Scene&) {});
+  engine::Resources::Register<engine::Prefab>(
+      GAM::kTemplatePath, std::make_shared<engine::Prefab>("ZorvAudioManager", [](engine::GameObject& root) {
+        root.AddComponent<ZorvAudioManager>();
+      }));
+}
+
 class BootedGame {
  public:
   static constexpr double kFrame = 1 / 60.0;
@@ -161,16 +176,7 @@ class BootedGame {
       return;
     }
 #endif
-    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
-      engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
-      engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
-      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
-    });
-    engine::SceneManager::RegisterScene(GlobalSceneName::InGame, [](engine::Scene&) {});
-    engine::Resources::Register<engine::Prefab>(
-        GAM::kTemplatePath, std::make_shared<engine::Prefab>("ZorvAudioManager", [](engine::GameObject& root) {
-          root.AddComponent<ZorvAudioManager>();
-        }));
+    RegisterManagersOnlyScenes();
   }
 
   std::filesystem::path dataDir_;

@@ -41,6 +41,7 @@
 #include "game/services/PlayerService.h"
 #include "game/util/ZorvAudioManager.h"
 #include "game/util/ZorvTimeUtil.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"
@@ -144,18 +145,7 @@ class LoadingPresenterServersTest : public ::testing::Test {
   std::vector<BootStep> stepsSeen;
 
  private:
-  static void RegisterScenes() {
-    engine::SceneManager::RegisterScene(GlobalSceneName::Loading, [](engine::Scene&) {
-      engine::GameObject::Create("ZorvGameManager")->AddComponent<ZorvGameManager>();
-      engine::GameObject::Create("ZorvDataManager")->AddComponent<ZorvDataManager>();
-      engine::GameObject::Create("LoadingPresenter")->AddComponent<LoadingPresenter>();
-    });
-    engine::SceneManager::RegisterScene(GlobalSceneName::InGame, [](engine::Scene&) {});
-    engine::Resources::Register<engine::Prefab>(
-        GAM::kTemplatePath, std::make_shared<engine::Prefab>("ZorvAudioManager", [](engine::GameObject& root) {
-          root.AddComponent<ZorvAudioManager>();
-        }));
-  }
+  static void RegisterScenes() { RegisterManagersOnlyScenes(); }
 
   std::unique_ptr<engine::Runtime> runtime_;
   engine::Disposable steps_;
