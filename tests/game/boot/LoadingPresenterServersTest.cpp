@@ -112,7 +112,7 @@ class LoadingPresenterServersTest : public ::testing::Test {
     engine::PlayerPrefs::Reload();
     stepsSeen.clear();
     runtime_ = std::make_unique<engine::Runtime>();
-    RegisterScenes();
+    RegisterManagersOnlyScenes();
     engine::SceneManager::LoadScene(GlobalSceneName::Loading);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (engine::SceneManager::GetActiveScene().name() != GlobalSceneName::InGame &&
@@ -145,8 +145,6 @@ class LoadingPresenterServersTest : public ::testing::Test {
   std::vector<BootStep> stepsSeen;
 
  private:
-  static void RegisterScenes() { RegisterManagersOnlyScenes(); }
-
   std::unique_ptr<engine::Runtime> runtime_;
   engine::Disposable steps_;
 };
